@@ -1,9 +1,13 @@
 // The guided engines on the built-in catalog and on one five times its size:
-// an uncached candidate computation (scoring, ordering and shelves) and a
-// balance evaluation of a 20-ingredient selection.
+// an uncached candidate computation (scoring, ordering and shelves), a
+// balance evaluation of a 20-ingredient selection, the builder's suggestion
+// pool for one toggle and the review's scratch fill of a reference recipe.
 #include "BenchKnowledge.h"
 #include "guided/GuidedBalanceEngine.h"
 #include "guided/GuidedCandidateEngine.h"
+#include "guided/GuidedLabCreation.h"
+#include "guided/GuidedReferenceStyles.h"
+#include "guided/GuidedSuggestionPool.h"
 
 #include <QCoreApplication>
 
@@ -58,6 +62,53 @@ void BM_GuidedBalance20(benchmark::State &state)
         benchmark::DoNotOptimize(GuidedBalanceEngine::evaluate(context, g_catalog, selection).findings.size());
 }
 BENCHMARK(BM_GuidedBalance20)->Unit(benchmark::kMicrosecond);
+
+// One preview refresh after a page-2 toggle: the catalog keeps its revision, so
+// the search texts are built once, not per refresh ("textBuilds" per iteration).
+void BM_GuidedSuggestionPoolToggle(benchmark::State &state)
+{
+    const IngredientCatalog &catalog = catalogFor(state);
+    GuidedPoolRequest request;
+    request.catalog = GuidedCatalog::of(&catalog, quint64(state.range(0)));
+    request.type = 0;
+    request.styleId = QStringLiteral("boilie_marine_fishmeal_feeding");
+    request.usagePurpose = QStringLiteral("Feeding boilie");
+    request.primary = QStringLiteral("High attraction");
+    request.secondary = QStringLiteral("Instant action");
+    request.budget = QStringLiteral("Economy");
+    request.plan = guidedResolveReferencePlan(guidedSelectReferenceStyle(0, request.styleId, request.usagePurpose),
+                                              request.catalog);
+    const quint64 buildsBefore = GuidedCatalogTexts::buildCount();
+    bool toggled = false;
+    for (auto _ : state) {
+        toggled = !toggled;
+        request.baseCategories = toggled ? QStringList{QStringLiteral("Protein base")} : QStringList{};
+        request.catalog = GuidedCatalog::of(&catalog, quint64(state.range(0)));
+        benchmark::DoNotOptimize(guidedSuggestionPool(request).size());
+    }
+    state.counters["ingredients"] = double(catalog.size());
+    state.counters["textBuilds"] = benchmark::Counter(double(GuidedCatalogTexts::buildCount() - buildsBefore),
+                                                      benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GuidedSuggestionPoolToggle)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The review page's scratch fill: a marine boilie from its reference recipe with eggs.
+void BM_GuidedReviewFill(benchmark::State &state)
+{
+    const GuidedCatalog catalog = GuidedCatalog::of(&g_catalog, 1);
+    GuidedCreationRequest request;
+    request.name = QStringLiteral("Bench");
+    request.styleId = QStringLiteral("boilie_marine_fishmeal_feeding");
+    request.usagePurpose = QStringLiteral("Feeding boilie");
+    request.primaryStrategy = QStringLiteral("Balanced");
+    request.eggSystem = QStringLiteral("Whole egg powder + water");
+    request.budget = QStringLiteral("Economy");
+    for (auto _ : state) {
+        RecipeVersion scratch;
+        benchmark::DoNotOptimize(guidedFillLabVersion(request, catalog, scratch, false).dryTotal);
+    }
+}
+BENCHMARK(BM_GuidedReviewFill)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

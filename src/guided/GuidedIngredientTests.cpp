@@ -215,6 +215,13 @@ int labGuidedKeywordMatchCount(const Ingredient &ingredient, const QStringList &
 QList<GuidedKeywordMatch> labGuidedMatchIngredientsByKeywords(const IngredientCatalog *catalog,
                                                              const QStringList &keywords, int limit)
 {
+    return labGuidedMatchIngredientsByKeywords(catalog, keywords, limit, {});
+}
+
+QList<GuidedKeywordMatch> labGuidedMatchIngredientsByKeywords(const IngredientCatalog *catalog,
+                                                             const QStringList &keywords, int limit,
+                                                             const std::function<QString(qsizetype)> &searchTextOf)
+{
     if (!catalog || catalog->isEmpty() || keywords.isEmpty())
         return {};
     QStringList normalized;
@@ -243,7 +250,7 @@ QList<GuidedKeywordMatch> labGuidedMatchIngredientsByKeywords(const IngredientCa
         const QString key = name.toLower();
         if (seen.contains(key))
             continue;
-        const int score = matchCountWithText(ingredient, guidedIngredientSearchText(ingredient), normalized);
+        const int score = matchCountWithText(ingredient, searchTextOf ? searchTextOf(i) : guidedIngredientSearchText(ingredient), normalized);
         if (score <= 0)
             continue;
         seen.insert(key);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /*
  * The small tests every guided rule shares: an ingredient's guided search text,
  * its phase, the planning liquid test, the recipe section of a created line,
@@ -77,3 +79,7 @@ int labGuidedKeywordMatchCount(const Ingredient &ingredient, const QStringList &
  */
 QList<GuidedKeywordMatch> labGuidedMatchIngredientsByKeywords(const IngredientCatalog *catalog,
                                                              const QStringList &keywords, int limit);
+/** The same, reading each ingredient's search text (`guidedIngredientSearchText`) from `searchTextOf`. */
+QList<GuidedKeywordMatch> labGuidedMatchIngredientsByKeywords(const IngredientCatalog *catalog,
+                                                             const QStringList &keywords, int limit,
+                                                             const std::function<QString(qsizetype)> &searchTextOf);

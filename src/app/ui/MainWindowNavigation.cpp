@@ -59,8 +59,10 @@ void MainWindow::handleWelcomeAction(int action)
         showRecipes(RecipeWorkspace::RecipeLab);
         break;
     case WelcomeAction::OpenGuidedBuilder:
-        // The guided builder belongs to Recipe Lab; until it has its own panel, the Lab opens.
         showRecipes(RecipeWorkspace::RecipeLab);
+        // Queued: the builder runs modally and must not nest inside the welcome panel's handler.
+        if (m_recipesTab)
+            QTimer::singleShot(0, m_recipesTab, [tab = m_recipesTab] { tab->showGuidedLabBuilder(); });
         break;
     case WelcomeAction::OpenCatalog:
         if (m_tabs->count() > 0) {

@@ -17,6 +17,7 @@
 #include "core/RecipeFamily.h"
 #include "core/RecipeImprovementAdvice.h"
 #include "core/RecipeVersionSnapshot.h"
+#include "guided/GuidedBuilderHost.h"
 #include "inventory/RecipeIngredientResolution.h"
 #include "storage/RecipesWorkspaceLayoutState.h"
 #include "ui/recipes/RecipeInformationLayout.h"
@@ -146,7 +147,7 @@ struct ProductionSheetWorkbookData;
  * The class is shared by feature: each section below belongs to one concern
  * and its own RecipesTab*.cpp file. GUI thread only.
  */
-class RecipesTab : public QWidget
+class RecipesTab : public QWidget, private GuidedBuilderHost
 {
     Q_OBJECT
 
@@ -678,6 +679,10 @@ public slots:
     void openVersionHistory();
     void newRecipe();
     void renameRecipe();
+    /** Switches to Recipe Lab, then opens the guided builder. */
+    void showGuidedLabBuilder();
+    /** Runs the "Guided Recipe Builder" modally over the tab (RecipesTabGuided.cpp). */
+    void openLabGuidedBuilderDialog();
     void saveCurrentLabRecipeAsMyRecipe();
 
     // ---------------------------------------------------------------------
@@ -1288,6 +1293,14 @@ private:
     /** Tells the session and the tab's listeners that "My Recipes" / the Lab changed. */
     void announceRecipesChanged();
     void announceLabRecipesChanged();
+
+    // The guided builder's host: thin calls into the session (RecipesTabGuided.cpp).
+    GuidedCatalog guidedCatalog() const override;
+    double guidedEggLiquidMl() const override;
+    bool createGuidedLabRecipe(const GuidedCreationRequest &request) override;
+    bool createFreeExperimentLabRecipe(const QString &name, int type, const QString &usagePurpose) override;
+    /** Appends `family` to the Recipe Lab, selects and loads it, and announces the change. */
+    void adoptNewLabFamily(RecipeFamily family);
 
     // ---------------------------------------------------------------------
     // Family life cycle helpers (RecipesTabVersions.cpp, RecipesTabSnapshots.cpp, RecipesTabCreation.cpp)

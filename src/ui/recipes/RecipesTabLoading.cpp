@@ -108,6 +108,7 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
                 content.description =
                     tr("Start a temporary formulation or use Guided Builder before saving it to My Recipes.");
                 content.primaryText = tr("Start Recipe");
+                content.secondaryText = tr("Guided Builder");
             } else {
                 content.title = tr("No saved recipes");
                 content.description = tr("Create a recipe or import one to begin working in My Recipes.");
@@ -116,8 +117,7 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
             }
             content.primaryVisible = true;
             content.primaryEnabled = true;
-            // The Lab's second action, the guided builder, is not offered until its dialog exists.
-            content.secondaryVisible = !lab;
+            content.secondaryVisible = true;
             recipeListEmptyState->setContent(content);
         }
     }

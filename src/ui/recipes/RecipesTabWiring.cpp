@@ -46,11 +46,16 @@ void RecipesTab::connectWidgets()
         connect(notesButton, &QPushButton::clicked, this, &RecipesTab::openNotesEditor);
     if (recipeListEmptyState) {
         connect(recipeListEmptyState, &UiEmptyStateWidget::primaryActionClicked, this, [this] { newRecipe(); });
-        // The Lab's empty state offers no second action while the guided builder is missing.
+        // The second action imports in My Recipes and opens the guided builder in the Lab.
         connect(recipeListEmptyState, &UiEmptyStateWidget::secondaryActionClicked, this, [this] {
             if (workspaceMode == RecipeWorkspace::MyRecipes)
                 importRecipeFile();
+            else
+                openLabGuidedBuilderDialog();
         });
+    }
+    if (guidedBuilderButton) {
+        connect(guidedBuilderButton, &QPushButton::clicked, this, &RecipesTab::showGuidedLabBuilder);
     }
     if (recipeList)
         connect(recipeList, &QTableWidget::itemSelectionChanged, this, &RecipesTab::recipeSelectionChanged);

@@ -139,8 +139,7 @@ void RecipesTab::updateRecipeEditorForMode()
                                   : tr("Switch to Recipe Lab to add missing ingredients to Inventory."));
     }
     if (guidedBuilderButton) {
-        // Hidden until the guided builder dialog exists: the button would lead nowhere.
-        guidedBuilderButton->setVisible(false);
+        guidedBuilderButton->setVisible(lab);
         setActionAvailability(guidedBuilderButton, lab,
                               tr("Open Guided Builder to explore formulation options in Recipe Lab."),
                               tr("Switch to Recipe Lab to use Guided Builder."));

@@ -738,6 +738,7 @@ void TestRecipesTabLoading::workspaceControls()
     QCOMPARE(tab->saveAsMyRecipeButton->isVisibleTo(tab), lab);
     QCOMPARE(tab->saveAsMyRecipeButton->isEnabled(), lab);
     QCOMPARE(tab->guidedBuilderButton->isEnabled(), lab);
+    QCOMPARE(tab->guidedBuilderButton->isVisibleTo(tab), lab);
     QCOMPARE(tab->exportRecipeButton->isEnabled(), !lab);
     QCOMPARE(tab->exportRecipeButton->toolTip().isEmpty(), !lab);
     QCOMPARE(tab->acceptInventoryButton->isVisibleTo(tab), !lab);

@@ -1,0 +1,238 @@
+#include "guided/GuidedDialogRules.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RecipesTab", text);
+}
+
+QStringList translated(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    list.reserve(qsizetype(texts.size()));
+    for (const char *text : texts)
+        list.append(tr(text));
+    return list;
+}
+
+} // namespace
+
+QStringList guidedUsagePurposeOptions(int baitType)
+{
+    switch (baitType) {
+    case 1:
+        return translated({QT_TRANSLATE_NOOP("RecipesTab", "Wafter hookbait"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Balanced wafter"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "High-attraction wafter"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Cold-water wafter"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Long-session wafter"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Hard wafter"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Shelf-stable wafter"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Custom / experimental")});
+    case 2:
+        return translated({QT_TRANSLATE_NOOP("RecipesTab", "Pop-up hookbait"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "High-attraction pop-up"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Washed-out pop-up"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Cold-water pop-up"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Long-session pop-up"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Hard pop-up"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Shelf-stable pop-up"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Custom / experimental")});
+    default:
+        return translated({QT_TRANSLATE_NOOP("RecipesTab", "Feeding boilie"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Hookbait"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait")});
+    }
+}
+
+QStringList guidedPrimaryStrategyOptions(int baitType)
+{
+    switch (baitType) {
+    case 1:
+        return translated({QT_TRANSLATE_NOOP("RecipesTab", "Wafter balanced"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Neutral buoyancy"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "High attraction")});
+    case 2:
+        return translated({QT_TRANSLATE_NOOP("RecipesTab", "Popup balanced"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "High buoyancy"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "High attraction"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Washed-out / visual")});
+    default:
+        return translated({QT_TRANSLATE_NOOP("RecipesTab", "Balanced"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Summer bait"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Winter bait"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "High attraction"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Digestibility focused"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Food bait"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Low-cost formulation")});
+    }
+}
+
+QStringList guidedSecondaryStrategyOptions(int baitType)
+{
+    if (baitType == 1 || baitType == 2)
+        return translated({QT_TRANSLATE_NOOP("RecipesTab", "None"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Fast leakage"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Slow leakage"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Nuisance fish resistance"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Crayfish / crab resistance"),
+                           QT_TRANSLATE_NOOP("RecipesTab", "Flavour / sweetener")});
+    return translated({QT_TRANSLATE_NOOP("RecipesTab", "None"),
+                       QT_TRANSLATE_NOOP("RecipesTab", "Instant action"),
+                       QT_TRANSLATE_NOOP("RecipesTab", "Long session"),
+                       QT_TRANSLATE_NOOP("RecipesTab", "Low leakage"),
+                       QT_TRANSLATE_NOOP("RecipesTab", "High leakage"),
+                       QT_TRANSLATE_NOOP("RecipesTab", "Nuisance fish resistance"),
+                       QT_TRANSLATE_NOOP("RecipesTab", "Crayfish / crab resistance")});
+}
+
+int guidedPickListIndex(const QStringList &items, const QString &remembered, const QString &fallback)
+{
+    if (items.isEmpty())
+        return -1;
+    const auto find = [&items](const QString &text) {
+        if (text.isEmpty())
+            return -1;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items.at(i).compare(text, Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+        return -1;
+    };
+    if (const int index = find(remembered); index >= 0)
+        return index;
+    if (const int index = find(fallback); index >= 0)
+        return index;
+    return 0;
+}
+
+QString guidedDefaultRecipeNameForStrategy(const QString &primaryText)
+{
+    struct Row
+    {
+        const char *strategy;
+        const char *name;
+    };
+    static constexpr Row rows[] = {
+        {QT_TRANSLATE_NOOP("RecipesTab", "Balanced"), QT_TRANSLATE_NOOP("RecipesTab", "New Lab Recipe")},
+        {QT_TRANSLATE_NOOP("RecipesTab", "Winter bait"), QT_TRANSLATE_NOOP("RecipesTab", "New Winter Bait")},
+        {QT_TRANSLATE_NOOP("RecipesTab", "Summer bait"), QT_TRANSLATE_NOOP("RecipesTab", "New Summer Bait")},
+        {QT_TRANSLATE_NOOP("RecipesTab", "High attraction"),
+         QT_TRANSLATE_NOOP("RecipesTab", "New High Attraction Bait")},
+        {QT_TRANSLATE_NOOP("RecipesTab", "Digestibility focused"),
+         QT_TRANSLATE_NOOP("RecipesTab", "New Digestibility Bait")},
+        {QT_TRANSLATE_NOOP("RecipesTab", "Food bait"), QT_TRANSLATE_NOOP("RecipesTab", "New Food Bait")},
+        {QT_TRANSLATE_NOOP("RecipesTab", "Low-cost formulation"), QT_TRANSLATE_NOOP("RecipesTab", "New Economy Bait")},
+        {QT_TRANSLATE_NOOP("RecipesTab", "Popup balanced"), QT_TRANSLATE_NOOP("RecipesTab", "New Pop-up")},
+        {QT_TRANSLATE_NOOP("RecipesTab", "Wafter balanced"), QT_TRANSLATE_NOOP("RecipesTab", "New Wafter")},
+        {QT_TRANSLATE_NOOP("RecipesTab", "High buoyancy"), QT_TRANSLATE_NOOP("RecipesTab", "New High Buoyancy Pop-up")},
+        {QT_TRANSLATE_NOOP("RecipesTab", "Neutral buoyancy"), QT_TRANSLATE_NOOP("RecipesTab", "New Neutral Wafter")},
+        {QT_TRANSLATE_NOOP("RecipesTab", "Washed-out / visual"), QT_TRANSLATE_NOOP("RecipesTab", "New Visual Pop-up")},
+        {QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"), QT_TRANSLATE_NOOP("RecipesTab", "New Hard Hookbait")},
+    };
+    for (const Row &row : rows) {
+        if (tr(row.strategy) == primaryText)
+            return tr(row.name);
+    }
+    return tr("New Lab Recipe");
+}
+
+int guidedDefaultEggSystemIndex(int baitType)
+{
+    return baitType == 0 ? 0 : 2;
+}
+
+QStringList guidedEggSystemOptions()
+{
+    return translated({QT_TRANSLATE_NOOP("RecipesTab", "Fresh eggs"),
+                       QT_TRANSLATE_NOOP("RecipesTab", "Whole egg powder + water"),
+                       QT_TRANSLATE_NOOP("RecipesTab", "Manual / no egg guidance")});
+}
+
+QStringList guidedBudgetOptions()
+{
+    return translated({QT_TRANSLATE_NOOP("RecipesTab", "Not considered"), QT_TRANSLATE_NOOP("RecipesTab", "Economy"),
+                       QT_TRANSLATE_NOOP("RecipesTab", "Balanced"), QT_TRANSLATE_NOOP("RecipesTab", "Premium")});
+}
+
+QString guidedStepCaption(int page)
+{
+    switch (page) {
+    case 0:
+        return tr("Step 1 of 4 — Recipe Target");
+    case 1:
+        return tr("Step 2 of 4 — Base Mix Categories");
+    case 2:
+        return tr("Step 3 of 4 — Functional Layers");
+    case 3:
+        return tr("Step 4 of 4 — Review & Create");
+    default:
+        return {};
+    }
+}
+
+GuidedNavigationState guidedNavigationState(int page, bool freeExperiment, const QString &nameText)
+{
+    GuidedNavigationState state;
+    const bool named = !nameText.trimmed().isEmpty();
+    if (freeExperiment) {
+        state.backVisible = false;
+        state.backEnabled = false;
+        state.nextVisible = false;
+        state.nextEnabled = false;
+        state.createGuidedVisible = false;
+        state.createGuidedEnabled = false;
+        state.createFreeVisible = true;
+        state.createFreeEnabled = named;
+        state.stepCaptionVisible = false;
+        return state;
+    }
+    state.backVisible = true;
+    state.backEnabled = page > 0;
+    state.nextVisible = page < 3;
+    state.nextEnabled = page < 3;
+    state.createGuidedVisible = page == 3;
+    state.createGuidedEnabled = page == 3 && named;
+    state.createFreeVisible = false;
+    state.createFreeEnabled = false;
+    state.stepCaptionVisible = true;
+    return state;
+}
+
+QStringList guidedCollapsedExplanation(const QStringList &detailLines)
+{
+    return detailLines.mid(0, GuidedCollapsedExplanationLines);
+}
+
+bool guidedExplanationExpandable(const QStringList &detailLines)
+{
+    return detailLines.size() > GuidedCollapsedExplanationLines;
+}
+
+QString guidedReferenceDryTotalWarning(double dryTotal)
+{
+    constexpr double Expected = 1000.0;
+    constexpr double Tolerance = 15.0;
+    if (!std::isfinite(dryTotal) || std::abs(dryTotal - Expected) <= Tolerance)
+        return {};
+    return tr("Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.")
+        .arg(QString::number(std::round(dryTotal), 'f', 0));
+}
+
+QString guidedBudgetNote(const QString &budget)
+{
+    const QString key = budget.trimmed();
+    const auto is = [&key](const char *text) { return key.compare(tr(text), Qt::CaseInsensitive) == 0; };
+    if (is(QT_TRANSLATE_NOOP("RecipesTab", "Economy")) || is(QT_TRANSLATE_NOOP("RecipesTab", "Premium")))
+        return tr("Budget is currently guidance for suggestions, not a true cost optimizer.");
+    if (is(QT_TRANSLATE_NOOP("RecipesTab", "Balanced")))
+        return tr("Balanced budget is neutral guidance.");
+    return {};
+}

@@ -1,0 +1,1116 @@
+#include "guided/ui/GuidedBuilderDialog.h"
+
+#include "guided/GuidedBudgetSubstitution.h"
+#include "guided/GuidedBuilderHost.h"
+#include "guided/GuidedCreationNotes.h"
+#include "guided/GuidedDialogRules.h"
+#include "guided/GuidedLabCreation.h"
+#include "guided/GuidedLog.h"
+#include "guided/GuidedPreservationTexts.h"
+#include "guided/GuidedReferenceStyles.h"
+#include "guided/GuidedSelection.h"
+#include "guided/GuidedSuggestionKeywords.h"
+#include "guided/GuidedSuggestionPool.h"
+#include "guided/GuidedSupportTexts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString trRecipes(const char *text)
+{
+    return QCoreApplication::translate("RecipesTab", text);
+}
+
+QFormLayout *makeForm(QGroupBox *group, int margin, int spacing)
+{
+    auto *form = new QFormLayout(group);
+    form->setContentsMargins(margin, margin, margin, margin);
+    form->setSpacing(spacing);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return form;
+}
+
+void setComboPolicy(QComboBox *combo, int minimumContents)
+{
+    combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(minimumContents);
+}
+
+void selectIndex(QComboBox *combo, int index)
+{
+    if (index >= 0 && index < combo->count())
+        combo->setCurrentIndex(index);
+}
+
+QTextBrowser *makeBrowser()
+{
+    auto *browser = new QTextBrowser;
+    browser->setReadOnly(true);
+    browser->setOpenExternalLinks(false);
+    browser->setOpenLinks(false);
+    return browser;
+}
+
+} // namespace
+
+GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metrics, QWidget *parent)
+    : QDialog(parent)
+    , m_host(host)
+    , m_metrics(metrics)
+{
+    qCDebug(lcGuided).noquote() << "[LAB_GUIDED_DIALOG_OPEN]";
+    setWindowTitle(trRecipes("Guided Recipe Builder"));
+    resize(980, 680);
+    setMinimumSize(820, 580);
+
+    auto *main = new QVBoxLayout(this);
+    const int margin = m_metrics.margin;
+    main->setContentsMargins(margin, margin, margin, margin);
+    main->setSpacing(m_metrics.spacing);
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->addStretch(1);
+    auto *helpButton = new QToolButton;
+    helpButton->setAutoRaise(true);
+    helpButton->setCursor(Qt::PointingHandCursor);
+    helpButton->setToolTip(trRecipes("Guided Builder help"));
+    helpButton->setAccessibleName(trRecipes("Guided Builder help"));
+    helpButton->setProperty("role", QStringLiteral("icon-button"));
+    helpButton->setFixedSize(32, 32);
+    helpButton->setIconSize(QSize(20, 20));
+    helpButton->setIcon(QIcon(QStringLiteral(":/icons/info.svg")));
+    titleRow->addWidget(helpButton);
+    main->addLayout(titleRow);
+
+    introLabel = new QLabel(trRecipes("Build a new Lab recipe in four guided steps. Selections only seed the recipe; "
+                               "everything stays editable afterward."));
+    introLabel->setWordWrap(true);
+    main->addWidget(introLabel);
+    stepLabel = new QLabel;
+    stepLabel->setObjectName(QStringLiteral("guidedWizardStepLabel"));
+    stepLabel->setWordWrap(true);
+    main->addWidget(stepLabel);
+
+    pages = new QStackedWidget;
+    for (int i = 0; i < 4; ++i)
+        pages->addWidget(new QWidget);
+    buildPageTarget(pages->widget(0));
+    buildPageCategories(pages->widget(1));
+    buildPageLayers(pages->widget(2));
+    buildPageReview(pages->widget(3));
+    main->addWidget(pages, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch(1);
+    backButton = new QPushButton(trRecipes("Back"));
+    backButton->setProperty("role", QStringLiteral("secondary"));
+    nextButton = new QPushButton(trRecipes("Next"));
+    nextButton->setProperty("role", QStringLiteral("secondary"));
+    createGuidedButton = new QPushButton(trRecipes("Create New Lab Recipe"));
+    createGuidedButton->setProperty("role", QStringLiteral("primary"));
+    createGuidedButton->setToolTip(trRecipes("Create a new Lab recipe from the current selections."));
+    createFreeButton = new QPushButton(trRecipes("Create Lab Recipe"));
+    createFreeButton->setProperty("role", QStringLiteral("primary"));
+    createFreeButton->setToolTip(trRecipes("Create a blank Lab recipe with no guided ingredients."));
+    createFreeButton->hide();
+    auto *closeButton = new QPushButton(trRecipes("Close"));
+    closeButton->setProperty("role", QStringLiteral("secondary"));
+    for (QPushButton *button : {backButton, nextButton, createGuidedButton, createFreeButton, closeButton}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    main->addLayout(buttons);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QToolButton::clicked, this, [this, helpButton] { emit helpRequested(helpButton); });
+
+    // Names for style sheets, accessibility tools and tests.
+    const std::pair<QObject *, const char *> named[] = {
+        {pages, "guidedPages"}, {freeExperimentRadio, "guidedFreeExperimentRadio"},
+        {guidedModeRadio, "guidedModeRadio"}, {nameEdit, "guidedNameEdit"}, {typeCombo, "guidedTypeCombo"},
+        {styleCombo, "guidedStyleCombo"}, {purposeCombo, "guidedPurposeCombo"},
+        {preservationCombo, "guidedPreservationCombo"}, {eggSystemCombo, "guidedEggSystemCombo"},
+        {primaryStrategyCombo, "guidedPrimaryStrategyCombo"}, {secondaryStrategyCombo, "guidedSecondaryStrategyCombo"},
+        {budgetCombo, "guidedBudgetCombo"}, {previewBrowser, "guidedPreviewBrowser"},
+        {popupWafterGroup, "guidedPopupWafterGroup"}, {reviewBrowser, "guidedReviewBrowser"},
+        {directionBrowser, "guidedDirectionBrowser"}, {customizeCheck, "guidedCustomizeCheck"},
+        {replacementPanel, "guidedReplacementPanel"}, {baseIngredientCombo, "guidedBaseIngredientCombo"},
+        {replaceWithCombo, "guidedReplaceWithCombo"}, {replacementHintLabel, "guidedReplacementHintLabel"},
+        {suggestionList, "guidedSuggestionList"}, {starterAmountsCheck, "guidedStarterAmountsCheck"},
+        {backButton, "guidedBackButton"}, {nextButton, "guidedNextButton"},
+        {createGuidedButton, "guidedCreateButton"}, {createFreeButton, "guidedCreateFreeButton"}};
+    for (const auto &[object, name] : named)
+        object->setObjectName(QString::fromLatin1(name));
+
+    // Start sequence: every control holds its first value before any handler can run.
+    nameEdit->setText(guidedDefaultRecipeNameForStrategy(primaryStrategyCombo->currentText()));
+    fillPurposeOptions(currentType());
+    updateCategoryVisibility();
+    applyDefaultEggSystem();
+    updateBoilieStyleRow();
+    pages->setCurrentIndex(0);
+    connectControls();
+    applyReferenceSelection();
+    setFreeExperimentMode();
+}
+
+void GuidedBuilderDialog::buildPageTarget(QWidget *page)
+{
+    auto *row = new QHBoxLayout(page);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(m_metrics.spacing);
+    // The left column scrolls rather than squeezing its form rows on a short screen.
+    auto *leftScroll = new QScrollArea;
+    leftScroll->setWidgetResizable(true);
+    leftScroll->setFrameShape(QFrame::NoFrame);
+    leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftScroll->setMinimumWidth(360);
+    leftScroll->setMaximumWidth(420);
+    auto *left = new QWidget;
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(m_metrics.spacing);
+    const int margin = m_metrics.margin;
+
+    auto *modeGroup = new QGroupBox(trRecipes("Mode"));
+    auto *modeLayout = new QHBoxLayout(modeGroup);
+    modeLayout->setContentsMargins(margin, margin, margin, margin);
+    freeExperimentRadio = new QRadioButton(trRecipes("Free Experiment"));
+    guidedModeRadio = new QRadioButton(trRecipes("Guided Mode"));
+    guidedModeRadio->setChecked(true);
+    auto *modeButtons = new QButtonGroup(modeGroup);
+    modeButtons->setExclusive(true);
+    modeButtons->addButton(freeExperimentRadio);
+    modeButtons->addButton(guidedModeRadio);
+    modeLayout->addWidget(freeExperimentRadio);
+    modeLayout->addWidget(guidedModeRadio);
+    modeLayout->addStretch(1);
+    leftLayout->addWidget(modeGroup);
+
+    recipeGroup = new QGroupBox(trRecipes("Recipe"));
+    auto *form = makeForm(recipeGroup, m_metrics.margin, m_metrics.spacing);
+    nameEdit = new QLineEdit;
+    nameEdit->setPlaceholderText(trRecipes("Recipe name"));
+    form->addRow(trRecipes("Recipe name:"), nameEdit);
+    typeCombo = new QComboBox;
+    typeCombo->addItem(trRecipes("Boilie"), 0);
+    typeCombo->addItem(trRecipes("Pop-up"), 2);
+    typeCombo->addItem(trRecipes("Wafter"), 1);
+    form->addRow(trRecipes("Recipe type:"), typeCombo);
+    styleCombo = new QComboBox;
+    setComboPolicy(styleCombo, 18);
+    styleCombo->addItem(trRecipes("Marine / fishmeal heavy"), QStringLiteral("boilie_marine_fishmeal_feeding"));
+    styleCombo->addItem(trRecipes("Balanced commercial"), QStringLiteral("boilie_balanced_commercial_feeding"));
+    styleCombo->addItem(trRecipes("Sweet / creamy milk"), QStringLiteral("boilie_sweet_creamy_milk_feeding"));
+    styleCombo->addItem(trRecipes("Birdfood"), QStringLiteral("boilie_birdfood_feeding"));
+    styleCombo->addItem(trRecipes("Nut / seed"), QStringLiteral("boilie_nut_seed_feeding"));
+    styleCombo->addItem(trRecipes("Insect"), QStringLiteral("boilie_insect_feeding"));
+    styleCombo->addItem(trRecipes("Spicy"), QStringLiteral("boilie_spicy_feeding"));
+    styleLabel = new QLabel(trRecipes("Boilie style:"));
+    form->addRow(styleLabel, styleCombo);
+    purposeCombo = new QComboBox;
+    setComboPolicy(purposeCombo, 14);
+    form->addRow(trRecipes("Usage purpose:"), purposeCombo);
+    preservationCombo = new QComboBox;
+    setComboPolicy(preservationCombo, 14);
+    preservationCombo->addItem(trRecipes("None"), 0);
+    preservationCombo->addItem(trRecipes("3 months shelf stable"), 1);
+    preservationCombo->addItem(trRecipes("6 months shelf stable"), 2);
+    preservationCombo->addItem(trRecipes("12+ months shelf stable"), 3);
+    preservationCombo->setToolTip(trRecipes("Choose a shelf-preservation target separately from the main bait strategy."));
+    preservationLabel = new QLabel(trRecipes("Preservation Profile:"));
+    form->addRow(preservationLabel, preservationCombo);
+    eggSystemCombo = new QComboBox;
+    setComboPolicy(eggSystemCombo, 14);
+    eggSystemCombo->addItems(guidedEggSystemOptions());
+    eggSystemLabel = new QLabel(trRecipes("Egg system:"));
+    form->addRow(eggSystemLabel, eggSystemCombo);
+    leftLayout->addWidget(recipeGroup);
+
+    strategyGroup = new QGroupBox(trRecipes("Strategy"));
+    auto *strategyForm = makeForm(strategyGroup, m_metrics.margin, m_metrics.spacing);
+    primaryStrategyCombo = new QComboBox;
+    secondaryStrategyCombo = new QComboBox;
+    budgetCombo = new QComboBox;
+    for (QComboBox *combo : {primaryStrategyCombo, secondaryStrategyCombo, budgetCombo})
+        setComboPolicy(combo, 14);
+    budgetCombo->addItems(guidedBudgetOptions());
+    strategyForm->addRow(trRecipes("Primary Strategy:"), primaryStrategyCombo);
+    strategyForm->addRow(trRecipes("Secondary Strategy:"), secondaryStrategyCombo);
+    strategyForm->addRow(trRecipes("Budget:"), budgetCombo);
+    fillStrategyOptions();
+    leftLayout->addWidget(strategyGroup);
+
+    availabilityBox = new QGroupBox(trRecipes("Ingredient Availability"));
+    availabilityBox->setToolTip(trRecipes("Controls whether Guided suggestions prefer or restrict to ingredients in My "
+                                   "Ingredients or currently in stock in My Inventory."));
+    auto *availabilityLayout = new QVBoxLayout(availabilityBox);
+    availabilityLayout->setContentsMargins(margin, margin, margin, margin);
+    availabilityGroup = new QButtonGroup(availabilityBox);
+    availabilityGroup->setExclusive(true);
+    const std::pair<const char *, const char *> availability[] = {
+        {QT_TRANSLATE_NOOP("RecipesTab", "Use full Ingredient Catalog"), "full_catalog"},
+        {QT_TRANSLATE_NOOP("RecipesTab", "Prefer My Ingredients or stock"), "prefer_owned"},
+        {QT_TRANSLATE_NOOP("RecipesTab", "Use only My Ingredients or stock"), "owned_only"},
+    };
+    for (const auto &[text, id] : availability) {
+        auto *radio = new QRadioButton(trRecipes(text));
+        radio->setProperty("guidedInventoryPrefId", QString::fromLatin1(id));
+        radio->setChecked(QLatin1String(id) == QLatin1String("prefer_owned"));
+        availabilityGroup->addButton(radio);
+        availabilityLayout->addWidget(radio);
+    }
+    leftLayout->addWidget(availabilityBox);
+    leftLayout->addStretch(1);
+    leftScroll->setWidget(left);
+    row->addWidget(leftScroll, 0);
+
+    rightColumn = new QWidget;
+    rightColumn->setMinimumWidth(460);
+    rightColumn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *rightLayout = new QVBoxLayout(rightColumn);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    auto *previewGroup = new QGroupBox(trRecipes("Guidance Preview"));
+    auto *previewLayout = new QVBoxLayout(previewGroup);
+    previewLayout->setContentsMargins(margin, margin, margin, margin);
+    previewBrowser = makeBrowser();
+    previewBrowser->setMinimumHeight(220);
+    previewLayout->addWidget(previewBrowser, 1);
+    rightLayout->addWidget(previewGroup, 1);
+    row->addWidget(rightColumn, 1);
+}
+
+void GuidedBuilderDialog::addCategoryGroup(QWidget *parent, QVBoxLayout *layout, const QString &title,
+                                           const QStringList &labels, QList<QCheckBox *> *groupList,
+                                           QGroupBox **groupOut)
+{
+    auto *group = new QGroupBox(title, parent);
+    auto *grid = new QGridLayout(group);
+    const int margin = m_metrics.margin;
+    grid->setContentsMargins(margin, margin, margin, margin);
+    grid->setHorizontalSpacing(m_metrics.spacing);
+    grid->setVerticalSpacing(m_metrics.spacing);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        auto *box = new QCheckBox(labels.at(i), group);
+        grid->addWidget(box, int(i / 2), int(i % 2));
+        baseCategoryChecks.append(box);
+        if (groupList)
+            groupList->append(box);
+    }
+    layout->addWidget(group);
+    if (groupOut)
+        *groupOut = group;
+}
+
+void GuidedBuilderDialog::buildPageCategories(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *intro = new QLabel(trRecipes("Choose the structural categories you want this lab recipe to include. Ingredient "
+                                "suggestions will be refined in later steps."));
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content);
+    const int margin = m_metrics.margin;
+    contentLayout->setContentsMargins(margin, margin, margin, margin);
+    contentLayout->setSpacing(m_metrics.spacing);
+    addCategoryGroup(content, contentLayout, trRecipes("General"),
+                     {trRecipes("Base / structure"), trRecipes("Protein base"), trRecipes("Binder / structure"), trRecipes("Cereal / carrier"),
+                      trRecipes("Birdfood"), trRecipes("Milk protein"), trRecipes("Fishmeal / marine meal"), trRecipes("Nut / seed"),
+                      trRecipes("Digestible bulk"), trRecipes("Oil / energy support")});
+    addCategoryGroup(content, contentLayout, trRecipes("Hookbait"),
+                     {trRecipes("Hardening binder"), trRecipes("Low-leakage structure"), trRecipes("Attractor carrier"),
+                      trRecipes("Colour / visual support"), trRecipes("Durability support")});
+    addCategoryGroup(content, contentLayout, trRecipes("Pop-up / Wafter"),
+                     {trRecipes("Pop-up base"), trRecipes("Wafter base"), trRecipes("Lightweight structure"), trRecipes("Buoyancy support"),
+                      trRecipes("Density balancing ingredient")},
+                     &popupWafterChecks, &popupWafterGroup);
+    addCategoryGroup(content, contentLayout, trRecipes("Cold-water"),
+                     {trRecipes("Low-oil base"), trRecipes("Soluble protein support"), trRecipes("Digestible carrier")});
+    contentLayout->addStretch(1);
+    scroll->setWidget(content);
+    layout->addWidget(scroll, 1);
+}
+
+void GuidedBuilderDialog::buildPageLayers(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *intro = new QLabel(
+        trRecipes("Choose optional performance layers for the recipe. These will guide ingredient suggestions."));
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content);
+    const int margin = m_metrics.margin;
+    contentLayout->setContentsMargins(margin, margin, margin, margin);
+    auto *group = new QGroupBox(trRecipes("Functional Layers"));
+    auto *grid = new QGridLayout(group);
+    grid->setContentsMargins(margin, margin, margin, margin);
+    grid->setHorizontalSpacing(m_metrics.spacing);
+    grid->setVerticalSpacing(m_metrics.spacing);
+    const QStringList labels = {
+        trRecipes("Attraction"), trRecipes("Digestibility"), trRecipes("Protein boost"), trRecipes("Solubility / leakage"),
+        trRecipes("Hardness / durability"), trRecipes("Buoyancy / density"), trRecipes("Oil / energy"), trRecipes("Colour / visual signal"),
+        trRecipes("Flavour / sweetener"), trRecipes("Cold-water activation"), trRecipes("Warm-water food signal"),
+        trRecipes("Long-session food signal"), trRecipes("Nuisance fish resistance"), trRecipes("Crayfish / crab resistance"),
+        trRecipes("Premium competition signal"), trRecipes("Low-cost formulation")};
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        auto *box = new QCheckBox(labels.at(i), group);
+        grid->addWidget(box, int(i / 2), int(i % 2));
+        functionalLayerChecks.append(box);
+    }
+    contentLayout->addWidget(group);
+    contentLayout->addStretch(1);
+    scroll->setWidget(content);
+    layout->addWidget(scroll, 1);
+}
+
+void GuidedBuilderDialog::buildPageReview(QWidget *page)
+{
+    auto *row = new QHBoxLayout(page);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(m_metrics.spacing);
+    const int margin = m_metrics.margin;
+
+    auto *left = new QWidget;
+    left->setMinimumWidth(360);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto *reviewGroup = new QGroupBox(trRecipes("Review"));
+    auto *reviewLayout = new QVBoxLayout(reviewGroup);
+    reviewLayout->setContentsMargins(margin, margin, margin, margin);
+    reviewBrowser = makeBrowser();
+    reviewLayout->addWidget(reviewBrowser, 1);
+    leftLayout->addWidget(reviewGroup, 1);
+    row->addWidget(left, 1);
+
+    auto *right = new QWidget;
+    right->setMinimumWidth(420);
+    right->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    auto *group = new QGroupBox(trRecipes("Suggested Ingredient Direction"));
+    auto *groupLayout = new QVBoxLayout(group);
+    groupLayout->setContentsMargins(margin, margin, margin, margin);
+    groupLayout->setSpacing(m_metrics.spacing);
+    directionBrowser = makeBrowser();
+    directionBrowser->setMinimumHeight(90);
+    directionBrowser->setMaximumHeight(130);
+    groupLayout->addWidget(directionBrowser);
+    customizeCheck = new QCheckBox(trRecipes("Customize base recipe ingredients manually"));
+    groupLayout->addWidget(customizeCheck);
+
+    replacementPanel = new QWidget;
+    auto *grid = new QGridLayout(replacementPanel);
+    grid->setContentsMargins(0, m_metrics.spacing, 0, m_metrics.spacing);
+    grid->setHorizontalSpacing(m_metrics.spacing);
+    grid->setVerticalSpacing(m_metrics.spacing);
+    baseIngredientCombo = new QComboBox;
+    replaceWithCombo = new QComboBox;
+    for (QComboBox *combo : {baseIngredientCombo, replaceWithCombo})
+        combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    replacementAmountLabel = new QLabel(QStringLiteral("-"));
+    replacementRoleLabel = new QLabel(QStringLiteral("-"));
+    replacementHintLabel = new QLabel(trRecipes("Select a reference ingredient to see compatible replacements."));
+    replacementHintLabel->setWordWrap(true);
+    grid->addWidget(new QLabel(trRecipes("Base ingredient:")), 0, 0);
+    grid->addWidget(baseIngredientCombo, 0, 1);
+    grid->addWidget(new QLabel(trRecipes("Replace with:")), 1, 0);
+    grid->addWidget(replaceWithCombo, 1, 1);
+    grid->addWidget(new QLabel(trRecipes("Amount:")), 2, 0);
+    grid->addWidget(replacementAmountLabel, 2, 1);
+    grid->addWidget(new QLabel(trRecipes("Role:")), 3, 0);
+    grid->addWidget(replacementRoleLabel, 3, 1);
+    grid->addWidget(replacementHintLabel, 4, 0, 1, 2);
+    replacementPanel->hide();
+    groupLayout->addWidget(replacementPanel);
+
+    suggestionList = new QListWidget;
+    suggestionList->setSelectionMode(QAbstractItemView::SingleSelection);
+    suggestionList->setUniformItemSizes(false);
+    suggestionList->setAlternatingRowColors(false);
+    suggestionList->setFocusPolicy(Qt::StrongFocus);
+    suggestionList->setMinimumHeight(220);
+    suggestionList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    suggestionList->setTextElideMode(Qt::ElideNone);
+    suggestionList->setWordWrap(true);
+    groupLayout->addWidget(suggestionList, 1);
+    starterAmountsCheck = new QCheckBox(trRecipes("Add selected ingredients with safe starter amounts"));
+    starterAmountsCheck->setChecked(true);
+    starterAmountsCheck->setToolTip(
+        trRecipes("Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward."));
+    groupLayout->addWidget(starterAmountsCheck);
+    rightLayout->addWidget(group, 1);
+    row->addWidget(right, 1);
+}
+
+void GuidedBuilderDialog::connectControls()
+{
+    connect(pages, &QStackedWidget::currentChanged, this, [this] { showPage(); });
+    connect(backButton, &QPushButton::clicked, this, [this] {
+        if (pages->currentIndex() > 0)
+            pages->setCurrentIndex(pages->currentIndex() - 1);
+        showPage();
+    });
+    connect(nextButton, &QPushButton::clicked, this, [this] {
+        if (pages->currentIndex() < 3)
+            pages->setCurrentIndex(pages->currentIndex() + 1);
+        if (pages->currentIndex() == 3) {
+            refreshPreview();
+            refreshReview();
+        }
+        showPage();
+    });
+    connect(guidedModeRadio, &QRadioButton::toggled, this, [this](bool checked) {
+        if (!checked)
+            return;
+        setFreeExperimentMode();
+        refreshPreview();
+    });
+    connect(freeExperimentRadio, &QRadioButton::toggled, this, [this](bool checked) {
+        if (!checked)
+            return;
+        setFreeExperimentMode();
+        refreshPreview();
+    });
+    connect(typeCombo, &QComboBox::currentIndexChanged, this, [this] { onTypeChanged(); });
+    connect(primaryStrategyCombo, &QComboBox::currentIndexChanged, this, [this] {
+        if (!nameEditedByUser) {
+            const QSignalBlocker blocker(nameEdit);
+            nameEdit->setText(guidedDefaultRecipeNameForStrategy(primaryStrategyCombo->currentText()));
+        }
+        applyReferenceSelection();
+        updateCreateButtons();
+    });
+    for (QComboBox *combo : {secondaryStrategyCombo, budgetCombo, styleCombo})
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] { applyReferenceSelection(); });
+    connect(preservationCombo, &QComboBox::currentIndexChanged, this, [this] { refreshPreview(); });
+    connect(nameEdit, &QLineEdit::textEdited, this, [this] {
+        nameEditedByUser = true;
+        updateCreateButtons();
+        refreshReview();
+    });
+    connect(purposeCombo, &QComboBox::activated, this, [this] {
+        purposeChosenByUser = true;
+        applyReferenceSelection();
+    });
+    connect(eggSystemCombo, &QComboBox::activated, this, [this] {
+        eggSystemChosenByUser = true;
+        refreshReview();
+    });
+    for (QCheckBox *box : baseCategoryChecks) {
+        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
+            baseCategoriesTouched = true;
+            qCDebug(lcGuided).noquote() << "[LAB_GUIDED_PAGE2_USER_OVERRIDE]" << "label=" + box->text()
+                                        << "checked=" + QString::number(int(checked));
+            refreshPreview();
+        });
+    }
+    for (QCheckBox *box : functionalLayerChecks) {
+        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
+            functionalLayersTouched = true;
+            qCDebug(lcGuided).noquote() << "[LAB_GUIDED_PAGE3_USER_OVERRIDE]" << "label=" + box->text()
+                                        << "checked=" + QString::number(int(checked));
+            refreshPreview();
+        });
+    }
+    connect(availabilityGroup, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool checked) {
+        if (checked)
+            refreshPreview();
+    });
+    connect(customizeCheck, &QCheckBox::toggled, this, [this](bool checked) {
+        replacementPanel->setVisible(checked);
+        if (!checked)
+            removeManualReplacements();
+        refreshReplacementPanel();
+    });
+    connect(baseIngredientCombo, &QComboBox::currentIndexChanged, this, [this] { showReplacementCandidates(); });
+    connect(replaceWithCombo, &QComboBox::activated, this, [this] { selectReplacement(); });
+    connect(starterAmountsCheck, &QCheckBox::toggled, this, [this] { refreshReview(); });
+    connect(suggestionList, &QListWidget::itemChanged, this, [this] { refreshReview(); });
+    connect(createGuidedButton, &QPushButton::clicked, this, &GuidedBuilderDialog::createGuidedRecipe);
+    connect(createFreeButton, &QPushButton::clicked, this, &GuidedBuilderDialog::createFreeExperimentRecipe);
+}
+
+int GuidedBuilderDialog::currentType() const
+{
+    return typeCombo->currentData().toInt();
+}
+
+QString GuidedBuilderDialog::currentStyleId() const
+{
+    return currentType() == 0 ? styleCombo->currentData().toString() : QString();
+}
+
+void GuidedBuilderDialog::showPage()
+{
+    const int page = pages->currentIndex();
+    stepLabel->setText(guidedStepCaption(page));
+    if (!freeExperimentRadio->isChecked()) {
+        const GuidedNavigationState state = guidedNavigationState(page, false, nameEdit->text());
+        backButton->setVisible(state.backVisible);
+        backButton->setEnabled(state.backEnabled);
+        nextButton->setVisible(state.nextVisible);
+        nextButton->setEnabled(state.nextEnabled);
+        createGuidedButton->setVisible(state.createGuidedVisible);
+    }
+    updateCreateButtons();
+    qCDebug(lcGuided).noquote() << "[LAB_GUIDED_WIZARD_PAGE]" << "page=" + QString::number(page);
+}
+
+void GuidedBuilderDialog::updateCreateButtons()
+{
+    const bool free = freeExperimentRadio->isChecked();
+    const GuidedNavigationState state = guidedNavigationState(pages->currentIndex(), free, nameEdit->text());
+    if (free)
+        createFreeButton->setEnabled(state.createFreeEnabled);
+    else
+        createGuidedButton->setEnabled(state.createGuidedEnabled);
+}
+
+void GuidedBuilderDialog::setFreeExperimentMode()
+{
+    const bool free = freeExperimentRadio->isChecked();
+    qCDebug(lcGuided).noquote() << "[LAB_FREE_EXPERIMENT_MODE]" << "active=" + QString::number(int(free));
+    introLabel->setText(free ? trRecipes("Create a blank Lab recipe: choose name, type, and usage purpose. No guided "
+                                  "suggestions are added.")
+                             : trRecipes("Build a new Lab recipe in four guided steps. Selections only seed the recipe; "
+                                  "everything stays editable afterward."));
+    stepLabel->setVisible(!free);
+    preservationLabel->setVisible(!free);
+    preservationCombo->setVisible(!free);
+    eggSystemLabel->setVisible(!free);
+    eggSystemCombo->setVisible(!free);
+    strategyGroup->setVisible(!free);
+    availabilityBox->setVisible(!free);
+    rightColumn->setVisible(!free);
+    updateBoilieStyleRow();
+    createFreeButton->setVisible(free);
+    if (free) {
+        pages->setCurrentIndex(0);
+        backButton->hide();
+        nextButton->hide();
+        createGuidedButton->hide();
+    } else {
+        showPage();
+    }
+    updateCreateButtons();
+}
+
+void GuidedBuilderDialog::updateBoilieStyleRow()
+{
+    const bool visible = guidedModeRadio->isChecked() && currentType() == 0;
+    styleLabel->setVisible(visible);
+    styleCombo->setVisible(visible);
+}
+
+void GuidedBuilderDialog::fillPurposeOptions(int type)
+{
+    const QString remembered = purposeCombo->currentText();
+    {
+        const QSignalBlocker blocker(purposeCombo);
+        const QStringList options = guidedUsagePurposeOptions(type);
+        purposeCombo->clear();
+        purposeCombo->addItems(options);
+        selectIndex(purposeCombo, purposeChosenByUser ? guidedPickListIndex(options, remembered, QString()) : 0);
+    }
+    qCDebug(lcGuided).noquote() << "[LAB_GUIDED_PURPOSE_OPTIONS]" << "type=" + typeCombo->currentText()
+                                << "count=" + QString::number(purposeCombo->count())
+                                << "current=" + purposeCombo->currentText();
+    updateBoilieStyleRow();
+}
+
+void GuidedBuilderDialog::fillStrategyOptions()
+{
+    const int type = currentType();
+    const QString primary = primaryStrategyCombo->currentText();
+    const QString secondary = secondaryStrategyCombo->currentText();
+    const QSignalBlocker primaryBlocker(primaryStrategyCombo);
+    const QSignalBlocker secondaryBlocker(secondaryStrategyCombo);
+    const QStringList primaries = guidedPrimaryStrategyOptions(type);
+    const QStringList secondaries = guidedSecondaryStrategyOptions(type);
+    primaryStrategyCombo->clear();
+    primaryStrategyCombo->addItems(primaries);
+    secondaryStrategyCombo->clear();
+    secondaryStrategyCombo->addItems(secondaries);
+    selectIndex(primaryStrategyCombo, guidedPickListIndex(primaries, primary, trRecipes("Balanced")));
+    selectIndex(secondaryStrategyCombo, guidedPickListIndex(secondaries, secondary, trRecipes("None")));
+    qCDebug(lcGuided).noquote() << "[LAB_GUIDED_STRATEGY_FILTER]" << "type=" + QString::number(type)
+                                << "primary=" + primaryStrategyCombo->currentText()
+                                << "secondary=" + secondaryStrategyCombo->currentText();
+}
+
+void GuidedBuilderDialog::updateCategoryVisibility()
+{
+    const int type = currentType();
+    const bool visible = type == 1 || type == 2;
+    popupWafterGroup->setVisible(visible);
+    if (!visible) {
+        for (QCheckBox *box : popupWafterChecks) {
+            const QSignalBlocker blocker(box);
+            box->setChecked(false);
+        }
+    }
+}
+
+void GuidedBuilderDialog::applyDefaultEggSystem()
+{
+    if (eggSystemChosenByUser)
+        return;
+    const QSignalBlocker blocker(eggSystemCombo);
+    selectIndex(eggSystemCombo, guidedDefaultEggSystemIndex(currentType()));
+}
+
+void GuidedBuilderDialog::onTypeChanged()
+{
+    fillPurposeOptions(currentType());
+    fillStrategyOptions();
+    if (!nameEditedByUser) {
+        const QSignalBlocker blocker(nameEdit);
+        nameEdit->setText(guidedDefaultRecipeNameForStrategy(primaryStrategyCombo->currentText()));
+    }
+    updateCategoryVisibility();
+    applyDefaultEggSystem();
+    updateBoilieStyleRow();
+    setFreeExperimentMode();
+    // The reference lines change with the type, so a replacement chosen for the old ones no longer applies.
+    removeManualReplacements();
+    applyReferenceSelection();
+}
+
+void GuidedBuilderDialog::applyReferenceSelection()
+{
+    if (!guidedModeRadio->isChecked()) {
+        refreshPreview();
+        return;
+    }
+    const int type = currentType();
+    const QString styleId = currentStyleId();
+    const QString usage = purposeCombo->currentText();
+    const GuidedReferenceStyle reference = guidedSelectReferenceStyle(type, styleId, usage);
+    qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REFERENCE_SELECTED]" << "type=" + QString::number(type)
+                                << "styleId=" + styleId << "usage=" + usage << "referenceId=" + reference.id
+                                << "display=" + reference.displayName;
+    baseCategoriesTouched = false;
+    functionalLayersTouched = false;
+    const GuidedBlueprintSelection selection = guidedMakeBlueprintSelection(
+        type, reference.id, styleId, usage, primaryStrategyCombo->currentText(),
+        secondaryStrategyCombo->currentText(), budgetCombo->currentText(), true);
+    // The implied boxes replace the user's earlier choices; set silently, so no override is logged.
+    const auto apply = [&selection](const QList<QCheckBox *> &boxes, const QStringList &labels, const QString &page) {
+        QStringList texts;
+        for (const QCheckBox *box : boxes)
+            texts.append(box->text());
+        const QList<bool> states = guidedApplySelectionCheckboxes(texts, labels, page, selection);
+        for (qsizetype i = 0; i < boxes.size() && i < states.size(); ++i) {
+            const QSignalBlocker blocker(boxes.at(i));
+            boxes.at(i)->setChecked(states.at(i));
+        }
+    };
+    apply(baseCategoryChecks, guidedHookbaitBaseCategories(selection), QStringLiteral("Page2"));
+    apply(functionalLayerChecks, guidedHookbaitFunctionalLayers(selection), QStringLiteral("Page3"));
+    refreshPreview();
+}
+
+GuidedReferencePlan GuidedBuilderDialog::currentPlan() const
+{
+    const GuidedCatalog catalog = m_host.guidedCatalog();
+    if (catalog.isEmpty())
+        return {};
+    const GuidedReferenceStyle style =
+        guidedSelectReferenceStyle(currentType(), currentStyleId(), purposeCombo->currentText());
+    return guidedResolveReferencePlan(style, catalog);
+}
+
+void GuidedBuilderDialog::refreshPreview()
+{
+    const bool guided = guidedModeRadio->isChecked();
+    QString previewHtml = GuidedSupport::formatFreeExperimentSummary(
+        primaryStrategyCombo->currentText(), secondaryStrategyCombo->currentText(), budgetCombo->currentText(),
+        guided);
+    if (guided)
+        previewHtml += guidedPreservationSummaryHtml(preservationCombo->currentData().toInt(),
+                                                     preservationCombo->currentText());
+    previewBrowser->setHtml(previewHtml);
+    const QSignalBlocker blocker(suggestionList);
+    suggestionList->clear();
+    if (!guided) {
+        directionBrowser->clear();
+        refreshReview();
+        return;
+    }
+    const GuidedCatalog catalog = m_host.guidedCatalog();
+    if (catalog.isEmpty()) {
+        auto *info = new QListWidgetItem(trRecipes("Catalog not available."), suggestionList);
+        info->setFlags(Qt::ItemIsEnabled);
+        info->setData(KindRole, InfoRow);
+        replacementPlan = {};
+        refreshReplacementPanel();
+        refreshReview();
+        return;
+    }
+    QString notesHtml;
+    const QString referenceId =
+        guidedSelectReferenceStyle(currentType(), currentStyleId(), purposeCombo->currentText()).id;
+    const GuidedBlueprintSelection selection = guidedMakeBlueprintSelection(
+        currentType(), referenceId, currentStyleId(), purposeCombo->currentText(),
+        primaryStrategyCombo->currentText(), secondaryStrategyCombo->currentText(), budgetCombo->currentText(), true);
+    if (const GuidedStrategyConflict conflict = guidedStrategyConflicts(selection); conflict.hasConflict) {
+        qCInfo(lcGuided).noquote() << "[LAB_GUIDED_STRATEGY_CONFLICT]" << "id=" + conflict.conflictId
+                                   << "action=" + conflict.action;
+        notesHtml += QStringLiteral("<p><b>%1</b> %2</p>")
+                         .arg(trRecipes("Strategy note:").toHtmlEscaped(), conflict.message.toHtmlEscaped());
+    }
+    if (const QString budgetNote = guidedBudgetNote(budgetCombo->currentText()); !budgetNote.isEmpty())
+        notesHtml += QStringLiteral("<p><i>%1</i></p>").arg(budgetNote.toHtmlEscaped());
+    directionBrowser->setHtml(notesHtml
+                              + labGuidedSuggestionDirectionHtml(catalog.ingredients,
+                                                                 primaryStrategyCombo->currentText(),
+                                                                 secondaryStrategyCombo->currentText(),
+                                                                 budgetCombo->currentText(), currentType()));
+
+    replacementPlan = guidedApplyManualReplacements(currentPlan(), manualReplacements, catalog);
+    const auto addHeader = [this](const QString &text) {
+        auto *item = new QListWidgetItem(text, suggestionList);
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setData(KindRole, HeaderRow);
+    };
+    if (!replacementPlan.valid) {
+        auto *info = new QListWidgetItem(trRecipes("No reference recipe matches these choices in the catalog."),
+                                         suggestionList);
+        info->setFlags(Qt::ItemIsEnabled);
+        info->setData(KindRole, InfoRow);
+    } else {
+        addHeader(trRecipes("Reference base recipe — %1").arg(replacementPlan.displayName));
+        for (const GuidedReferencePlanLine &line : replacementPlan.dryLines) {
+            auto *item = new QListWidgetItem(
+                QStringLiteral("%1 — %2 g/kg").arg(line.name, guidedAmountText(line.amount)), suggestionList);
+            item->setFlags(Qt::ItemIsEnabled);
+            item->setData(KindRole, ReferenceBaseRow);
+            item->setData(CatalogIndexRole, line.catalogIndex);
+            item->setData(AmountRole, line.amount);
+        }
+        addHeader(trRecipes("Optional Reference Liquids"));
+        for (const GuidedReferencePlanLine &line : replacementPlan.liquidLines) {
+            auto *item = new QListWidgetItem(
+                QStringLiteral("%1 — %2 ml/kg").arg(line.name, guidedAmountText(line.amount)), suggestionList);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            // Optional: the reference recipe is complete without them.
+            item->setCheckState(Qt::Unchecked);
+            item->setData(KindRole, ReferenceLiquidRow);
+            item->setData(CatalogIndexRole, line.catalogIndex);
+            item->setData(AmountRole, line.amount);
+        }
+        if (budgetCombo->currentText() == trRecipes("Economy")) {
+            QSet<QString> manualKeys;
+            for (const GuidedManualReplacementRecord &record : manualReplacements)
+                manualKeys.insert(record.lineKey);
+            const QList<GuidedBudgetSubstitutionOffer> offers =
+                guidedBudgetSubstitutionOffers(replacementPlan.referenceId, replacementPlan, catalog, manualKeys);
+            if (!offers.isEmpty())
+                addHeader(trRecipes("Budget substitutions"));
+            for (qsizetype i = 0; i < offers.size(); ++i) {
+                auto *item = new QListWidgetItem(guidedBudgetSubstitutionLabel(offers.at(i)), suggestionList);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+                item->setCheckState(offers.at(i).checkedByDefault ? Qt::Checked : Qt::Unchecked);
+                item->setToolTip(offers.at(i).description);
+                item->setData(KindRole, BudgetRow);
+                item->setData(BudgetOfferRole, QVariant::fromValue(int(i)));
+            }
+        }
+    }
+
+    GuidedPoolRequest poolRequest;
+    poolRequest.catalog = catalog;
+    poolRequest.type = currentType();
+    poolRequest.styleId = currentStyleId();
+    poolRequest.usagePurpose = purposeCombo->currentText();
+    poolRequest.primary = primaryStrategyCombo->currentText();
+    poolRequest.secondary = secondaryStrategyCombo->currentText();
+    poolRequest.budget = budgetCombo->currentText();
+    for (QCheckBox *box : baseCategoryChecks)
+        if (box->isChecked())
+            poolRequest.baseCategories.append(box->text());
+    for (QCheckBox *box : functionalLayerChecks)
+        if (box->isChecked())
+            poolRequest.functionalLayers.append(box->text());
+    poolRequest.plan = replacementPlan;
+    if (guidedIsNeutralReferencePreview(poolRequest)) {
+        directionBrowser->setHtml(
+            QStringLiteral("<p>%1<br>%2<br>%3<br>%4</p>")
+                .arg(trRecipes("Reference recipe mode.").toHtmlEscaped(),
+                     trRecipes("The selected base recipe will be created as-is.").toHtmlEscaped(),
+                     trRecipes("Optional liquids are shown below but are not selected by default.").toHtmlEscaped(),
+                     trRecipes("Choose a strategy, budget, or extra layer to see suggested additions.")
+                         .toHtmlEscaped()));
+        auto *note = new QListWidgetItem(
+            trRecipes("No extra additions selected. This will create the reference recipe only."), suggestionList);
+        note->setFlags(Qt::ItemIsEnabled);
+        note->setData(KindRole, InfoRow);
+    } else {
+        QList<GuidedPoolEntry> pool = guidedSuggestionPool(poolRequest);
+        // The reference lines are listed above; the additions are the rest, best first.
+        pool.removeIf([](const GuidedPoolEntry &entry) { return entry.score >= GuidedReferenceLineScore; });
+        std::stable_sort(pool.begin(), pool.end(),
+                         [](const GuidedPoolEntry &a, const GuidedPoolEntry &b) { return a.score > b.score; });
+        constexpr int MaxSuggestionRows = 30;
+        if (pool.size() > MaxSuggestionRows)
+            pool.resize(MaxSuggestionRows);
+        addHeader(replacementPlan.valid ? trRecipes("Optional additions") : trRecipes("Suggested ingredients"));
+        if (pool.isEmpty()) {
+            auto *info =
+                new QListWidgetItem(trRecipes("No suggested ingredients for this strategy yet."), suggestionList);
+            info->setFlags(Qt::ItemIsEnabled);
+            info->setData(KindRole, InfoRow);
+        }
+        for (const GuidedPoolEntry &entry : std::as_const(pool)) {
+            auto *item = new QListWidgetItem(entry.name, suggestionList);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            // Without a reference recipe the suggestions are the recipe, so the strongest start checked.
+            item->setCheckState(!replacementPlan.valid && entry.score >= 650 ? Qt::Checked : Qt::Unchecked);
+            item->setData(KindRole, SuggestedRow);
+            item->setData(CatalogIndexRole, entry.catalogIndex);
+        }
+    }
+    refreshReplacementPanel();
+    refreshReview();
+}
+
+GuidedCreationRequest GuidedBuilderDialog::currentRequest() const
+{
+    GuidedCreationRequest request;
+    request.name = nameEdit->text().trimmed();
+    request.type = currentType();
+    request.addStarterAmounts = starterAmountsCheck->isChecked();
+    request.primaryStrategy = primaryStrategyCombo->currentText();
+    request.secondaryStrategy = secondaryStrategyCombo->currentText();
+    request.budget = budgetCombo->currentText();
+    request.eggSystem = eggSystemCombo->currentText();
+    for (QCheckBox *box : baseCategoryChecks)
+        if (box->isChecked())
+            request.baseCategories.append(box->text());
+    for (QCheckBox *box : functionalLayerChecks)
+        if (box->isChecked())
+            request.functionalLayers.append(box->text());
+    request.usagePurpose = purposeCombo->currentText();
+    request.styleId = currentStyleId();
+    request.manualReplacements = manualReplacements;
+    request.eggLiquidMl = m_host.guidedEggLiquidMl();
+    request.preservationProfile = preservationCombo->currentData().toInt();
+
+    const GuidedCatalog catalog = m_host.guidedCatalog();
+    QList<GuidedBudgetSubstitutionOffer> offers;
+    QSet<QString> manualKeys;
+    for (const GuidedManualReplacementRecord &record : manualReplacements)
+        manualKeys.insert(record.lineKey);
+    bool offersBuilt = false;
+    for (int row = 0; row < suggestionList->count(); ++row) {
+        const QListWidgetItem *item = suggestionList->item(row);
+        const int kind = item->data(KindRole).toInt();
+        const int index = item->data(CatalogIndexRole).toInt();
+        if (kind == ReferenceLiquidRow) {
+            if (item->checkState() == Qt::Checked)
+                request.selectedIndices.append(index);
+            else
+                request.uncheckedReferenceLiquids.insert(index);
+        } else if (kind == SuggestedRow && item->checkState() == Qt::Checked) {
+            request.selectedIndices.append(index);
+        } else if (kind == BudgetRow && item->checkState() == Qt::Checked) {
+            if (!offersBuilt) {
+                offers = guidedBudgetSubstitutionOffers(replacementPlan.referenceId, replacementPlan, catalog,
+                                                        manualKeys);
+                offersBuilt = true;
+            }
+            const int offer = item->data(BudgetOfferRole).toInt();
+            if (offer >= 0 && offer < offers.size())
+                request.budgetSubstitutions.append(offers.at(offer));
+        }
+    }
+    return request;
+}
+
+void GuidedBuilderDialog::refreshReview()
+{
+    if (!reviewBrowser)
+        return;
+    if (!guidedModeRadio->isChecked()) {
+        reviewBrowser->clear();
+        return;
+    }
+    const GuidedCatalog catalog = m_host.guidedCatalog();
+    const GuidedCreationRequest request = currentRequest();
+    RecipeVersion scratch;
+    const GuidedCreationOutcome outcome = guidedFillLabVersion(request, catalog, scratch, false);
+    QString html = QStringLiteral("<p><b>%1</b></p>").arg(request.name.toHtmlEscaped());
+    if (!outcome.referenceName.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(trRecipes("Reference base: %1").arg(outcome.referenceName.toHtmlEscaped()));
+    html += QStringLiteral("<ul>");
+    for (const RecipeLine &line : scratch.items) {
+        const bool liquid = line.type == QLatin1String("liquid") || line.type == QLatin1String("flavour");
+        html += QStringLiteral("<li>%1 — %2 %3</li>")
+                    .arg(line.name.toHtmlEscaped(), guidedAmountText(line.gramsPerKg),
+                         liquid ? trRecipes("ml/kg") : trRecipes("g/kg"));
+    }
+    html += QStringLiteral("</ul>");
+    if (scratch.items.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(trRecipes("No ingredient lines yet: the recipe starts empty."));
+    html += QStringLiteral("<p>%1</p>").arg(trRecipes("Dry total: %1 g/kg").arg(std::round(outcome.dryTotal)));
+    if (outcome.usedReferencePlan) {
+        if (const QString warning = guidedReferenceDryTotalWarning(outcome.dryTotal); !warning.isEmpty())
+            html += QStringLiteral("<p><b>%1</b></p>").arg(warning.toHtmlEscaped());
+    }
+    if (scratch.eggsPerKg > 0.0)
+        html += QStringLiteral("<p>%1</p>").arg(trRecipes("Eggs: %1 per kg").arg(guidedAmountText(scratch.eggsPerKg)));
+    if (scratch.extraWaterMlPerKg > 0.0)
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(trRecipes("Extra water: ~%1 ml/kg").arg(std::round(scratch.extraWaterMlPerKg)));
+    reviewBrowser->setHtml(html);
+}
+
+void GuidedBuilderDialog::refreshReplacementPanel()
+{
+    if (replacementPanelUpdating)
+        return;
+    replacementPanelUpdating = true;
+    {
+        const QSignalBlocker blocker(baseIngredientCombo);
+        const int previous = baseIngredientCombo->currentIndex();
+        baseIngredientCombo->clear();
+        const GuidedReferencePlan original = currentPlan();
+        for (qsizetype i = 0; i < original.dryLines.size(); ++i) {
+            const GuidedReferencePlanLine &line = original.dryLines.at(i);
+            if (line.catalogIndex < 0)
+                continue;
+            baseIngredientCombo->addItem(QStringLiteral("%1 — %2 g").arg(line.name, guidedAmountText(line.amount)),
+                                         int(i));
+        }
+        if (baseIngredientCombo->count() == 0) {
+            replacementHintLabel->setText(trRecipes("No replaceable reference ingredients found."));
+        } else {
+            replacementHintLabel->setText(trRecipes("Select a reference ingredient to see compatible replacements."));
+            baseIngredientCombo->setCurrentIndex(previous >= 0 && previous < baseIngredientCombo->count() ? previous
+                                                                                                           : 0);
+        }
+    }
+    replacementPanelUpdating = false;
+    showReplacementCandidates();
+}
+
+void GuidedBuilderDialog::showReplacementCandidates()
+{
+    if (replacementPanelUpdating)
+        return;
+    replacementPanelUpdating = true;
+    const QSignalBlocker blocker(replaceWithCombo);
+    replaceWithCombo->clear();
+    replacementAmountLabel->setText(QStringLiteral("-"));
+    replacementRoleLabel->setText(QStringLiteral("-"));
+    const GuidedCatalog catalog = m_host.guidedCatalog();
+    const GuidedReferencePlan original = currentPlan();
+    const int lineNumber = baseIngredientCombo->currentData().toInt();
+    if (baseIngredientCombo->count() > 0 && lineNumber >= 0 && lineNumber < original.dryLines.size()) {
+        const GuidedReferencePlanLine &line = original.dryLines.at(lineNumber);
+        const Ingredient *ingredient = line.catalogIndex >= 0 ? &catalog.at(line.catalogIndex) : nullptr;
+        const int role = int(guidedReplacementRoleOf(currentType(), line, ingredient));
+        replacementAmountLabel->setText(trRecipes("%1 g/kg").arg(guidedAmountText(line.amount)));
+        replacementRoleLabel->setText(guidedReplacementRoleLabel(role));
+        replaceWithCombo->addItem(trRecipes("Keep %1").arg(line.name), -1);
+        for (const GuidedReplacementCandidate &candidate :
+             guidedReplacementCandidates(currentType(), role, line, catalog, line.catalogIndex))
+            replaceWithCombo->addItem(candidate.name, candidate.catalogIndex);
+        const QString key = guidedReferenceLineKey(original.referenceId, lineNumber, line);
+        for (const GuidedManualReplacementRecord &record : manualReplacements) {
+            if (record.lineKey == key)
+                replaceWithCombo->setCurrentIndex(std::max(0, replaceWithCombo->findData(record.toIndex)));
+        }
+    }
+    replacementPanelUpdating = false;
+}
+
+void GuidedBuilderDialog::selectReplacement()
+{
+    const GuidedReferencePlan original = currentPlan();
+    const int lineNumber = baseIngredientCombo->currentData().toInt();
+    if (lineNumber < 0 || lineNumber >= original.dryLines.size())
+        return;
+    const GuidedReferencePlanLine &line = original.dryLines.at(lineNumber);
+    const QString key = guidedReferenceLineKey(original.referenceId, lineNumber, line);
+    manualReplacements.removeIf([&key](const GuidedManualReplacementRecord &record) { return record.lineKey == key; });
+    const int toIndex = replaceWithCombo->currentData().toInt();
+    if (toIndex >= 0) {
+        GuidedManualReplacementRecord record;
+        record.lineKey = key;
+        record.fromIndex = line.catalogIndex;
+        record.toIndex = toIndex;
+        record.amount = line.amount;
+        const GuidedCatalog catalog = m_host.guidedCatalog();
+        record.role = int(guidedReplacementRoleOf(currentType(), line, &catalog.at(line.catalogIndex)));
+        manualReplacements.append(record);
+    }
+    refreshPreview();
+}
+
+void GuidedBuilderDialog::removeManualReplacements()
+{
+    for (const GuidedManualReplacementRecord &record : std::as_const(manualReplacements))
+        qCDebug(lcGuided).noquote() << "[LAB_GUIDED_MANUAL_REPLACEMENT_REMOVED]" << "lineKey=" + record.lineKey
+                                    << "reason=customize_unchecked";
+    manualReplacements.clear();
+}
+
+void GuidedBuilderDialog::createGuidedRecipe()
+{
+    const GuidedCreationRequest request = currentRequest();
+    if (request.name.isEmpty()) {
+        QMessageBox::warning(this, trRecipes("Guided Recipe Builder"), trRecipes("Please enter a recipe name."));
+        return;
+    }
+    if (m_host.createGuidedLabRecipe(request))
+        accept();
+}
+
+void GuidedBuilderDialog::createFreeExperimentRecipe()
+{
+    const QString name = nameEdit->text().trimmed();
+    if (name.isEmpty()) {
+        QMessageBox::warning(this, trRecipes("Guided Recipe Builder"), trRecipes("Please enter a recipe name."));
+        return;
+    }
+    if (m_host.createFreeExperimentLabRecipe(name, currentType(), purposeCombo->currentText()))
+        accept();
+}

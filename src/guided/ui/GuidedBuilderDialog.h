@@ -1,0 +1,148 @@
+#pragma once
+
+#include "guided/GuidedReferencePlan.h"
+#include "guided/GuidedReplacementRoles.h"
+
+#include <QDialog>
+#include <QList>
+
+class GuidedBuilderHost;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTextBrowser;
+class QWidget;
+struct GuidedCreationRequest;
+
+/**
+ * The modal "Guided Recipe Builder": a four-step wizard (Recipe Target, Base
+ * Mix Categories, Functional Layers, Review & Create) or the one-page Free
+ * Experiment form. Every decision it shows comes from the model-side guided
+ * rules; it reads the catalog and creates recipes only through its host.
+ */
+class GuidedBuilderDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /** Row kinds of the suggestion list, in `KindRole`. */
+    enum RowKind { ReferenceBaseRow = 1, ReferenceLiquidRow = 2, SuggestedRow = 3, HeaderRow = 4, InfoRow = 5,
+                   BudgetRow = 6, ExplanationRow = 7 };
+    static constexpr int KindRole = Qt::UserRole + 10;
+    static constexpr int CatalogIndexRole = Qt::UserRole + 11;
+    static constexpr int AmountRole = Qt::UserRole + 12;
+    static constexpr int BudgetOfferRole = Qt::UserRole + 13;
+
+    /** Margins and spacing of the application's layouts (the dialog does not reach into the shared ui code). */
+    struct Metrics
+    {
+        int margin = 9;
+        int spacing = 6;
+    };
+
+    GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metrics, QWidget *parent = nullptr);
+
+    /** The request the current choices make (checked rows, replacements, substitutions). */
+    GuidedCreationRequest currentRequest() const;
+
+    void refreshPreview();
+    void refreshReview();
+
+signals:
+    /** The help button was pressed; the owner shows the "How it works" panel beside `anchor`. */
+    void helpRequested(QWidget *anchor);
+
+private:
+    void buildPageTarget(QWidget *page);
+    void buildPageCategories(QWidget *page);
+    void buildPageLayers(QWidget *page);
+    void buildPageReview(QWidget *page);
+    void addCategoryGroup(QWidget *parent, class QVBoxLayout *layout, const QString &title,
+                          const QStringList &labels, QList<QCheckBox *> *groupList = nullptr,
+                          QGroupBox **groupOut = nullptr);
+    void connectControls();
+
+    void showPage();
+    void updateCreateButtons();
+    void setFreeExperimentMode();
+    void updateBoilieStyleRow();
+    void fillPurposeOptions(int type);
+    void fillStrategyOptions();
+    void updateCategoryVisibility();
+    void applyDefaultEggSystem();
+    void onTypeChanged();
+    void applyReferenceSelection();
+    void refreshReplacementPanel();
+    void showReplacementCandidates();
+    void selectReplacement();
+    void removeManualReplacements();
+    void createGuidedRecipe();
+    void createFreeExperimentRecipe();
+
+    int currentType() const;
+    QString currentStyleId() const;
+    GuidedReferencePlan currentPlan() const;
+
+    GuidedBuilderHost &m_host;
+    Metrics m_metrics;
+
+    QLabel *introLabel = nullptr;
+    QLabel *stepLabel = nullptr;
+    QStackedWidget *pages = nullptr;
+    QRadioButton *freeExperimentRadio = nullptr;
+    QRadioButton *guidedModeRadio = nullptr;
+    QGroupBox *recipeGroup = nullptr;
+    QGroupBox *strategyGroup = nullptr;
+    QGroupBox *availabilityBox = nullptr;
+    QWidget *rightColumn = nullptr;
+    QLineEdit *nameEdit = nullptr;
+    QComboBox *typeCombo = nullptr;
+    QComboBox *styleCombo = nullptr;
+    QLabel *styleLabel = nullptr;
+    QComboBox *purposeCombo = nullptr;
+    QComboBox *preservationCombo = nullptr;
+    QLabel *preservationLabel = nullptr;
+    QComboBox *eggSystemCombo = nullptr;
+    QLabel *eggSystemLabel = nullptr;
+    QComboBox *primaryStrategyCombo = nullptr;
+    QComboBox *secondaryStrategyCombo = nullptr;
+    QComboBox *budgetCombo = nullptr;
+    QButtonGroup *availabilityGroup = nullptr;
+    QTextBrowser *previewBrowser = nullptr;
+    QList<QCheckBox *> baseCategoryChecks;
+    QGroupBox *popupWafterGroup = nullptr;
+    QList<QCheckBox *> popupWafterChecks;
+    QList<QCheckBox *> functionalLayerChecks;
+    QTextBrowser *reviewBrowser = nullptr;
+    QTextBrowser *directionBrowser = nullptr;
+    QCheckBox *customizeCheck = nullptr;
+    QWidget *replacementPanel = nullptr;
+    QComboBox *baseIngredientCombo = nullptr;
+    QComboBox *replaceWithCombo = nullptr;
+    QLabel *replacementAmountLabel = nullptr;
+    QLabel *replacementRoleLabel = nullptr;
+    QLabel *replacementHintLabel = nullptr;
+    QListWidget *suggestionList = nullptr;
+    QCheckBox *starterAmountsCheck = nullptr;
+    QPushButton *backButton = nullptr;
+    QPushButton *nextButton = nullptr;
+    QPushButton *createGuidedButton = nullptr;
+    QPushButton *createFreeButton = nullptr;
+
+    bool nameEditedByUser = false;
+    bool purposeChosenByUser = false;
+    bool eggSystemChosenByUser = false;
+    bool baseCategoriesTouched = false;
+    bool functionalLayersTouched = false;
+    bool replacementPanelUpdating = false;
+    GuidedReferencePlan replacementPlan;
+    QList<GuidedManualReplacementRecord> manualReplacements;
+};

@@ -1,0 +1,106 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "guided/GuidedLabCreation.h"
+#include "guided/GuidedLog.h"
+#include "guided/ui/GuidedBuilderDialog.h"
+#include "core/AppSettings.h"
+#include "ui/common/InfoPanel.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/common/UiScale.h"
+
+#include <QTableWidget>
+
+void RecipesTab::showGuidedLabBuilder()
+{
+    if (workspaceMode != RecipeWorkspace::RecipeLab)
+        setMode(RecipeWorkspace::RecipeLab);
+    openLabGuidedBuilderDialog();
+}
+
+void RecipesTab::openLabGuidedBuilderDialog()
+{
+    GuidedBuilderDialog dialog(*this, {UiScale::contentMargin(), UiScale::spacing()}, this);
+    connect(&dialog, &GuidedBuilderDialog::helpRequested, this, [this](QWidget *anchor) {
+        auto *panel = new InfoPanel(this);
+        panel->setTitle(tr("Guided Builder — How it works"));
+        panel->setIntro({tr("Guided Builder helps you create a boilie recipe step by step instead of starting from "
+                            "an empty mix.")});
+        panel->addSection(
+            tr("Main design choices"),
+            tr("• Bait type — choose whether you are building a boilie, popup or wafter.\n• Purpose — select the "
+               "fishing goal, such as attraction, nutrition, structure or shelf stability.\n• Base structure — build "
+               "the dry mix from protein sources, binders, cereals, birdfoods, soluble attractors and additives.\n• "
+               "Liquids and eggs — balance hydration, liquid attraction and rolling behaviour.\n• Review — check the "
+               "suggested recipe before saving or analysing it."));
+        panel->addSection(tr("Your bait knowledge"),
+                          tr("The builder is not meant to replace your own bait knowledge. It gives you a structured "
+                             "starting point, then QVN analyses the recipe in Insights so you can understand how it "
+                             "behaves."));
+        panel->addSection(tr("After using Guided Builder"),
+                          tr("Open the recipe in Insights to check:\n• Recipe Quality Index\n• Matrix openness\n• "
+                             "Solubility and leakage\n• Digestibility\n• Structure and durability\n• Shelf-life "
+                             "estimate where relevant\n• Optimization suggestions\n\nUse Guided Builder as a "
+                             "starting point, then refine the recipe with Insights and your own fishing experience."));
+        panel->showNear(anchor);
+    });
+    dialog.exec();
+}
+
+GuidedCatalog RecipesTab::guidedCatalog() const
+{
+    return GuidedCatalog::of(catalogIngredients, catalogRevisionForAnalysis());
+}
+
+double RecipesTab::guidedEggLiquidMl() const
+{
+    return settings ? settings->eggLiquidMl : AppSettings().eggLiquidMl;
+}
+
+bool RecipesTab::createGuidedLabRecipe(const GuidedCreationRequest &request)
+{
+    if (request.name.trimmed().isEmpty())
+        return false;
+    RecipeFamily family = createRecipeFamily(request.name.trimmed(), baitTypeFromInt(request.type));
+    if (family.versions.isEmpty())
+        return false;
+    guidedFillLabVersion(request, guidedCatalog(), family.versions.first(), true);
+    QStringList ids;
+    for (const RecipeLine &line : std::as_const(family.versions.first().items)) {
+        if (!line.ingredientId.trimmed().isEmpty())
+            ids.append(line.ingredientId);
+    }
+    adoptNewLabFamily(family);
+    commitRecipeIngredients(ids, IngredientUsageSource::GuidedLabRecipe);
+    return true;
+}
+
+bool RecipesTab::createFreeExperimentLabRecipe(const QString &name, int type, const QString &usagePurpose)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    RecipeFamily family = createRecipeFamily(name.trimmed(), baitTypeFromInt(type));
+    if (family.versions.isEmpty())
+        return false;
+    guidedFillFreeExperimentVersion(family.versions.first(), name, type, usagePurpose);
+    adoptNewLabFamily(family);
+    return true;
+}
+
+void RecipesTab::adoptNewLabFamily(RecipeFamily family)
+{
+    if (workspaceMode != RecipeWorkspace::RecipeLab)
+        setMode(RecipeWorkspace::RecipeLab);
+    familiesOf(RecipeWorkspace::RecipeLab).append(family);
+    if (inventoryFingerprintProvider)
+        applyVersionCalculationState(true);
+    refreshRecipeList(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1);
+    if (recipeList && recipeList->rowCount() > 0) {
+        const QSignalBlocker blocker(recipeList);
+        recipeList->setCurrentCell(recipeList->rowCount() - 1, 0);
+        if (const RecipeFamily *current = currentFamily())
+            selectActiveVersionOf(*current);
+        loadRecipeToEditor(true);
+    }
+    prompts.toast(tr("Lab recipe created"), ToastWidget::Success);
+    announceLabRecipesChanged();
+}

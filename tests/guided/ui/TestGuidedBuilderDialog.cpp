@@ -1,0 +1,316 @@
+#include "guided/GuidedBuilderHost.h"
+#include "guided/ui/GuidedBuilderDialog.h"
+#include "support/BuiltInKnowledge.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+/** Records what the dialog asks of the recipes tab. */
+class FakeHost : public GuidedBuilderHost
+{
+public:
+    const IngredientCatalog *ingredients = nullptr;
+    QList<GuidedCreationRequest> guidedCalls;
+    QList<std::tuple<QString, int, QString>> freeCalls;
+
+    GuidedCatalog guidedCatalog() const override { return GuidedCatalog::of(ingredients, 0); }
+    double guidedEggLiquidMl() const override { return 55.0; }
+    bool createGuidedLabRecipe(const GuidedCreationRequest &request) override
+    {
+        guidedCalls.append(request);
+        return true;
+    }
+    bool createFreeExperimentLabRecipe(const QString &name, int type, const QString &purpose) override
+    {
+        freeCalls.append({name, type, purpose});
+        return true;
+    }
+};
+
+} // namespace
+
+/*
+ * The builder dialog over a fake host: its start state, the choices that
+ * follow the bait type, the default name, where creating is allowed, and the
+ * manual replacements of the reference lines.
+ */
+class TestGuidedBuilderDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void freshDialog();
+    void typeChangeRefillsStrategies_data();
+    void typeChangeRefillsStrategies();
+    void defaultNameUntilTheUserTypes();
+    void createOnlyOnTheLastGuidedPage();
+    void freeExperimentCreatesABlankRecipe();
+    void boilieHidesPopupCategories();
+    void styleChangeReplacesTheUsersBoxes();
+    void replacementsFollowTheCustomizeBox();
+    void guidedCreateHandsOverTheChoices();
+    void neutralReferenceShowsTheRecipeOnly();
+
+private:
+    template<typename T>
+    T *child(const char *name) const
+    {
+        T *widget = m_dialog->findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("missing child %s", name);
+        return widget;
+    }
+    void goToLastPage()
+    {
+        for (int i = 0; i < 3; ++i)
+            child<QPushButton>("guidedNextButton")->click();
+    }
+
+    IngredientCatalog m_catalog;
+    FakeHost m_host;
+    std::unique_ptr<GuidedBuilderDialog> m_dialog;
+};
+
+void TestGuidedBuilderDialog::initTestCase()
+{
+    const QString failure = TestSupport::loadBuiltInCatalogAndKnowledge(&m_catalog);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    m_host.ingredients = &m_catalog;
+}
+
+void TestGuidedBuilderDialog::init()
+{
+    m_host.guidedCalls.clear();
+    m_host.freeCalls.clear();
+    m_dialog = std::make_unique<GuidedBuilderDialog>(m_host, GuidedBuilderDialog::Metrics{});
+    m_dialog->show();
+}
+
+void TestGuidedBuilderDialog::cleanup()
+{
+    m_dialog.reset();
+}
+
+void TestGuidedBuilderDialog::freshDialog()
+{
+    QCOMPARE(child<QStackedWidget>("guidedPages")->currentIndex(), 0);
+    QVERIFY(child<QRadioButton>("guidedModeRadio")->isChecked());
+    QVERIFY(!child<QPushButton>("guidedCreateFreeButton")->isVisible());
+    QVERIFY(!child<QPushButton>("guidedCreateButton")->isVisible());
+    QVERIFY(!child<QWidget>("guidedReplacementPanel")->isVisibleTo(m_dialog.get()));
+    QVERIFY(!child<QPushButton>("guidedBackButton")->isEnabled());
+    QCOMPARE(child<QComboBox>("guidedEggSystemCombo")->currentText(), QStringLiteral("Fresh eggs"));
+    QCOMPARE(child<QComboBox>("guidedPurposeCombo")->currentText(), QStringLiteral("Feeding boilie"));
+    QCOMPARE(child<QComboBox>("guidedBudgetCombo")->currentText(), QStringLiteral("Not considered"));
+    QCOMPARE(child<QLineEdit>("guidedNameEdit")->text(), QStringLiteral("New Lab Recipe"));
+    const QComboBox *type = child<QComboBox>("guidedTypeCombo");
+    QCOMPARE(type->count(), 3);
+    QCOMPARE(type->itemData(0).toInt(), 0);
+    QCOMPARE(type->itemData(1).toInt(), 2);
+    QCOMPARE(type->itemData(2).toInt(), 1);
+    QCOMPARE(m_dialog->minimumSize(), QSize(820, 580));
+}
+
+void TestGuidedBuilderDialog::typeChangeRefillsStrategies_data()
+{
+    QTest::addColumn<int>("firstType");
+    QTest::addColumn<int>("secondType");
+    QTest::addColumn<QString>("primary");
+    QTest::addColumn<QString>("egg");
+
+    // Combo rows: 0 boilie, 1 pop-up, 2 wafter.
+    QTest::addRow("pop-up to boilie") << 1 << 0 << "Balanced" << "Fresh eggs";
+    QTest::addRow("boilie to wafter") << 0 << 2 << "Wafter balanced" << "Manual / no egg guidance";
+    QTest::addRow("boilie to pop-up") << 0 << 1 << "Popup balanced" << "Manual / no egg guidance";
+}
+
+void TestGuidedBuilderDialog::typeChangeRefillsStrategies()
+{
+    QFETCH(int, firstType);
+    QFETCH(int, secondType);
+    auto *type = child<QComboBox>("guidedTypeCombo");
+    type->setCurrentIndex(firstType);
+    type->setCurrentIndex(secondType);
+    QTEST(child<QComboBox>("guidedPrimaryStrategyCombo")->currentText(), "primary");
+    QTEST(child<QComboBox>("guidedEggSystemCombo")->currentText(), "egg");
+    QCOMPARE(child<QComboBox>("guidedStyleCombo")->isVisibleTo(m_dialog.get()), secondType == 0);
+}
+
+void TestGuidedBuilderDialog::defaultNameUntilTheUserTypes()
+{
+    auto *primary = child<QComboBox>("guidedPrimaryStrategyCombo");
+    auto *name = child<QLineEdit>("guidedNameEdit");
+    primary->setCurrentIndex(primary->findText(QStringLiteral("Low-cost formulation")));
+    QCOMPARE(name->text(), QStringLiteral("New Economy Bait"));
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Mine"));
+    primary->setCurrentIndex(primary->findText(QStringLiteral("Winter bait")));
+    QCOMPARE(name->text(), QStringLiteral("Mine"));
+}
+
+void TestGuidedBuilderDialog::createOnlyOnTheLastGuidedPage()
+{
+    auto *create = child<QPushButton>("guidedCreateButton");
+    child<QPushButton>("guidedNextButton")->click();
+    QCOMPARE(child<QStackedWidget>("guidedPages")->currentIndex(), 1);
+    QVERIFY(!create->isVisible());
+    goToLastPage();
+    QCOMPARE(child<QStackedWidget>("guidedPages")->currentIndex(), 3);
+    QVERIFY(create->isVisible());
+    QVERIFY(create->isEnabled());
+    QVERIFY(!child<QPushButton>("guidedNextButton")->isVisible());
+    auto *name = child<QLineEdit>("guidedNameEdit");
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("   "));
+    QVERIFY(!create->isEnabled());
+}
+
+void TestGuidedBuilderDialog::freeExperimentCreatesABlankRecipe()
+{
+    goToLastPage();
+    child<QRadioButton>("guidedFreeExperimentRadio")->setChecked(true);
+    QCOMPARE(child<QStackedWidget>("guidedPages")->currentIndex(), 0);
+    QVERIFY(!child<QPushButton>("guidedBackButton")->isVisible());
+    QVERIFY(!child<QPushButton>("guidedNextButton")->isVisible());
+    QVERIFY(!child<QPushButton>("guidedCreateButton")->isVisible());
+    QVERIFY(!child<QComboBox>("guidedEggSystemCombo")->isVisibleTo(m_dialog.get()));
+    auto *createFree = child<QPushButton>("guidedCreateFreeButton");
+    QVERIFY(createFree->isVisible());
+    QVERIFY(createFree->isEnabled());
+    QCOMPARE(child<QListWidget>("guidedSuggestionList")->count(), 0);
+    child<QComboBox>("guidedTypeCombo")->setCurrentIndex(1);
+    createFree->click();
+    QCOMPARE(m_host.freeCalls.size(), 1);
+    QCOMPARE(std::get<1>(m_host.freeCalls.first()), 2);
+    QCOMPARE(std::get<2>(m_host.freeCalls.first()), QStringLiteral("Pop-up hookbait"));
+    QVERIFY(m_host.guidedCalls.isEmpty());
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void TestGuidedBuilderDialog::boilieHidesPopupCategories()
+{
+    auto *type = child<QComboBox>("guidedTypeCombo");
+    type->setCurrentIndex(1);
+    auto *group = child<QWidget>("guidedPopupWafterGroup");
+    // The group sits on page 2, which is not the current page: test its own flag.
+    QVERIFY(!group->isHidden());
+    QCheckBox *box = group->findChildren<QCheckBox *>().first();
+    box->setChecked(true);
+    type->setCurrentIndex(0);
+    QVERIFY(group->isHidden());
+    QVERIFY(!box->isChecked());
+}
+
+void TestGuidedBuilderDialog::styleChangeReplacesTheUsersBoxes()
+{
+    QCheckBox *birdfood = nullptr;
+    for (QCheckBox *box : m_dialog->findChildren<QCheckBox *>()) {
+        if (box->text() == QLatin1String("Birdfood"))
+            birdfood = box;
+    }
+    QVERIFY(birdfood);
+    // The user's toggle is logged as an override; the program's own checks are not.
+    QLoggingCategory::setFilterRules(QStringLiteral("qvn.guided.builder.debug=true"));
+    QTest::ignoreMessage(QtDebugMsg, "[LAB_GUIDED_PAGE2_USER_OVERRIDE] label=Birdfood checked=1");
+    birdfood->setChecked(true);
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(birdfood->isChecked());
+    // The neutral balanced boilie implies no base category: the style change clears the user's box.
+    auto *style = child<QComboBox>("guidedStyleCombo");
+    style->setCurrentIndex(1);
+    QVERIFY(!birdfood->isChecked());
+}
+
+void TestGuidedBuilderDialog::replacementsFollowTheCustomizeBox()
+{
+    goToLastPage();
+    auto *customize = child<QCheckBox>("guidedCustomizeCheck");
+    customize->setChecked(true);
+    QVERIFY(child<QWidget>("guidedReplacementPanel")->isVisible());
+    auto *base = child<QComboBox>("guidedBaseIngredientCombo");
+    auto *with = child<QComboBox>("guidedReplaceWithCombo");
+    QVERIFY(base->count() > 0);
+    // The first entry keeps the line; pick the first real candidate of some line.
+    int line = 0;
+    while (line < base->count()) {
+        base->setCurrentIndex(line);
+        if (with->count() > 1)
+            break;
+        ++line;
+    }
+    QVERIFY2(with->count() > 1, "no reference line has a replacement candidate");
+    with->setCurrentIndex(1);
+    emit with->activated(1);
+    QCOMPARE(m_dialog->currentRequest().manualReplacements.size(), 1);
+    QCOMPARE(m_dialog->currentRequest().manualReplacements.first().toIndex, with->itemData(1).toInt());
+
+    customize->setChecked(false);
+    QVERIFY(m_dialog->currentRequest().manualReplacements.isEmpty());
+    QVERIFY(!child<QWidget>("guidedReplacementPanel")->isVisible());
+}
+
+void TestGuidedBuilderDialog::guidedCreateHandsOverTheChoices()
+{
+    child<QComboBox>("guidedBudgetCombo")->setCurrentIndex(1); // Economy
+    goToLastPage();
+    const QListWidget *list = child<QListWidget>("guidedSuggestionList");
+    int budgetRows = 0;
+    int checkedBudgetRows = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(GuidedBuilderDialog::KindRole).toInt() == GuidedBuilderDialog::BudgetRow) {
+            ++budgetRows;
+            checkedBudgetRows += list->item(row)->checkState() == Qt::Checked;
+        }
+    }
+    QVERIFY(budgetRows > 0);
+    child<QPushButton>("guidedCreateButton")->click();
+    QCOMPARE(m_host.guidedCalls.size(), 1);
+    const GuidedCreationRequest &request = m_host.guidedCalls.first();
+    QCOMPARE(request.type, 0);
+    QCOMPARE(request.budget, QStringLiteral("Economy"));
+    QCOMPARE(request.styleId, QStringLiteral("boilie_marine_fishmeal_feeding"));
+    QCOMPARE(request.budgetSubstitutions.size(), checkedBudgetRows);
+    QCOMPARE(request.name, QStringLiteral("New Lab Recipe"));
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void TestGuidedBuilderDialog::neutralReferenceShowsTheRecipeOnly()
+{
+    // Balanced commercial boilie, every strategy input neutral, no boxes: the reference recipe as it is.
+    child<QComboBox>("guidedStyleCombo")->setCurrentIndex(1);
+    goToLastPage();
+    const QListWidget *list = child<QListWidget>("guidedSuggestionList");
+    QHash<int, int> kinds;
+    int checkedLiquids = 0;
+    bool noteShown = false;
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        const int kind = item->data(GuidedBuilderDialog::KindRole).toInt();
+        ++kinds[kind];
+        if (kind == GuidedBuilderDialog::ReferenceLiquidRow && item->checkState() == Qt::Checked)
+            ++checkedLiquids;
+        noteShown = noteShown || item->text().startsWith(QLatin1String("No extra additions selected."));
+    }
+    QVERIFY(kinds.value(GuidedBuilderDialog::ReferenceBaseRow) > 0);
+    QCOMPARE(kinds.value(GuidedBuilderDialog::SuggestedRow), 0);
+    QCOMPARE(checkedLiquids, 0);
+    QVERIFY(noteShown);
+    QVERIFY(child<QWidget>("guidedDirectionBrowser")->property("plainText").toString().startsWith(
+        QLatin1String("Reference recipe mode.")));
+    QVERIFY(m_dialog->currentRequest().selectedIndices.isEmpty());
+}
+
+QTEST_MAIN(TestGuidedBuilderDialog)
+#include "TestGuidedBuilderDialog.moc"
