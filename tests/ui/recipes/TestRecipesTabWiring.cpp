@@ -727,7 +727,8 @@ void TestRecipesTabWiring::emptyStateActions_data()
     QTest::addRow("My Recipes: new recipe") << false << true << 1 << 0;
     QTest::addRow("My Recipes: import") << false << false << 0 << 1;
     QTest::addRow("Recipe Lab: start recipe") << true << true << 1 << 0;
-    QTest::addRow("Recipe Lab: no second action") << true << false << 0 << 0;
+    // The Lab's second action opens the guided builder.
+    QTest::addRow("Recipe Lab: guided builder") << true << false << 1 << 0;
 }
 
 void TestRecipesTabWiring::emptyStateActions()
