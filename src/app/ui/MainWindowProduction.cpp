@@ -76,6 +76,8 @@ void MainWindow::connectProductionTabs()
             if (m_batchesTab)
                 m_batchesTab->selectHistoryBatch(batchId);
         });
+        connect(m_productionLogTab, &::ProductionLogTab::productionObservationsSaved, this,
+                &MainWindow::saveProductionObservations);
     }
     if (m_overviewTab) {
         m_overviewTab->setRecords(m_session->productionRecords());

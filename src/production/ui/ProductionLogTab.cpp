@@ -4,6 +4,9 @@
 #include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
 #include "production/ProductionFeedback.h"
 #include "production/ProductionObservationCodes.h"
+#include "production/ui/ProductionEvidenceDetailDialog.h"
+#include "production/ui/ProductionIntelligenceDialog.h"
+#include "production/ui/ProductionObservationDialog.h"
 #include "storage/ProductionKnowledgeEvidence.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
@@ -188,6 +191,18 @@ void ProductionLogTab::buildUi()
     m_openBatch->setIcon(tintedIcon(QStringLiteral(":/icons/open.svg"), palette().color(QPalette::Text), QSize(20, 20)));
     m_openBatch->setIconSize(QSize(20, 20));
     actions->addWidget(m_openBatch);
+    m_editObservations = new QPushButton(tr("Edit observations"), inner);
+    m_editObservations->setObjectName(QStringLiteral("productionLogEditObservations"));
+    m_editObservations->setProperty("role", "secondary");
+    actions->addWidget(m_editObservations);
+    m_viewEvidence = new QPushButton(tr("View production evidence"), inner);
+    m_viewEvidence->setObjectName(QStringLiteral("productionLogViewEvidence"));
+    m_viewEvidence->setProperty("role", "secondary");
+    actions->addWidget(m_viewEvidence);
+    m_intelligence = new QPushButton(tr("Production Intelligence"), inner);
+    m_intelligence->setObjectName(QStringLiteral("productionLogIntelligence"));
+    m_intelligence->setProperty("role", "secondary");
+    actions->addWidget(m_intelligence);
     actions->addStretch(1);
     layout->addLayout(actions);
 
@@ -206,6 +221,9 @@ void ProductionLogTab::buildUi()
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &ProductionLogTab::updateDetails);
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_openBatch, &QPushButton::clicked, this, &ProductionLogTab::openSelectedBatch);
+    connect(m_editObservations, &QPushButton::clicked, this, &ProductionLogTab::openObservationEditor);
+    connect(m_viewEvidence, &QPushButton::clicked, this, &ProductionLogTab::openEvidenceDetail);
+    connect(m_intelligence, &QPushButton::clicked, this, &ProductionLogTab::openProductionIntelligence);
 }
 
 void ProductionLogTab::retranslateUi()
@@ -415,12 +433,40 @@ void ProductionLogTab::updateDetails()
                                         ? RecipeExplainability::frozenReportText(report, true)
                                         : RecipeExplainability::reportNotStoredText());
     m_openBatch->setEnabled(record != nullptr);
+    m_editObservations->setEnabled(hasRow);
+    m_viewEvidence->setEnabled(hasRow);
 }
 
 void ProductionLogTab::openSelectedBatch()
 {
     if (const ProductionRecord *record = selectedRecord())
         emit openBatchRequested(record->batchId);
+}
+
+void ProductionLogTab::openObservationEditor()
+{
+    const ProductionRecord *record = selectedRecord();
+    if (!record)
+        return;
+    const QString batchId = record->batchId.trimmed();
+    ProductionObservationDialog dialog(*record, findBatchById(m_batches, batchId), m_inventoryRows, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    emit productionObservationsSaved(batchId, dialog.observations(), dialog.hasObservations());
+}
+
+void ProductionLogTab::openEvidenceDetail()
+{
+    const ProductionRecord *record = selectedRecord();
+    if (!record)
+        return;
+    ProductionEvidenceDetailDialog dialog(*record, this);
+    dialog.exec();
+}
+
+void ProductionLogTab::openProductionIntelligence()
+{
+    showProductionIntelligenceDialog(this, m_records);
 }
 
 void ProductionLogTab::focusPrimaryControl()

@@ -37,8 +37,17 @@ public:
     const ProductionRecord *selectedRecord() const;
     void focusPrimaryControl();
 
+    /** The editor for the current run; on Save emits `productionObservationsSaved`. */
+    void openObservationEditor();
+    /** The read-only evidence of the current run. */
+    void openEvidenceDetail();
+    /** The analysis over every record of the log, whatever the filters show. */
+    void openProductionIntelligence();
+
 signals:
     void openBatchRequested(const QString &batchId);
+    void productionObservationsSaved(const QString &batchId, const ProductionProcessObservations &observations,
+                                     bool hasObservations);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -76,4 +85,7 @@ private:
     QLabel *m_systemsDetail = nullptr;
     QLabel *m_explainabilityDetail = nullptr;
     QPushButton *m_openBatch = nullptr;
+    QPushButton *m_editObservations = nullptr;
+    QPushButton *m_viewEvidence = nullptr;
+    QPushButton *m_intelligence = nullptr;
 };
