@@ -210,10 +210,9 @@ void InventoryTab::buildUi()
     m_importButton = new QPushButton(this);
     m_importButton->setObjectName(QStringLiteral("inventoryImportButton"));
     m_importButton->setProperty("role", QStringLiteral("secondary"));
-    m_exportButton = new QToolButton(this);
+    m_exportButton = new QPushButton(this);
     m_exportButton->setObjectName(QStringLiteral("inventoryExportButton"));
-    m_exportButton->setPopupMode(QToolButton::InstantPopup);
-    m_exportButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_exportButton->setProperty("role", QStringLiteral("secondary"));
     auto *exportMenu = new QMenu(m_exportButton);
     m_exportExcelAction = exportMenu->addAction(QString(), this, &InventoryTab::exportInventoryExcel);
     m_exportCsvAction = exportMenu->addAction(QString(), this, &InventoryTab::exportInventoryCSV);

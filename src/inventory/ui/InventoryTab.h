@@ -198,7 +198,7 @@ private:
     QPushButton *m_lotsButton = nullptr;
     QPushButton *m_historyButton = nullptr;
     QPushButton *m_importButton = nullptr;
-    QToolButton *m_exportButton = nullptr;
+    QPushButton *m_exportButton = nullptr;
     QAction *m_exportExcelAction = nullptr;
     QAction *m_exportCsvAction = nullptr;
     QGroupBox *m_notesBox = nullptr;

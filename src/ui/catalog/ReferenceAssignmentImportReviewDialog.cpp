@@ -42,6 +42,9 @@ ReferenceAssignmentImportReviewDialog::ReferenceAssignmentImportReviewDialog(con
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->setVisible(false);
+    // Long results ("Not eligible (user_ingredient_not_eligible)") wrap in the stretched last column.
+    m_table->setWordWrap(true);
+    m_table->setTextElideMode(Qt::ElideNone);
     layout->addWidget(m_table, 1);
 
     auto *actions = new QHBoxLayout;
@@ -89,6 +92,7 @@ void ReferenceAssignmentImportReviewDialog::populateRows()
     m_table->setRowCount(m_review.rowCount());
     for (int row = 0; row < m_review.rowCount(); ++row)
         refreshRow(row);
+    m_table->resizeRowsToContents();
 }
 
 void ReferenceAssignmentImportReviewDialog::refreshRow(int row)
@@ -118,6 +122,7 @@ void ReferenceAssignmentImportReviewDialog::refreshRow(int row)
     setText(DetectedColumn, shown.detectedReference);
     setText(ResolvedColumn, shown.resolvedCatalog);
     setText(ResultColumn, shown.result);
+    m_table->resizeRowToContents(row);
 }
 
 void ReferenceAssignmentImportReviewDialog::selectSafeMatches()
