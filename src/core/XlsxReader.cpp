@@ -258,7 +258,8 @@ QString numberText(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-void readSheet(const QByteArray &bytes, const QStringList &sharedStrings, XlsxSheet *sheet)
+/** Reads the cells of one sheet; false when the workbook's cells pass `*cellBudget`. */
+bool readSheet(const QByteArray &bytes, const QStringList &sharedStrings, XlsxSheet *sheet, qsizetype *cellBudget)
 {
     QXmlStreamReader xml(bytes);
     int currentRow = 0;
@@ -344,6 +345,8 @@ void readSheet(const QByteArray &bytes, const QStringList &sharedStrings, XlsxSh
             }
             if (cell.kind == XlsxCell::Kind::Empty)
                 continue;
+            if (!sheet->cells.contains(key) && --*cellBudget < 0)
+                return false;
             sheet->cells.insert(key, cell);
             if (sheet->firstRow == 0) {
                 sheet->firstRow = sheet->lastRow = row;
@@ -356,6 +359,7 @@ void readSheet(const QByteArray &bytes, const QStringList &sharedStrings, XlsxSh
             }
         }
     }
+    return true;
 }
 
 } // namespace
@@ -490,6 +494,16 @@ OperationStatus XlsxReader::read(void *archivePointer)
     const zip_int64_t entries = zip_get_num_entries(archive, 0);
     if (entries <= 0 || entries > kMaxEntries)
         return openFailed();
+    qint64 declaredTotal = 0;
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            return openFailed();
+        if (stat.size > zip_uint64_t(kMaxTotalBytes - declaredTotal))
+            return openFailed();
+        declaredTotal += qint64(stat.size);
+    }
 
     QString workbookPath = QStringLiteral("xl/workbook.xml");
     QByteArray bytes;
@@ -542,12 +556,12 @@ OperationStatus XlsxReader::read(void *archivePointer)
     }
     if (xml.hasError() || sheets.isEmpty())
         return openFailed();
+    qsizetype cellBudget = kMaxCells;
     for (int i = 0; i < sheets.size(); ++i) {
         if (!sheets.at(i).isWorksheet)
             continue;
-        if (!readPart(archive, sheetParts.at(i), &bytes))
+        if (!readPart(archive, sheetParts.at(i), &bytes) || !readSheet(bytes, sharedStrings, &sheets[i], &cellBudget))
             return openFailed();
-        readSheet(bytes, sharedStrings, &sheets[i]);
     }
     m_sheets = std::move(sheets);
     m_styles = std::move(styles);

@@ -62,9 +62,11 @@ struct XlsxSheet
  * its relationships, sheet names, shared and inline strings, numbers,
  * booleans, the used range, row heights, merged ranges and cell styles.
  * Formulas are not evaluated; their cached value is read. The archive is
- * outside input: files over `kMaxFileBytes`, more than `kMaxEntries` entries
- * or a part that expands past `kMaxPartBytes` are refused before anything is
- * decompressed, and a part is never read past its declared size.
+ * outside input: files over `kMaxFileBytes`, more than `kMaxEntries` entries,
+ * a part that expands past `kMaxPartBytes` or entries expanding past
+ * `kMaxTotalBytes` together are refused before anything is decompressed, a
+ * part is never read past its declared size, and reading stops at
+ * `kMaxCells` cells.
  */
 class XlsxReader
 {
@@ -72,6 +74,10 @@ public:
     static constexpr qint64 kMaxFileBytes = 50LL * 1024 * 1024;
     static constexpr qint64 kMaxPartBytes = 128LL * 1024 * 1024;
     static constexpr qint64 kMaxEntries = 10000;
+    /** Largest sum of the declared sizes of all entries. */
+    static constexpr qint64 kMaxTotalBytes = 256LL * 1024 * 1024;
+    /** Most cells with a value in the whole workbook. */
+    static constexpr qsizetype kMaxCells = 4000000;
     /** Excel's own sheet limits: cells past them are ignored. */
     static constexpr int kMaxRows = 1048576;
     static constexpr int kMaxColumns = 16384;

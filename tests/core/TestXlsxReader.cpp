@@ -269,6 +269,14 @@ void TestXlsxReader::damagedArchivesRefused_data()
     QList<ZipFixtureEntry> expanding = workbookEntries(sheet);
     expanding.last().claimedSize = 3u * 1024u * 1024u * 1024u;
     QTest::addRow("entry expanding past the limit") << buildZipFixture(expanding);
+    // Each entry stays below the part limit, together they pass the total.
+    QList<ZipFixtureEntry> together = workbookEntries(sheet);
+    for (int i = 0; i < 3; ++i) {
+        ZipFixtureEntry extra = entry(QByteArray("xl/media/image") + QByteArray::number(i) + ".bin", "x");
+        extra.claimedSize = 100u * 1024u * 1024u;
+        together.append(extra);
+    }
+    QTest::addRow("entries expanding past the total together") << buildZipFixture(together);
     // The header claims less than the data holds: never read past the claim.
     QList<ZipFixtureEntry> lying = workbookEntries(sheet);
     lying.last().claimedSize = 10;
