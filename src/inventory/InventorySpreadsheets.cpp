@@ -314,7 +314,8 @@ OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data
         const bool numbersOk = parseCNumber(fields.at(1), &item.quantity)
                                && parseCNumber(fields.at(3), &item.costPerUnit)
                                && parseCNumber(fields.at(4), &item.minStock);
-        if (!indexOk || !numbersOk) {
+        // A negative index names no catalog row: it would read as "not set".
+        if (!indexOk || index < 0 || !numbersOk) {
             read.skippedLines.append(listed);
             continue;
         }
@@ -416,14 +417,19 @@ Columns findColumns(const XlsxSheet &sheet, int headerRow)
     return c;
 }
 
-bool isSummaryLabel(const QString &key)
+/** The report's summary labels, normalized once per import. */
+struct SummaryLabels
 {
-    static const QString englishTotal = normalizeImportLabel(QStringLiteral("Total value"));
-    const QStringList exact = normalizedAll({tr("Summary"), QStringLiteral("summary"), tr("Items"),
-                                             QStringLiteral("items"), QStringLiteral("Low stock items"),
-                                             tr("Low stock items")});
-    return exact.contains(key) || key.startsWith(englishTotal) || key.startsWith(normalizeImportLabel(tr("Total value")));
-}
+    QStringList exact = normalizedAll({tr("Summary"), QStringLiteral("summary"), tr("Items"), QStringLiteral("items"),
+                                       QStringLiteral("Low stock items"), tr("Low stock items")});
+    QString totalEnglish = normalizeImportLabel(QStringLiteral("Total value"));
+    QString totalTranslated = normalizeImportLabel(tr("Total value"));
+
+    bool matches(const QString &key) const
+    {
+        return exact.contains(key) || key.startsWith(totalEnglish) || key.startsWith(totalTranslated);
+    }
+};
 
 } // namespace
 
@@ -454,12 +460,13 @@ OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequ
     const InventoryImportMatcher matcher =
         InventoryImportMatcher::build(request.catalog, request.displayName, request.aliases);
 
+    const SummaryLabels summaryLabels;
     InventoryImportData read;
     read.fromWorkbook = true;
     QHash<int, int> positionOfIndex;
     for (int row = headerRow + 1; row <= sheet.lastRow; ++row) {
         const QString name = sheet.text(row, columns.ingredient).trimmed();
-        if (name.isEmpty() || isSummaryLabel(normalizeImportLabel(name)))
+        if (name.isEmpty() || summaryLabels.matches(normalizeImportLabel(name)))
             continue;
         const QString id = columns.id > 0 ? sheet.text(row, columns.id).trimmed() : QString();
         const InventoryImportMatchResult matched = matcher.match(id, name);
@@ -516,12 +523,13 @@ Outcome apply(const InventoryTransactionContext &context, const InventoryImportD
 {
     Outcome outcome;
     const QList<InventoryItem> &before = context.items;
-    const auto previousOf = [&before](int index) -> const InventoryItem * {
-        for (const InventoryItem &item : before) {
-            if (item.ingredientIndex == index)
-                return &item;
-        }
-        return nullptr;
+    QHash<int, int> beforePosition;
+    beforePosition.reserve(before.size());
+    for (int i = int(before.size()) - 1; i >= 0; --i)
+        beforePosition.insert(before.at(i).ingredientIndex, i);
+    const auto previousOf = [&before, &beforePosition](int index) -> const InventoryItem * {
+        const auto found = beforePosition.constFind(index);
+        return found == beforePosition.cend() ? nullptr : &before.at(found.value());
     };
 
     // One item per ingredient, the later line's values at the first line's place.

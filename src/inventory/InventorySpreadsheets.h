@@ -117,8 +117,8 @@ constexpr qint64 kMaxCsvBytes = 16LL * 1024 * 1024;
 
 /**
  * Reads index-format lines (index, quantity, unit, cost per unit, minimum,
- * notes; no quoting, further fields ignored). A line whose index is not an
- * integer, or whose numbers do not parse in the C locale, is skipped and
+ * notes; no quoting, further fields ignored). A line whose index is not a
+ * whole number of 0 or more, or whose numbers do not parse in the C locale, is skipped and
  * listed. Fails ("csv_no_lines": "No index-format inventory lines were
  * found.") when no line could be read.
  */

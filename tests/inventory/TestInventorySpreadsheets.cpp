@@ -447,6 +447,7 @@ void TestInventorySpreadsheets::indexCsv_data()
     QTest::addRow("header line skipped") << QByteArray("index,qty,unit,cost,min,notes\n1,2,g,0,0,\n") << 1 << 1;
     QTest::addRow("comma decimal skipped") << QByteArray("1,2,5,g,0,0,x\n2,1,g,0,0,\n") << 1 << 1;
     QTest::addRow("not a number skipped") << QByteArray("1,abc,g,0,0,\n2,1,g,0,0,\n") << 1 << 1;
+    QTest::addRow("negative index skipped") << QByteArray("-1,2,g,0,0,\n2,1,g,0,0,\n") << 1 << 1;
     QTest::addRow("blank lines ignored") << QByteArray("\n  \n1,2,g,0,0,\n\n") << 1 << 0;
     QTest::addRow("only broken lines") << QByteArray("x,1,g,0,0,\n") << 0 << 1;
     QTest::addRow("empty file") << QByteArray() << 0 << 0;
