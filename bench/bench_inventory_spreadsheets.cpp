@@ -3,6 +3,7 @@
 // that produces such a report.
 
 #include "core/XlsxReader.h"
+#include "inventory/InventoryImport.h"
 #include "inventory/InventorySpreadsheets.h"
 
 #include <QCoreApplication>

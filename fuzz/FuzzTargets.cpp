@@ -25,6 +25,7 @@
 #include "core/ReferenceProfileJson.h"
 #include "core/ReferenceProfileValidation.h"
 #include "core/XlsxReader.h"
+#include "inventory/InventoryImport.h"
 #include "inventory/InventorySpreadsheets.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/InstallDataPath.h"

@@ -2,6 +2,7 @@
 #include "core/XlsxReader.h"
 #include "core/XlsxWriter.h"
 #include "inventory/InventoryRecords.h"
+#include "inventory/InventoryImport.h"
 #include "inventory/InventorySpreadsheets.h"
 #include "support/Builders.h"
 #include "support/XlsxSheetReader.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inventory/InventoryStockActions.h"
+#include "inventory/InventoryImport.h"
 #include "inventory/InventorySpreadsheets.h"
 #include "inventory/InventoryTableDisplay.h"
 #include "reference/ReferenceImportMatching.h"
