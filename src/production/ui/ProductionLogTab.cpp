@@ -4,11 +4,16 @@
 #include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
 #include "production/ProductionFeedback.h"
 #include "production/ProductionObservationCodes.h"
+#include "platform/AppDataPaths.h"
+#include "platform/ManagedFileService.h"
+#include "production/ProductionLogExport.h"
 #include "production/ui/ProductionEvidenceDetailDialog.h"
 #include "production/ui/ProductionIntelligenceDialog.h"
 #include "production/ui/ProductionObservationDialog.h"
 #include "storage/ProductionKnowledgeEvidence.h"
+#include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/TabInfoButton.h"
+#include "ui/common/ToastWidget.h"
 #include "ui/common/TintedIcon.h"
 
 #include <QToolButton>
@@ -22,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
@@ -203,6 +209,16 @@ void ProductionLogTab::buildUi()
     m_intelligence->setObjectName(QStringLiteral("productionLogIntelligence"));
     m_intelligence->setProperty("role", "secondary");
     actions->addWidget(m_intelligence);
+    m_export = new QPushButton(tr("Export"), inner);
+    m_export->setObjectName(QStringLiteral("productionLogExport"));
+    m_export->setProperty("role", "secondary");
+    auto *exportMenu = new QMenu(m_export);
+    exportMenu->addAction(tr("Export CSV (all)"), this, &ProductionLogTab::exportCsvAll);
+    exportMenu->addAction(tr("Export CSV (filtered)"), this, &ProductionLogTab::exportCsvFiltered);
+    exportMenu->addAction(tr("Export Excel (all)"), this, &ProductionLogTab::exportExcelAll);
+    exportMenu->addAction(tr("Export Excel (filtered)"), this, &ProductionLogTab::exportExcelFiltered);
+    m_export->setMenu(exportMenu);
+    actions->addWidget(m_export);
     actions->addStretch(1);
     layout->addLayout(actions);
 
@@ -467,6 +483,68 @@ void ProductionLogTab::openEvidenceDetail()
 void ProductionLogTab::openProductionIntelligence()
 {
     showProductionIntelligenceDialog(this, m_records);
+}
+
+void ProductionLogTab::exportCsvAll()
+{
+    exportCsvRows(m_records, QStringLiteral("production_log_all.csv"));
+}
+
+void ProductionLogTab::exportCsvFiltered()
+{
+    exportCsvRows(filteredRecords(), QStringLiteral("production_log_filtered.csv"));
+}
+
+void ProductionLogTab::exportExcelAll()
+{
+    exportExcelRows(m_records, QStringLiteral("production_log_all.xlsx"));
+}
+
+void ProductionLogTab::exportExcelFiltered()
+{
+    exportExcelRows(filteredRecords(), QStringLiteral("production_log_filtered.xlsx"));
+}
+
+void ProductionLogTab::exportCsvRows(const QList<ProductionRecord> &records, const QString &defaultFileName)
+{
+    if (records.isEmpty()) {
+        showToast(this, tr("No rows to export."), ToastWidget::Info);
+        return;
+    }
+    const QString title = tr("Export Production Log CSV");
+    const ManagedExportTarget target =
+        ManagedFileDialogs::getExportFilePath(this, title, AppDataPaths::exportsProductionDir(),
+                                              QString(defaultFileName).remove(QStringLiteral(".csv")),
+                                              QStringLiteral("csv"));
+    if (!target.accepted)
+        return;
+    const OperationStatus written =
+        ManagedFileService::writeFileAtomically(target.path, productionLogCsv(records, m_batches));
+    if (!written) {
+        ManagedFileDialogs::reportExportFailure(this, title, target.path, written.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, title, target.path);
+}
+
+void ProductionLogTab::exportExcelRows(const QList<ProductionRecord> &records, const QString &defaultFileName)
+{
+    if (records.isEmpty()) {
+        showToast(this, tr("No rows to export."), ToastWidget::Info);
+        return;
+    }
+    const QString title = tr("Export Production Log Excel");
+    const ManagedExportTarget target =
+        ManagedFileDialogs::getExportFilePath(this, title, AppDataPaths::exportsProductionDir(),
+                                              QString(defaultFileName).remove(QStringLiteral(".xlsx")),
+                                              QStringLiteral("xlsx"));
+    if (!target.accepted)
+        return;
+    if (const OperationStatus written = writeProductionLogWorkbook(target.path, records, m_batches); !written) {
+        ManagedFileDialogs::reportExportFailure(this, title, target.path, written.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, title, target.path);
 }
 
 void ProductionLogTab::focusPrimaryControl()

@@ -43,6 +43,10 @@ public:
     void openEvidenceDetail();
     /** The analysis over every record of the log, whatever the filters show. */
     void openProductionIntelligence();
+    void exportCsvAll();
+    void exportCsvFiltered();
+    void exportExcelAll();
+    void exportExcelFiltered();
 
 signals:
     void openBatchRequested(const QString &batchId);
@@ -63,6 +67,8 @@ private:
     void quickRange(ProductionLogView::QuickRange range);
     void updateDetails();
     void openSelectedBatch();
+    void exportCsvRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
+    void exportExcelRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
     ProductionLogView::Filter currentFilter() const;
 
     QList<ProductionRecord> m_records;
@@ -88,4 +94,5 @@ private:
     QPushButton *m_editObservations = nullptr;
     QPushButton *m_viewEvidence = nullptr;
     QPushButton *m_intelligence = nullptr;
+    QPushButton *m_export = nullptr;
 };
