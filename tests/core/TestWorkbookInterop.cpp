@@ -6,6 +6,8 @@
 #include "compare/RecipeCompareExports.h"
 #include "core/XlsxReader.h"
 #include "inventory/InventorySpreadsheets.h"
+#include "production/BatchCostExport.h"
+#include "production/ProductionLogExport.h"
 #include "production/ProductionSheetWorkbook.h"
 #include "support/FixturePaths.h"
 
@@ -86,6 +88,33 @@ OperationStatus writeComparison(const QString &path)
 }
 
 /** A python3 that has openpyxl, or empty. */
+OperationStatus writeProductionLog(const QString &path)
+{
+    ProductionRecord record;
+    record.batchId = QStringLiteral("B1");
+    record.recipeName = kHostile;
+    record.operatorName = QStringLiteral("@ann");
+    record.recipeVersion = 2;
+    record.batchKg = 12.5;
+    record.producedAtUtc = QDateTime(QDate(2026, 2, 3), QTime(4, 5), Qt::UTC);
+    return writeProductionLogWorkbook(path, {record}, {});
+}
+
+OperationStatus writeBatchHistory(const QString &path)
+{
+    BatchRecord batch;
+    batch.batchId = QStringLiteral("B1");
+    batch.recipeName = QStringLiteral("-dry");
+    batch.lotNote = kHostile;
+    batch.batchKg = 2.5;
+    batch.finishedKg = 2.0;
+    batch.costPerKgFinished = 6.0;
+    batch.totalCost = 12.0;
+    BatchCostExportRequest request;
+    request.history = {batch};
+    return writeBatchHistoryWorkbook(path, request);
+}
+
 QString pythonWithOpenpyxl()
 {
     QStringList candidates{QStringLiteral("/usr/bin/python3")};
@@ -134,6 +163,8 @@ void TestWorkbookInterop::addWorkbooks()
     QTest::addRow("inventory report") << QStringLiteral("inventory.xlsx") << Writer(&writeInventory);
     QTest::addRow("production sheet") << QStringLiteral("production.xlsx") << Writer(&writeProductionSheet);
     QTest::addRow("comparison") << QStringLiteral("comparison.xlsx") << Writer(&writeComparison);
+    QTest::addRow("production log") << QStringLiteral("production_log.xlsx") << Writer(&writeProductionLog);
+    QTest::addRow("batch history") << QStringLiteral("batch_history.xlsx") << Writer(&writeBatchHistory);
 }
 
 void TestWorkbookInterop::openpyxlSeesOurCells_data()
