@@ -126,6 +126,15 @@ void fillDetails(BatchLabel &label, const BatchLabelRequest &request, const Reci
 
 } // namespace
 
+QString sanitizeExportFileName(const QString &text)
+{
+    QString name = text.trimmed();
+    for (const QChar c : QStringLiteral("<>:\"/\\|?*"))
+        name.remove(c);
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return name.isEmpty() ? QStringLiteral("batch") : name;
+}
+
 QString batchLabelMissing()
 {
     return Text::tr("—");

@@ -70,5 +70,11 @@ bool rebuildRecipeFromBatch(const BatchLabelRequest &request, Recipe *recipe);
 /** Up to twelve "name — g (share %)" lines, largest first, and "… and N more ingredients"; items of 0.01 g or less are ignored. */
 QStringList batchLabelIngredientLines(const QList<BatchItem> &items);
 
+/**
+ * A batch id as part of a file name: trimmed, without < > : " / \ | ? *,
+ * blanks as underscores; "batch" when nothing is left.
+ */
+QString sanitizeExportFileName(const QString &text);
+
 /** The label's missing-value mark. */
 QString batchLabelMissing();

@@ -31,6 +31,8 @@ private slots:
     void incompleteLabelText();
     void completeLabel_data();
     void completeLabel();
+    void exportFileNames_data();
+    void exportFileNames();
 };
 
 void TestBatchLabel::identityAndBatchSize_data()
@@ -183,6 +185,24 @@ void TestBatchLabel::completeLabel()
     const QString text = formatBatchLabelText(label);
     QVERIFY(text.contains(QStringLiteral("---------- Nutrition ----------\nProtein: ")));
     QVERIFY(text.contains(QStringLiteral("\nIngredients\nFishmeal — 2000.0 g (100.0%)\n")));
+}
+
+void TestBatchLabel::exportFileNames_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("blanks") << " B 17 a " << "B_17_a";
+    QTest::addRow("slashes and colons") << "2025/03:01\\x" << "20250301x";
+    QTest::addRow("only removed characters") << " <>:\"/\\|?* " << "batch";
+    QTest::addRow("empty") << "" << "batch";
+}
+
+void TestBatchLabel::exportFileNames()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QCOMPARE(sanitizeExportFileName(id), name);
+    QCOMPARE(QStringLiteral("Batch_%1").arg(sanitizeExportFileName(id)), QStringLiteral("Batch_") + name);
 }
 
 QTEST_GUILESS_MAIN(TestBatchLabel)

@@ -197,6 +197,10 @@ void ProductionLogTab::buildUi()
     m_openBatch->setIcon(tintedIcon(QStringLiteral(":/icons/open.svg"), palette().color(QPalette::Text), QSize(20, 20)));
     m_openBatch->setIconSize(QSize(20, 20));
     actions->addWidget(m_openBatch);
+    m_label = new QPushButton(tr("Label"), inner);
+    m_label->setObjectName(QStringLiteral("productionLogLabel"));
+    m_label->setProperty("role", "secondary");
+    actions->addWidget(m_label);
     m_editObservations = new QPushButton(tr("Edit observations"), inner);
     m_editObservations->setObjectName(QStringLiteral("productionLogEditObservations"));
     m_editObservations->setProperty("role", "secondary");
@@ -237,6 +241,7 @@ void ProductionLogTab::buildUi()
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &ProductionLogTab::updateDetails);
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_openBatch, &QPushButton::clicked, this, &ProductionLogTab::openSelectedBatch);
+    connect(m_label, &QPushButton::clicked, this, &ProductionLogTab::openLabelForSelection);
     connect(m_editObservations, &QPushButton::clicked, this, &ProductionLogTab::openObservationEditor);
     connect(m_viewEvidence, &QPushButton::clicked, this, &ProductionLogTab::openEvidenceDetail);
     connect(m_intelligence, &QPushButton::clicked, this, &ProductionLogTab::openProductionIntelligence);
@@ -450,6 +455,8 @@ void ProductionLogTab::updateDetails()
                                         : RecipeExplainability::reportNotStoredText());
     m_openBatch->setEnabled(record != nullptr);
     m_editObservations->setEnabled(hasRow);
+    const QTableWidgetItem *first = hasRow ? m_table->item(m_table->currentRow(), 0) : nullptr;
+    m_label->setEnabled(first && !first->data(Qt::UserRole).toString().trimmed().isEmpty());
     m_viewEvidence->setEnabled(hasRow);
 }
 
@@ -469,6 +476,17 @@ void ProductionLogTab::openObservationEditor()
     if (dialog.exec() != QDialog::Accepted)
         return;
     emit productionObservationsSaved(batchId, dialog.observations(), dialog.hasObservations());
+}
+
+void ProductionLogTab::openLabelForSelection()
+{
+    const int row = m_table->currentRow();
+    const QTableWidgetItem *first = row >= 0 ? m_table->item(row, 0) : nullptr;
+    if (!first)
+        return;
+    const QString batchId = first->data(Qt::UserRole).toString();
+    if (!batchId.trimmed().isEmpty())
+        emit batchLabelRequested(batchId);
 }
 
 void ProductionLogTab::openEvidenceDetail()

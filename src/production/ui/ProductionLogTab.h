@@ -43,6 +43,8 @@ public:
     void openEvidenceDetail();
     /** The analysis over every record of the log, whatever the filters show. */
     void openProductionIntelligence();
+    /** Asks for the label of the current run (`batchLabelRequested`). */
+    void openLabelForSelection();
     void exportCsvAll();
     void exportCsvFiltered();
     void exportExcelAll();
@@ -50,6 +52,7 @@ public:
 
 signals:
     void openBatchRequested(const QString &batchId);
+    void batchLabelRequested(const QString &batchId);
     void productionObservationsSaved(const QString &batchId, const ProductionProcessObservations &observations,
                                      bool hasObservations);
 
@@ -95,4 +98,5 @@ private:
     QPushButton *m_viewEvidence = nullptr;
     QPushButton *m_intelligence = nullptr;
     QPushButton *m_export = nullptr;
+    QPushButton *m_label = nullptr;
 };
