@@ -12,6 +12,8 @@
 #include "production/ui/ProductionObservationDialog.h"
 #include "storage/ProductionKnowledgeEvidence.h"
 #include "ui/common/ManagedFileDialogs.h"
+#include "ui/explain/FunctionalSystemEvidenceDialog.h"
+#include "ui/explain/RecipeExplainabilityReportDialog.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/TintedIcon.h"
@@ -209,6 +211,14 @@ void ProductionLogTab::buildUi()
     m_viewEvidence->setObjectName(QStringLiteral("productionLogViewEvidence"));
     m_viewEvidence->setProperty("role", "secondary");
     actions->addWidget(m_viewEvidence);
+    m_frozenSystems = new QPushButton(tr("View frozen Functional Systems evidence"), inner);
+    m_frozenSystems->setObjectName(QStringLiteral("productionLogFrozenSystems"));
+    m_frozenSystems->setProperty("role", "secondary");
+    m_frozenSystems->setEnabled(false);
+    m_frozenReport = new QPushButton(tr("View frozen Recipe Explainability Report"), inner);
+    m_frozenReport->setObjectName(QStringLiteral("productionLogFrozenReport"));
+    m_frozenReport->setProperty("role", "secondary");
+    m_frozenReport->setEnabled(false);
     m_intelligence = new QPushButton(tr("Production Intelligence"), inner);
     m_intelligence->setObjectName(QStringLiteral("productionLogIntelligence"));
     m_intelligence->setProperty("role", "secondary");
@@ -225,6 +235,12 @@ void ProductionLogTab::buildUi()
     actions->addWidget(m_export);
     actions->addStretch(1);
     layout->addLayout(actions);
+    // The frozen evidence follows the detail panels above it.
+    auto *evidenceActions = new QHBoxLayout;
+    evidenceActions->addWidget(m_frozenSystems);
+    evidenceActions->addWidget(m_frozenReport);
+    evidenceActions->addStretch(1);
+    layout->addLayout(evidenceActions);
 
     retranslateUi();
     populateFeedbackFilter();
@@ -242,6 +258,8 @@ void ProductionLogTab::buildUi()
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_openBatch, &QPushButton::clicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_label, &QPushButton::clicked, this, &ProductionLogTab::openLabelForSelection);
+    connect(m_frozenSystems, &QPushButton::clicked, this, &ProductionLogTab::openFrozenFunctionalSystemsEvidence);
+    connect(m_frozenReport, &QPushButton::clicked, this, &ProductionLogTab::openFrozenExplainabilityReport);
     connect(m_editObservations, &QPushButton::clicked, this, &ProductionLogTab::openObservationEditor);
     connect(m_viewEvidence, &QPushButton::clicked, this, &ProductionLogTab::openEvidenceDetail);
     connect(m_intelligence, &QPushButton::clicked, this, &ProductionLogTab::openProductionIntelligence);
@@ -453,6 +471,9 @@ void ProductionLogTab::updateDetails()
     m_explainabilityDetail->setText(record && record->frozen.hasExplainabilityReport && report.isUsable()
                                         ? RecipeExplainability::frozenReportText(report, true)
                                         : RecipeExplainability::reportNotStoredText());
+    m_frozenSystems->setEnabled(record && record->frozen.hasFunctionalSystems
+                                && FunctionalSystemSnapshot::isUsable(systems));
+    m_frozenReport->setEnabled(record && record->frozen.hasExplainabilityReport && report.isUsable());
     m_openBatch->setEnabled(record != nullptr);
     m_editObservations->setEnabled(hasRow);
     const QTableWidgetItem *first = hasRow ? m_table->item(m_table->currentRow(), 0) : nullptr;
@@ -487,6 +508,26 @@ void ProductionLogTab::openLabelForSelection()
     const QString batchId = first->data(Qt::UserRole).toString();
     if (!batchId.trimmed().isEmpty())
         emit batchLabelRequested(batchId);
+}
+
+void ProductionLogTab::openFrozenFunctionalSystemsEvidence()
+{
+    const ProductionRecord *record = selectedRecord();
+    if (!record || !record->frozen.hasFunctionalSystems)
+        return;
+    const FunctionalSystemSnapshot systems = ProductionKnowledgeEvidence::functionalSystems(record->frozen);
+    if (FunctionalSystemSnapshot::isUsable(systems))
+        FunctionalSystemEvidenceDialog::showEvidence(this, systems, true);
+}
+
+void ProductionLogTab::openFrozenExplainabilityReport()
+{
+    const ProductionRecord *record = selectedRecord();
+    if (!record || !record->frozen.hasExplainabilityReport)
+        return;
+    const RecipeExplainabilityReport report = ProductionKnowledgeEvidence::explainabilityReport(record->frozen);
+    if (report.isUsable())
+        RecipeExplainabilityReportDialog::showReport(this, report);
 }
 
 void ProductionLogTab::openEvidenceDetail()

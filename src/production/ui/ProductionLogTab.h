@@ -45,6 +45,8 @@ public:
     void openProductionIntelligence();
     /** Asks for the label of the current run (`batchLabelRequested`). */
     void openLabelForSelection();
+    void openFrozenFunctionalSystemsEvidence();
+    void openFrozenExplainabilityReport();
     void exportCsvAll();
     void exportCsvFiltered();
     void exportExcelAll();
@@ -99,4 +101,6 @@ private:
     QPushButton *m_intelligence = nullptr;
     QPushButton *m_export = nullptr;
     QPushButton *m_label = nullptr;
+    QPushButton *m_frozenSystems = nullptr;
+    QPushButton *m_frozenReport = nullptr;
 };

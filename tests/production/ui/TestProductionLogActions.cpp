@@ -85,6 +85,9 @@ void TestProductionLogActions::labelOfTheCurrentRow()
     button("productionLogLabel")->click();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().first().toString(), table()->item(0, 0)->data(Qt::UserRole).toString());
+    // Runs without frozen evidence leave the two evidence buttons disabled.
+    QVERIFY(!button("productionLogFrozenSystems")->isEnabled());
+    QVERIFY(!button("productionLogFrozenReport")->isEnabled());
 }
 
 void TestProductionLogActions::intelligenceAnalysesHiddenRowsToo()
