@@ -1,11 +1,13 @@
 // The batch roads: one batch commit (frozen analysis without the cache) over a
 // history of 1,000 batches and production records and a ledger of 10,000
 // commits; one refresh of the batches tab's plan; and the production log's rows
-// for 2,000 runs, whose egg cells look their batch up through an index.
+// for 2,000 runs, whose egg cells look their batch up through an index; the
+// production intelligence analysis over 1,000 and 10,000 records.
 #include "BenchKnowledge.h"
 #include "production/BatchCommitService.h"
 #include "production/BatchInventory.h"
 #include "production/BatchPlanning.h"
+#include "production/ProductionIntelligence.h"
 #include "production/ProductionLogView.h"
 #include "production/ProductionStore.h"
 #include "storage/ShowcaseRecipes.h"
@@ -173,6 +175,37 @@ void BM_ProductionLogRows(benchmark::State &state)
         benchmark::DoNotOptimize(ProductionLogView::rows(records, batches));
 }
 BENCHMARK(BM_ProductionLogRows)->ArgName("runs")->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_ProductionIntelligence(benchmark::State &state)
+{
+    const int runs = int(state.range(0));
+    QList<ProductionRecord> records;
+    records.reserve(runs);
+    for (int i = 0; i < runs; ++i) {
+        ProductionRecord p;
+        p.batchId = QStringLiteral("B%1").arg(1765800000 + i);
+        p.lotId = QStringLiteral("L%1").arg(i % 50);
+        p.recipeName = QStringLiteral("Recipe %1").arg(i % 3);
+        p.recipeVersion = 1 + i % 2;
+        p.batchKg = 2.0 + i % 4;
+        p.producedAtUtc = QDateTime(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC).addSecs(3600LL * ((i * 7919) % runs));
+        p.frozen.batchKg = p.batchKg;
+        p.frozen.wetMixKg = p.batchKg * 1.3;
+        p.frozen.yieldFactor = 0.8 + (i % 7) * 0.01;
+        p.frozen.totalEggs = 8;
+        p.frozen.hydrationPercent = 30;
+        for (int k = 0; k < 12; ++k)
+            p.frozen.items.append(ProductionRecordItem{k, QStringLiteral("Ingredient %1").arg(k), {}, 80.0,
+                                                       80.0 * p.batchKg * (1.0 + (i + k) % 5 * 0.03), 0.0});
+        p.processObservations.cookingMethod = i % 3 ? QStringLiteral("boil") : QStringLiteral("steam");
+        p.processObservations.finalMoisturePct =
+            makeObservationValue(12.0 + i % 5, ObservationSourceType::Measured, QStringLiteral("%"), 0.8);
+        records.append(p);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(analyzeProductionIntelligence(records, ProductionIntelligenceQuery()));
+}
+BENCHMARK(BM_ProductionIntelligence)->ArgName("records")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

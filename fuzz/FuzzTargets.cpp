@@ -24,6 +24,9 @@
 #include "core/ProductionRecord.h"
 #include "core/ReferenceProfileJson.h"
 #include "core/ReferenceProfileValidation.h"
+#include "core/XlsxReader.h"
+#include "inventory/InventoryImport.h"
+#include "inventory/InventorySpreadsheets.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/InstallDataPath.h"
 #include "prices/SupplierPriceAdapterRegistry.h"
@@ -243,6 +246,74 @@ QString runInventoryCsv(const QByteArray &bytes)
         return QStringLiteral("a written inventory reads back with %1 items instead of %2")
             .arg(again.items.size())
             .arg(read.items.size());
+    return QString();
+}
+
+QString runXlsxReader(const QByteArray &bytes)
+{
+    XlsxReader reader;
+    const OperationStatus opened = reader.openData(bytes);
+    if (!opened.ok) {
+        if (reader.sheetCount() != 0)
+            return QStringLiteral("a refused workbook left %1 sheets behind").arg(reader.sheetCount());
+        return refusedWithoutMessage(opened);
+    }
+    for (int i = 0; i < reader.sheetCount(); ++i) {
+        const XlsxSheet &sheet = reader.sheet(i);
+        for (auto it = sheet.cells.cbegin(); it != sheet.cells.cend(); ++it) {
+            const int row = int(it.key() >> 32);
+            const int column = int(it.key() & 0xFFFFFFFFu);
+            if (row < sheet.firstRow || row > sheet.lastRow || column < sheet.firstColumn
+                || column > sheet.lastColumn)
+                return QStringLiteral("cell %1 lies outside the used range").arg(XlsxReader::reference(row, column));
+            if (it.value().kind == XlsxCell::Kind::Empty)
+                return QStringLiteral("an empty cell was stored at %1").arg(XlsxReader::reference(row, column));
+        }
+    }
+    // The inventory import reads whatever the reader accepted without failing silently.
+    InventoryImportRequest request;
+    request.catalog = fixtureCatalog();
+    request.displayName = [](const Ingredient &ingredient) { return ingredient.name; };
+    InventoryImportData data;
+    const OperationStatus read = InventoryImport::readWorkbook(reader, request, &data);
+    if (!read.ok)
+        return refusedWithoutMessage(read);
+    for (const InventoryItem &item : std::as_const(data.items)) {
+        if (item.ingredientIndex < 0 || item.ingredientIndex >= request.catalog.size())
+            return QStringLiteral("an imported row points outside the catalog (%1)").arg(item.ingredientIndex);
+    }
+    if (data.websiteIsReference.size() != data.items.size())
+        return QStringLiteral("the website flags do not follow the items");
+    return QString();
+}
+
+QString runInventoryIndexCsv(const QByteArray &bytes)
+{
+    InventoryImportData data;
+    data.skippedLines = {QStringLiteral("untouched")};
+    const OperationStatus read = InventoryImport::parseIndexCsv(bytes, &data);
+    if (!read.ok) {
+        if (data.skippedLines != QStringList{QStringLiteral("untouched")})
+            return QStringLiteral("a refused file changed the result");
+        return refusedWithoutMessage(read);
+    }
+    if (data.items.isEmpty())
+        return QStringLiteral("an accepted file gave no items");
+    // What was read is written in the same format and reads back the same.
+    QByteArray written;
+    for (const InventoryItem &item : std::as_const(data.items)) {
+        if (!std::isfinite(item.quantity) || !std::isfinite(item.costPerUnit) || !std::isfinite(item.minStock))
+            return QStringLiteral("a number that is not finite was accepted");
+        written += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
+                       .arg(item.ingredientIndex)
+                       .arg(formatCsvNumber(item.quantity), item.unit.trimmed(), formatCsvNumber(item.costPerUnit),
+                            formatCsvNumber(item.minStock), item.notes.trimmed())
+                       .toUtf8();
+    }
+    InventoryImportData again;
+    const OperationStatus reread = InventoryImport::parseIndexCsv(written, &again);
+    if (!reread.ok || again.items.size() != data.items.size())
+        return QStringLiteral("%1 written items read back as %2").arg(data.items.size()).arg(again.items.size());
     return QString();
 }
 
@@ -963,6 +1034,8 @@ const QList<FuzzTarget> &fuzzTargets()
         {"recipe_families", runRecipeFamilies},
         {"settings_json", runSettings},
         {"inventory_csv", runInventoryCsv},
+        {"xlsx_reader", runXlsxReader},
+        {"inventory_index_csv", runInventoryIndexCsv},
         {"batches_json", runBatches},
         {"production_log", runProductionLog},
         {"recipe_import", runRecipeImport},

@@ -9,6 +9,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libxlsxwriter-dev libzip-dev libgl-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  python3-openpyxl
 )
 # Extra packages a make target needs only for itself (clang for `make fuzz`).
 packages+=("$@")

@@ -2,12 +2,10 @@
 
 #include "analysis/metrics/MetricComparison.h"
 #include "compare/IntelligentCompare.h"
-#include "platform/ManagedFileService.h"
-
-#include <QFile>
+#include "core/CsvText.h"
+#include "core/XlsxWriter.h"
 
 #include <cmath>
-#include <xlsxwriter.h>
 
 namespace {
 
@@ -31,30 +29,13 @@ bool hasMetricSection(const InsightDeltaResult &delta, bool computed)
     return computed && (delta.state == InsightDeltaState::VerySimilar || delta.state == InsightDeltaState::Compared);
 }
 
-struct Utf8
-{
-    explicit Utf8(const QString &text) : bytes(text.toUtf8()) {}
-    const char *c() const { return bytes.constData(); }
-    QByteArray bytes;
-};
 
 } // namespace
 
 QString RecipeCompareExports::csvEscape(const QString &text)
 {
-    QString field = text;
     // Names come from imports: a leading formula character must not make a spreadsheet evaluate them.
-    if (!field.isEmpty()) {
-        const QChar first = field.front();
-        if (first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-')
-            || first == QLatin1Char('@') || first == QLatin1Char('\t') || first == QLatin1Char('\r'))
-            field.prepend(QLatin1Char('\''));
-    }
-    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\n'))) {
-        field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        return QLatin1Char('"') + field + QLatin1Char('"');
-    }
-    return field;
+    return csvTextField(text, CsvQuoting::WhenNeeded);
 }
 
 void RecipeCompareExports::appendInsightDeltaCsv(QString &csv, const InsightDeltaResult &delta, bool computed)
@@ -131,66 +112,55 @@ QString RecipeCompareExports::workbookBaseName(const QString &recipeA, const QSt
 
 OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const RecipeCompareExportData &data)
 {
-    const QString tempPath = path + QStringLiteral(".tmp");
-    const Utf8 filePath(tempPath);
-    lxw_workbook *workbook = workbook_new(filePath.c());
-    if (!workbook)
-        return OperationStatus::failure(QStringLiteral("workbook_save_failed"), TabText::tr("Excel export failed."));
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, Utf8(TabText::tr("Comparison").left(31)).c());
-    if (!sheet) {
-        workbook_close(workbook);
-        QFile::remove(tempPath);
-        return OperationStatus::failure(QStringLiteral("worksheet_unavailable"),
-                                        TabText::tr("Could not access the Excel worksheet."));
-    }
-
-    const auto add = [workbook] { return workbook_add_format(workbook); };
-    lxw_format *title = add();
-    format_set_bold(title);
-    format_set_font_size(title, 18);
-    lxw_format *subtitle = add();
-    format_set_font_color(subtitle, 0x5A5A5A);
-    format_set_font_size(subtitle, 10);
-    lxw_format *header = add();
-    format_set_bold(header);
-    format_set_font_color(header, LXW_COLOR_WHITE);
-    format_set_bg_color(header, 0x2D3E50);
-    format_set_pattern(header, LXW_PATTERN_SOLID);
-    format_set_align(header, LXW_ALIGN_CENTER);
-    format_set_align(header, LXW_ALIGN_VERTICAL_CENTER);
-    format_set_border(header, LXW_BORDER_THIN);
+    XlsxWriter writer(path);
+    writer.addSheet(TabText::tr("Comparison"));
+    using Id = XlsxWriter::FormatId;
+    constexpr Id none = XlsxWriter::kNoFormat;
+    XlsxFormat titleSpec;
+    titleSpec.bold = true;
+    titleSpec.fontSize = 18;
+    const Id title = writer.addFormat(titleSpec);
+    XlsxFormat subtitleSpec;
+    subtitleSpec.fontColor = 0x5A5A5A;
+    subtitleSpec.fontSize = 10;
+    const Id subtitle = writer.addFormat(subtitleSpec);
+    XlsxFormat headerSpec;
+    headerSpec.bold = true;
+    headerSpec.fontColor = 0xFFFFFF;
+    headerSpec.fillColor = 0x2D3E50;
+    headerSpec.horizontalAlign = XlsxFormat::HorizontalAlign::Center;
+    headerSpec.verticalAlign = XlsxFormat::VerticalAlign::Center;
+    headerSpec.thinBorder = true;
+    const Id header = writer.addFormat(headerSpec);
     const auto cellLike = [&](bool stripe, const char *numberFormat) {
-        lxw_format *format = add();
-        format_set_border(format, LXW_BORDER_THIN);
-        format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
-        if (stripe) {
-            format_set_bg_color(format, 0xF5F7FA);
-            format_set_pattern(format, LXW_PATTERN_SOLID);
-        }
+        XlsxFormat spec;
+        spec.thinBorder = true;
+        spec.verticalAlign = XlsxFormat::VerticalAlign::Center;
+        if (stripe)
+            spec.fillColor = 0xF5F7FA;
         if (numberFormat)
-            format_set_num_format(format, numberFormat);
-        return format;
+            spec.numberFormat = QString::fromUtf8(numberFormat);
+        return writer.addFormat(spec);
     };
-    lxw_format *cell = cellLike(false, nullptr);
-    lxw_format *stripe = cellLike(true, nullptr);
-    lxw_format *number = cellLike(false, "#,##0.0");
-    lxw_format *stripeNumber = cellLike(true, "#,##0.0");
-    lxw_format *percent = cellLike(false, "0.0\"%\"");
-    lxw_format *stripePercent = cellLike(true, "0.0\"%\"");
-    lxw_format *money = cellLike(false, "#,##0.00");
-    lxw_format *section = add();
-    format_set_bold(section);
+    const Id cell = cellLike(false, nullptr);
+    const Id stripe = cellLike(true, nullptr);
+    const Id number = cellLike(false, "#,##0.0");
+    const Id stripeNumber = cellLike(true, "#,##0.0");
+    const Id percent = cellLike(false, "0.0\"%\"");
+    const Id stripePercent = cellLike(true, "0.0\"%\"");
+    const Id money = cellLike(false, "#,##0.00");
+    XlsxFormat sectionSpec;
+    sectionSpec.bold = true;
+    const Id section = writer.addFormat(sectionSpec);
 
-    // Every text through write_string: a name from an import is never read as a formula.
-    const auto text = [sheet](int row, int column, const QString &value, lxw_format *format) {
-        worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), Utf8(value).c(), format);
+    const auto text = [&writer](int row, int column, const QString &value, Id format) {
+        writer.writeText(row, column, value, format);
     };
-    const auto num = [sheet](int row, int column, double value, lxw_format *format) {
-        worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), value, format);
+    const auto num = [&writer](int row, int column, double value, Id format) {
+        writer.writeNumber(row, column, value, format);
     };
-    const auto merged = [sheet](int row, int lastColumn, const QString &value, lxw_format *format) {
-        worksheet_merge_range(sheet, lxw_row_t(row - 1), 0, lxw_row_t(row - 1), lxw_col_t(lastColumn - 1),
-                              Utf8(value).c(), format);
+    const auto merged = [&writer](int row, int lastColumn, const QString &value, Id format) {
+        writer.mergeText(row, 1, row, lastColumn, value, format);
     };
 
     merged(1, 6, TabText::tr("Recipe Comparison Report"), title);
@@ -204,7 +174,7 @@ OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const R
            TabText::tr("Normalized to 1 kg. %1")
                .arg(data.showPercent ? TabText::tr("Includes % change.") : TabText::tr("Absolute change only.")),
            subtitle);
-    worksheet_set_row(sheet, 5, 22, nullptr);
+    writer.setRowHeight(6, 22);
     const QStringList headers{TabText::tr("Ingredient"), TabText::tr("A (g/kg)"), TabText::tr("B (g/kg)"),
                               TabText::tr("Δ (g/kg)"), data.showPercent ? TabText::tr("Δ %") : TabText::tr("Status")};
     for (int i = 0; i < headers.size(); ++i)
@@ -226,9 +196,9 @@ OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const R
         if (data.hideIdentical && row.unchanged)
             continue;
         const bool striped = (r - 6) % 2 == 1;
-        lxw_format *base = striped ? stripe : cell;
-        lxw_format *numberFormat = striped ? stripeNumber : number;
-        lxw_format *percentFormat = striped ? stripePercent : percent;
+        const Id base = striped ? stripe : cell;
+        const Id numberFormat = striped ? stripeNumber : number;
+        const Id percentFormat = striped ? stripePercent : percent;
         const bool both = row.presentInA && row.presentInB;
         text(r, 1, row.name, base);
         if (row.presentInA)
@@ -259,21 +229,21 @@ OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const R
         ++r;
     }
     const int e = r;
-    worksheet_merge_range(sheet, lxw_row_t(e), 0, lxw_row_t(e), 2, Utf8(TabText::tr("Summary")).c(), section);
-    text(e + 2, 1, TabText::tr("Added ingredients"), nullptr);
-    num(e + 2, 2, added, nullptr);
-    text(e + 3, 1, TabText::tr("Removed ingredients"), nullptr);
-    num(e + 3, 2, removed, nullptr);
-    text(e + 4, 1, TabText::tr("Total Δ dry (g/kg)"), nullptr);
+    writer.mergeText(e + 1, 1, e + 1, 3, TabText::tr("Summary"), section);
+    text(e + 2, 1, TabText::tr("Added ingredients"), none);
+    num(e + 2, 2, added, none);
+    text(e + 3, 1, TabText::tr("Removed ingredients"), none);
+    num(e + 3, 2, removed, none);
+    text(e + 4, 1, TabText::tr("Total Δ dry (g/kg)"), none);
     num(e + 4, 2, total, number);
-    text(e + 5, 1, TabText::tr("Cost A / kg"), nullptr);
+    text(e + 5, 1, TabText::tr("Cost A / kg"), none);
     num(e + 5, 2, data.costA, money);
-    text(e + 6, 1, TabText::tr("Cost B / kg"), nullptr);
+    text(e + 6, 1, TabText::tr("Cost B / kg"), none);
     num(e + 6, 2, data.costB, money);
-    text(e + 7, 1, TabText::tr("Δ Cost / kg"), nullptr);
+    text(e + 7, 1, TabText::tr("Δ Cost / kg"), none);
     num(e + 7, 2, data.costB - data.costA, money);
-    worksheet_set_column(sheet, 0, 0, 36, nullptr);
-    worksheet_set_column(sheet, 1, 4, 12, nullptr);
+    writer.setColumnWidth(1, 1, 36);
+    writer.setColumnWidth(2, 5, 12);
 
     int next = e + 9;
     if (hasMetricSection(data.insightDelta, data.insightDeltaComputed)) {
@@ -331,9 +301,8 @@ OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const R
             pair(TabText::tr("Generated at export"), block.catalogNote);
     }
 
-    if (workbook_close(workbook) != LXW_NO_ERROR) {
-        QFile::remove(tempPath);
+    const OperationStatus saved = writer.save();
+    if (!saved.ok && saved.code.startsWith(QLatin1String("workbook_")))
         return OperationStatus::failure(QStringLiteral("workbook_save_failed"), TabText::tr("Excel export failed."));
-    }
-    return ManagedFileService::commitTempFile(path, tempPath);
+    return saved;
 }

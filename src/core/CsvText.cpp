@@ -16,6 +16,21 @@ QString csvQuoteField(const QString &text)
     return out;
 }
 
+QString csvTextField(const QString &text, CsvQuoting quoting)
+{
+    QString field = text;
+    if (!field.isEmpty()) {
+        const QChar first = field.at(0);
+        if (first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-')
+            || first == QLatin1Char('@') || first == QLatin1Char('\t') || first == QLatin1Char('\r'))
+            field.prepend(QLatin1Char('\''));
+    }
+    if (quoting == CsvQuoting::WhenNeeded)
+        return csvQuoteField(field);
+    field.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + field + QLatin1Char('"');
+}
+
 QStringList splitCsvLine(QStringView line)
 {
     QStringList fields;

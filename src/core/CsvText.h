@@ -20,6 +20,24 @@
  */
 QString csvQuoteField(const QString &text);
 
+/** How `csvTextField` encloses a text field. */
+enum class CsvQuoting {
+    /** Always in double quotes. */
+    Always,
+    /** Only when `csvQuoteField` must. */
+    WhenNeeded,
+};
+
+/**
+ * A text field of an export that a spreadsheet will open: an apostrophe first
+ * when the text starts with "=", "+", "-", "@", a tab or a carriage return,
+ * so it is never evaluated as a formula; then quoted with every double quote
+ * doubled, always or only when needed. Numbers are written with
+ * `formatCsvNumber` or fixed decimals and never go through here, so they stay
+ * numbers.
+ */
+QString csvTextField(const QString &text, CsvQuoting quoting);
+
 /**
  * Splits one line into its fields. Commas outside quotes separate fields, a
  * double quote switches quoting on or off and is dropped, a doubled quote

@@ -1,12 +1,11 @@
 #include "production/ProductionSheetWorkbook.h"
 
 #include "core/CurrencyFormat.h"
+#include "core/XlsxWriter.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <algorithm>
-#include <xlsxwriter.h>
 
 namespace {
 
@@ -45,13 +44,6 @@ ProductionSheetSummaryEntry empty()
     return {};
 }
 
-// The library takes UTF-8 C strings; the buffers must live until the call returns.
-struct Utf8
-{
-    explicit Utf8(const QString &text) : bytes(text.toUtf8()) {}
-    const char *c() const { return bytes.constData(); }
-    QByteArray bytes;
-};
 
 } // namespace
 
@@ -155,77 +147,62 @@ QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookD
 
 OperationStatus write(const QString &path, const ProductionSheetWorkbookData &data)
 {
-    const Utf8 filePath(path);
-    lxw_workbook *workbook = workbook_new(filePath.c());
-    if (!workbook) {
-        return OperationStatus::failure(QStringLiteral("workbook_create_failed"),
-                                        tr("Could not save Excel file %1: the workbook could not be created.")
-                                            .arg(path));
-    }
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+    XlsxWriter writer(path);
+    writer.addSheet(QString());
+    using Id = XlsxWriter::FormatId;
+    const auto add = [&writer](const XlsxFormat &spec) { return writer.addFormat(spec); };
+    XlsxFormat borderedSpec;
+    borderedSpec.thinBorder = true;
 
-    auto newFormat = [workbook]() { return workbook_add_format(workbook); };
-    auto bordered = [&]() {
-        lxw_format *format = newFormat();
-        format_set_border(format, LXW_BORDER_THIN);
-        return format;
-    };
-
-    lxw_format *title = newFormat();
-    format_set_bold(title);
-    format_set_font_size(title, 16);
-    lxw_format *subtitle = newFormat();
-    format_set_italic(subtitle);
-    format_set_font_size(subtitle, 10);
-    lxw_format *label = newFormat();
-    format_set_bold(label);
-    lxw_format *plain = newFormat();
+    XlsxFormat spec;
+    spec.bold = true;
+    spec.fontSize = 16;
+    const Id title = add(spec);
+    spec = {};
+    spec.italic = true;
+    spec.fontSize = 10;
+    const Id subtitle = add(spec);
+    spec = {};
+    spec.bold = true;
+    const Id label = add(spec);
+    const Id totalLabel = add(spec);
+    const Id plain = add({});
 
     auto headerLike = [&](bool left) {
-        lxw_format *format = bordered();
-        format_set_bold(format);
-        format_set_pattern(format, LXW_PATTERN_SOLID);
-        format_set_bg_color(format, 0xE7EEF7);
-        format_set_align(format, left ? LXW_ALIGN_LEFT : LXW_ALIGN_CENTER);
-        return format;
+        XlsxFormat format = borderedSpec;
+        format.bold = true;
+        format.fillColor = 0xE7EEF7;
+        format.horizontalAlign = left ? XlsxFormat::HorizontalAlign::Left : XlsxFormat::HorizontalAlign::Center;
+        return add(format);
     };
-    lxw_format *header = headerLike(false);
-    lxw_format *section = headerLike(true);
-    lxw_format *cell = bordered();
-    const QByteArray amountCode("0.0");
-    lxw_format *amount = bordered();
-    format_set_num_format(amount, amountCode.constData());
-    const Utf8 moneyCode(moneyNumberFormat(data.currencyCode, data.precision));
-    lxw_format *money = bordered();
-    format_set_num_format(money, moneyCode.c());
-    lxw_format *totalLabel = newFormat();
-    format_set_bold(totalLabel);
-    lxw_format *totalMoney = bordered();
-    format_set_num_format(totalMoney, moneyCode.c());
-    format_set_bold(totalMoney);
-    lxw_format *summaryLabel = bordered();
-    format_set_bold(summaryLabel);
-    lxw_format *summaryValue = bordered();
-    format_set_text_wrap(summaryValue);
-    format_set_align(summaryValue, LXW_ALIGN_VERTICAL_TOP);
-    lxw_format *notesFormat = bordered();
-    format_set_text_wrap(notesFormat);
-    format_set_align(notesFormat, LXW_ALIGN_VERTICAL_TOP);
-    format_set_pattern(notesFormat, LXW_PATTERN_SOLID);
-    format_set_bg_color(notesFormat, 0xF8FBFF);
+    const Id header = headerLike(false);
+    const Id section = headerLike(true);
+    const Id cell = add(borderedSpec);
+    spec = borderedSpec;
+    spec.numberFormat = QStringLiteral("0.0");
+    const Id amount = add(spec);
+    spec.numberFormat = moneyNumberFormat(data.currencyCode, data.precision);
+    const Id money = add(spec);
+    spec.bold = true;
+    const Id totalMoney = add(spec);
+    spec = borderedSpec;
+    spec.bold = true;
+    const Id summaryLabel = add(spec);
+    spec = borderedSpec;
+    spec.wrapText = true;
+    spec.verticalAlign = XlsxFormat::VerticalAlign::Top;
+    const Id summaryValue = add(spec);
+    spec.fillColor = 0xF8FBFF;
+    const Id notesFormat = add(spec);
 
-    // Rows and columns below are the sheet's 1-based numbers; the library counts from 0.
-    auto text = [sheet](int row, int column, const QString &value, lxw_format *format) {
-        const Utf8 bytes(value);
-        worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), bytes.c(), format);
+    auto text = [&writer](int row, int column, const QString &value, Id format) {
+        writer.writeText(row, column, value, format);
     };
-    auto number = [sheet](int row, int column, double value, lxw_format *format) {
-        worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), value, format);
+    auto number = [&writer](int row, int column, double value, Id format) {
+        writer.writeNumber(row, column, value, format);
     };
-    auto merge = [sheet](int row, int firstColumn, int lastColumn, const QString &value, lxw_format *format) {
-        const Utf8 bytes(value);
-        worksheet_merge_range(sheet, lxw_row_t(row - 1), lxw_col_t(firstColumn - 1), lxw_row_t(row - 1),
-                              lxw_col_t(lastColumn - 1), bytes.c(), format);
+    auto merge = [&writer](int row, int firstColumn, int lastColumn, const QString &value, Id format) {
+        writer.mergeText(row, firstColumn, row, lastColumn, value, format);
     };
     constexpr int G = 7, H = 8, J = 10;
 
@@ -288,22 +265,14 @@ OperationStatus write(const QString &path, const ProductionSheetWorkbookData &da
     ++summaryRow;
     const QString notes = notesText(data.notes);
     merge(summaryRow, G, J, notes, notesFormat);
-    worksheet_set_row(sheet, lxw_row_t(summaryRow - 1), notesRowHeight(int(notes.size())), nullptr);
+    writer.setRowHeight(summaryRow, notesRowHeight(int(notes.size())));
 
-    worksheet_set_column(sheet, 0, 0, 28, nullptr);
-    worksheet_set_column(sheet, 1, 2, 12, nullptr);
-    worksheet_set_column(sheet, 3, 3, 8, nullptr);
-    worksheet_set_column(sheet, 4, 4, 14, nullptr);
-    worksheet_set_column(sheet, G - 1, J - 1, 28, nullptr);
-
-    const lxw_error result = workbook_close(workbook);
-    if (result != LXW_NO_ERROR) {
-        QFile::remove(path);
-        return OperationStatus::failure(QStringLiteral("workbook_save_failed"),
-                                        tr("Could not save Excel file %1: %2")
-                                            .arg(path, QString::fromUtf8(lxw_strerror(result))));
-    }
-    return OperationStatus::success();
+    writer.setColumnWidth(1, 1, 28);
+    writer.setColumnWidth(2, 3, 12);
+    writer.setColumnWidth(4, 4, 8);
+    writer.setColumnWidth(5, 5, 14);
+    writer.setColumnWidth(G, J, 28);
+    return writer.save();
 }
 
 } // namespace ProductionSheetWorkbook

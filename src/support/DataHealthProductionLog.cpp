@@ -10,6 +10,7 @@
 #include "platform/InputLimits.h"
 #include "platform/JsonFields.h"
 #include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
+#include "production/ObservationValidation.h"
 #include "production/ProductionObservationsJson.h"
 #include "storage/ProductionLogFile.h"
 
@@ -55,6 +56,7 @@ struct ProductionLogCounts
     EvidenceCounts hookbait;
     int observationsLegacyAbsent = 0;
     int observationsMismatch = 0;
+    ObservationHealthCounts observationValues;
 };
 
 /**
@@ -164,6 +166,13 @@ void countObservations(const QJsonObject &record, ProductionLogCounts &counts)
     }
     ProductionProcessObservations observations =
         readProductionObservationsJson(JsonFields::object(record, "processObservations"));
+    // The values as stored: the repair below works on the same copy afterwards.
+    const ObservationHealthCounts values = countObservationHealth(observations);
+    counts.observationValues.nonFiniteCount += values.nonFiniteCount;
+    counts.observationValues.negativeCount += values.negativeCount;
+    counts.observationValues.percentOutOfRangeCount += values.percentOutOfRangeCount;
+    counts.observationValues.measuredButDerivedCount += values.measuredButDerivedCount;
+    counts.observationValues.missingUnitCount += values.missingUnitCount;
     const bool empty = observations.isEmpty();
     bool effectiveFlag = flag || !empty;
     const bool changed = repairProductionObservations(&effectiveFlag, &observations).changed;
@@ -294,6 +303,17 @@ void DataHealthChecker::checkProductionLog(const QString &path)
          "Some production log entries have no process observations (valid legacy absence).", "%1 entries."},
         {counts.observationsMismatch, Severity::Warn, "production_log_process_obs_flag_payload_mismatch",
          "Process observations flag/payload mismatch detected (repairable on load).", "%1 entries."},
+        {counts.observationValues.nonFiniteCount, Severity::Warn, "production_log_process_obs_non_finite",
+         "Non-finite process observation values detected.", "%1 values."},
+        {counts.observationValues.negativeCount, Severity::Warn, "production_log_process_obs_negative_mass",
+         "Negative mass values in process observations.", "%1 values."},
+        {counts.observationValues.percentOutOfRangeCount, Severity::Warn, "production_log_process_obs_moisture_bounds",
+         "Moisture/humidity outside 0–100% bounds.", "%1 values."},
+        {counts.observationValues.measuredButDerivedCount, Severity::Warn,
+         "production_log_process_obs_derived_as_measured", "Derived process evidence labelled as measured (repairable).",
+         "%1 values."},
+        {counts.observationValues.missingUnitCount, Severity::Info, "production_log_process_obs_missing_unit",
+         "Available numeric process evidence missing unit.", "%1 values."},
         {counts.impossibleOrder, Severity::Warn, "production_log_impossible_timestamp_order",
          "Produced timestamp is far earlier than committed frozen timestamp (impossible order).", "%1 entries."},
     };

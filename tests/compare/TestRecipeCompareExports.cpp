@@ -71,7 +71,8 @@ void TestRecipeCompareExports::csvEscape_data()
     QTest::addRow("comma") << QStringLiteral("a,b") << QStringLiteral("\"a,b\"");
     QTest::addRow("quote") << QStringLiteral("say \"hi\"") << QStringLiteral("\"say \"\"hi\"\"\"");
     QTest::addRow("line feed") << QStringLiteral("a\nb") << QStringLiteral("\"a\nb\"");
-    QTest::addRow("carriage return alone") << QStringLiteral("a\rb") << QStringLiteral("a\rb");
+    // A bare carriage return ends a row in spreadsheet readers, so it is quoted like a line feed.
+    QTest::addRow("carriage return alone") << QStringLiteral("a\rb") << QStringLiteral("\"a\rb\"");
     QTest::addRow("plain") << QStringLiteral("Fish meal") << QStringLiteral("Fish meal");
     QTest::addRow("formula stays text") << QStringLiteral("=1+1") << QStringLiteral("'=1+1");
     QTest::addRow("at sign") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");

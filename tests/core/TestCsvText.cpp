@@ -9,6 +9,8 @@ class TestCsvText : public QObject
 private slots:
     void quoteField_data();
     void quoteField();
+    void textField_data();
+    void textField();
     void splitLine_data();
     void splitLine();
     void quotedFieldsSurviveSplit_data();
@@ -40,6 +42,35 @@ void TestCsvText::quoteField()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(csvQuoteField(text), expected);
+}
+
+void TestCsvText::textField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("always");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("plain, always") << "Krill" << true << "\"Krill\"";
+    QTest::addRow("plain, when needed") << "Krill" << false << "Krill";
+    QTest::addRow("empty, always") << "" << true << "\"\"";
+    QTest::addRow("empty, when needed") << "" << false << "";
+    QTest::addRow("formula") << "=HYPERLINK(\"x\")" << true << "\"'=HYPERLINK(\"\"x\"\")\"";
+    QTest::addRow("plus") << "+1" << false << "'+1";
+    QTest::addRow("minus") << "-cmd" << false << "'-cmd";
+    QTest::addRow("at") << "@SUM" << false << "'@SUM";
+    QTest::addRow("tab") << "\tx" << false << "'\tx";
+    QTest::addRow("carriage return") << "\rx" << false << "\"'\rx\"";
+    QTest::addRow("sign inside stays") << "a=b" << false << "a=b";
+    QTest::addRow("leading space is no formula") << " =x" << false << " =x";
+    QTest::addRow("comma, when needed") << "a,b" << false << "\"a,b\"";
+    QTest::addRow("quote, always") << "5\" bag" << true << "\"5\"\" bag\"";
+}
+
+void TestCsvText::textField()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, always);
+    QFETCH(QString, expected);
+    QCOMPARE(csvTextField(text, always ? CsvQuoting::Always : CsvQuoting::WhenNeeded), expected);
 }
 
 void TestCsvText::splitLine_data()

@@ -473,6 +473,28 @@ void TestDataHealthChecker::productionLog_data()
     QTest::newRow("breakdown 0.06 below")
         << breakdownOff(-0.06)
         << breakdownCommon + QStringList{"WARN production_log_perf_breakdown_sum_mismatch | 1 entries."} + breakdownTail;
+    // Counted as stored: waste -1 kg (negative), moisture 120 % and humidity -3 % (out of
+    // bounds), a derived prefill marked measured, a finished mass without a unit.
+    const auto cell = [](double value, const char *unit, const char *source = "UserEntered",
+                         const char *note = "") {
+        return QJsonObject{{"hasValue", true}, {"value", value}, {"availability", "Available"},
+                           {"sourceType", source}, {"unit", unit}, {"note", note}};
+    };
+    QTest::newRow("observation values")
+        << json(QJsonArray{record("b1", {{"hasProcessObservations", true},
+                                         {"processObservations",
+                                          QJsonObject{{"wasteMassKg", cell(-1.0, "kg")},
+                                                      {"finalMoisturePct", cell(120.0, "%")},
+                                                      {"dryingHumidityPct", cell(-3.0, "%")},
+                                                      {"eggsUsedActual", cell(8.0, "count", "Measured",
+                                                                              "derived from committed_batch")},
+                                                      {"finishedMassKg", cell(2.0, "")}}}})})
+        // The repair downgrades the mislabelled cell, so the record also counts as a mismatch.
+        << QStringList{"WARN production_log_process_obs_flag_payload_mismatch | 1 entries.",
+                       "WARN production_log_process_obs_negative_mass | 1 values.",
+                       "WARN production_log_process_obs_moisture_bounds | 2 values.",
+                       "WARN production_log_process_obs_derived_as_measured | 1 values.",
+                       "INFO production_log_process_obs_missing_unit | 1 values.", "PASS production_log_ok"};
     QTest::newRow("coverage counted once")
         << json(QJsonArray{record(
                "b1", frozen({{"analyticalCoverage",
@@ -494,7 +516,7 @@ void TestDataHealthChecker::productionLog()
     QVERIFY(folder.write(QStringLiteral("production_log.json"), log));
     DataHealthChecker checker;
     checker.checkProductionLog(folder.filePath(QStringLiteral("production_log.json")));
-    QCOMPARE(summary(checker), expected);
+    QCOMPARE(summary(checker).join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')));
 }
 
 void TestDataHealthChecker::runOrderMatchesGoldenReport()

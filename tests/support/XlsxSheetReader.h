@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QHash>
+#include "core/XlsxReader.h"
+
 #include <QString>
 #include <QStringList>
 
 /**
- * Reads back the first worksheet of an .xlsx file the way a spreadsheet would
- * show it: cell values by reference ("B6"), explicit row heights, merged
- * ranges and each cell's number format. Enough to check files the
- * application writes; not a general spreadsheet reader.
+ * The first worksheet of an .xlsx file, addressed by cell reference ("B6")
+ * as a spreadsheet shows it; a test-side view over `XlsxReader`.
  */
 class XlsxSheetReader
 {
@@ -17,26 +16,26 @@ public:
     bool open(const QString &path);
 
     QString errorText() const { return m_error; }
-    /** The cell's shown text (shared strings resolved, numbers as stored); empty when absent. */
-    QString cell(const QString &reference) const { return m_cells.value(reference); }
-    bool hasCell(const QString &reference) const { return m_cells.contains(reference); }
+    /** The cell's shown text (shared strings resolved, numbers in their shortest form); empty when absent. */
+    QString cell(const QString &reference) const;
+    bool hasCell(const QString &reference) const;
     /** The cell's value as a number; NaN when absent or not numeric. */
     double number(const QString &reference) const;
     /** Height in points of a row with an explicit height; -1 when it keeps the default. */
-    double rowHeight(int row) const { return m_rowHeights.value(row, -1.0); }
+    double rowHeight(int row) const { return m_sheet.rowHeights.value(row, -1.0); }
     /** Merged ranges such as "G4:J4". */
-    QStringList mergedRanges() const { return m_merges; }
+    QStringList mergedRanges() const { return m_sheet.mergedRanges; }
     /** The number format code of the cell's style ("General" when none). */
     QString numberFormat(const QString &reference) const;
+    /** The cell's whole style. */
+    XlsxCellStyle style(const QString &reference) const;
     /** The first row (1-based) whose cell in `column` ("G") reads `text`; -1 when none. */
     int rowOf(const QString &column, const QString &text) const;
+    const XlsxSheet &sheet() const { return m_sheet; }
 
 private:
+    XlsxReader m_reader;
+    XlsxSheet m_sheet;
+    int m_sheetIndex = -1;
     QString m_error;
-    QHash<QString, QString> m_cells;
-    QHash<QString, int> m_cellStyles;
-    QHash<int, double> m_rowHeights;
-    QStringList m_merges;
-    QList<int> m_styleNumberFormats;
-    QHash<int, QString> m_numberFormats;
 };

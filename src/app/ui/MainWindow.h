@@ -95,6 +95,8 @@ public:
     /** Reverses a committed batch's deduction and removes it from the history. */
     void deleteCommittedBatch(const QString &batchId);
     /** Stores a run's observations through the production service, moving lot stock first. */
+    /** The plain-text label of a committed batch in a modal dialog. */
+    void showBatchLabel(const QString &batchId);
     void saveProductionObservations(const QString &batchId, const ProductionProcessObservations &observations,
                                     bool hasObservations);
     ::InsightsTab *insightsTab() const { return m_insightsTab; }

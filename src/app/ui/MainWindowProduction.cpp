@@ -5,6 +5,7 @@
 #include "core/RecipeFamily.h"
 #include "platform/Clock.h"
 #include "production/BatchCommitService.h"
+#include "production/BatchLabel.h"
 #include "production/BatchPlanning.h"
 #include "production/ProductionService.h"
 #include "production/ui/BatchLotSelectionDialog.h"
@@ -17,7 +18,14 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QUuid>
 
 QWidget *MainWindow::createBatchesTab(QWidget *pageParent)
@@ -76,6 +84,9 @@ void MainWindow::connectProductionTabs()
             if (m_batchesTab)
                 m_batchesTab->selectHistoryBatch(batchId);
         });
+        connect(m_productionLogTab, &::ProductionLogTab::productionObservationsSaved, this,
+                &MainWindow::saveProductionObservations);
+        connect(m_productionLogTab, &::ProductionLogTab::batchLabelRequested, this, &MainWindow::showBatchLabel);
     }
     if (m_overviewTab) {
         m_overviewTab->setRecords(m_session->productionRecords());
@@ -247,4 +258,44 @@ void MainWindow::saveProductionObservations(const QString &batchId, const Produc
     // Every save is its own inventory request: re-entered usages move stock again.
     showProductionResult(service.saveObservations(batchId, observations, hasObservations,
                                                   QUuid::createUuid().toString(QUuid::WithoutBraces)));
+}
+
+void MainWindow::showBatchLabel(const QString &batchId)
+{
+    const QList<BatchRecord> &history = m_session->batchHistory();
+    const auto batch = std::find_if(history.cbegin(), history.cend(),
+                                    [&batchId](const BatchRecord &b) { return b.batchId == batchId; });
+    if (batch == history.cend()) {
+        QMessageBox::information(this, tr("Production log"), tr("This batch is not in local batch history."),
+                                 QMessageBox::Ok);
+        return;
+    }
+    BatchLabelRequest request;
+    request.batch = *batch;
+    request.settings = m_session->settings();
+    request.inventoryRows = m_session->inventoryRows();
+    request.catalog = &m_session->catalog();
+    for (const ProductionRecord &record : m_session->productionRecords()) {
+        if (record.batchId == batchId) {
+            request.hasFrozen = true;
+            request.frozen = record.frozen;
+            request.productionTimeUtc = record.producedAtUtc;
+            break;
+        }
+    }
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("batchLabelDialog"));
+    dialog.setWindowTitle(tr("Batch label"));
+    dialog.resize(440, 520);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *text = new QPlainTextEdit(&dialog);
+    text->setReadOnly(true);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setPlainText(batchLabelText(request));
+    layout->addWidget(text, 1);
+    auto *buttons = new QDialogButtonBox(&dialog);
+    QPushButton *close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
+    connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.exec();
 }

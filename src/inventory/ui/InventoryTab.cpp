@@ -27,7 +27,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -96,6 +96,7 @@ InventoryTab::InventoryTab(AppSession *session, QWidget *parent) : QWidget(paren
         box.exec();
     };
     m_openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    installDefaultFileHooks();
     buildUi();
     connect(m_session, &AppSession::inventoryChanged, this, &InventoryTab::refreshView);
     connect(m_session, &AppSession::lotStoreChanged, this, &InventoryTab::updateInventorySummary);
@@ -214,6 +215,18 @@ void InventoryTab::buildUi()
     buttons->addWidget(m_historyButton);
     buttons->addWidget(m_priceButton);
     buttons->addStretch();
+    m_importButton = new QPushButton(this);
+    m_importButton->setObjectName(QStringLiteral("inventoryImportButton"));
+    m_importButton->setProperty("role", QStringLiteral("secondary"));
+    m_exportButton = new QPushButton(this);
+    m_exportButton->setObjectName(QStringLiteral("inventoryExportButton"));
+    m_exportButton->setProperty("role", QStringLiteral("secondary"));
+    auto *exportMenu = new QMenu(m_exportButton);
+    m_exportExcelAction = exportMenu->addAction(QString(), this, &InventoryTab::exportInventoryExcel);
+    m_exportCsvAction = exportMenu->addAction(QString(), this, &InventoryTab::exportInventoryCSV);
+    m_exportButton->setMenu(exportMenu);
+    buttons->addWidget(m_importButton);
+    buttons->addWidget(m_exportButton);
     left->addLayout(buttons);
     body->addLayout(left, 3);
 
@@ -254,14 +267,8 @@ void InventoryTab::buildUi()
     connect(m_historyButton, &QPushButton::clicked, this, &InventoryTab::openTransactionHistory);
     connect(m_priceButton, &QPushButton::clicked, this, &InventoryTab::openPriceIntelligence);
     connect(m_emptyState, &UiEmptyStateWidget::primaryActionClicked, this, &InventoryTab::clearFilters);
-    connect(m_emptyState, &UiEmptyStateWidget::secondaryActionClicked, this, [this] {
-        // The inventory import answers this signal; until one is connected, say so instead of doing nothing.
-        if (isSignalConnected(QMetaMethod::fromSignal(&InventoryTab::importInventoryRequested)))
-            emit importInventoryRequested();
-        else
-            message(QMessageBox::Information, tr("Import Inventory"),
-                    tr("Importing inventory files is not available in this version."));
-    });
+    connect(m_emptyState, &UiEmptyStateWidget::secondaryActionClicked, this, &InventoryTab::loadInventory);
+    connect(m_importButton, &QPushButton::clicked, this, &InventoryTab::loadInventory);
 
     reloadPrimaryCategories();
     populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Types"), QString(), false);
@@ -298,6 +305,10 @@ void InventoryTab::retranslateUi()
     m_lotsButton->setText(tr("Manage Lots"));
     m_historyButton->setText(tr("Transaction History"));
     m_priceButton->setText(tr("Price Intelligence"));
+    m_importButton->setText(tr("Import"));
+    m_exportButton->setText(tr("Export"));
+    m_exportExcelAction->setText(tr("Excel (.xlsx)"));
+    m_exportCsvAction->setText(tr("CSV (.csv)"));
     m_itemsLabel->setText(tr("Items:"));
     m_lowLabel->setText(tr("Low stock:"));
     m_valueLabel->setText(tr("Total value:"));

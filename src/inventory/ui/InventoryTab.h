@@ -1,7 +1,10 @@
 #pragma once
 
 #include "inventory/InventoryStockActions.h"
+#include "inventory/InventoryImport.h"
+#include "inventory/InventorySpreadsheets.h"
 #include "inventory/InventoryTableDisplay.h"
+#include "reference/ReferenceImportMatching.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 
 #include <QHash>
@@ -13,6 +16,7 @@
 #include <functional>
 
 class AnimatedNumberLabel;
+class QAction;
 class AppSession;
 class IngredientTagFilterButton;
 class NumericDelegate;
@@ -45,6 +49,32 @@ public:
     /** Opens a web address; tests put a recorder here. */
     using UrlOpener = std::function<void(const QUrl &url)>;
 
+    /**
+     * The file dialogs and reports of the import and the exports; the defaults
+     * are the managed dialogs, tests put stand-ins here.
+     */
+    struct FileHooks
+    {
+        /** The managed copy of the file to import, or empty when nothing was chosen. */
+        std::function<QString(QWidget *parent)> chooseImportFile;
+        /** The destination of an export (title, default base name, suffix), or empty on cancel. */
+        std::function<QString(QWidget *parent, const QString &title, const QString &baseName, const QString &suffix)>
+            chooseExportPath;
+        std::function<void(QWidget *parent, const QString &title, const QString &path)> reportExportSuccess;
+        std::function<void(QWidget *parent, const QString &title, const QString &path, const QString &reason)>
+            reportExportFailure;
+        std::function<void(QWidget *parent, const QString &title, const QString &reason, const QString &path)>
+            reportImportFailure;
+        /**
+         * Runs the review of imported reference texts; true when the user
+         * accepted, with the matches to apply in `accepted`.
+         */
+        std::function<bool(QWidget *parent, const ReferenceImportSummary &summary, const IngredientCatalog &catalog,
+                           QList<ReferenceImportMatch> *accepted)>
+            reviewReferences;
+        std::function<void(QWidget *parent, const QString &text)> toast;
+    };
+
     explicit InventoryTab(AppSession *session, QWidget *parent = nullptr);
     ~InventoryTab() override;
 
@@ -65,6 +95,8 @@ public:
      * the supplier, website and cost into the item. True when applied.
      */
     bool openPriceIntelligenceForIngredientIndex(int catalogIndex);
+    /** Replaces the hooks that are set in `hooks`; unset ones keep their current value. */
+    void setFileHooks(const FileHooks &hooks);
 
     // CatalogInventoryLink
     void addIngredientRow(int catalogIndex) override;
@@ -101,10 +133,14 @@ signals:
     void settingsChanged();
     /** Ingredients that just entered the stock (trimmed, lower-cased catalog ids), for My Ingredients. */
     void ingredientsAcquiredForOwnership(const QStringList &ingredientIds);
-    /** The empty state's "Import Inventory": the inventory import opens from here. */
-    void importInventoryRequested();
+    /** The review applied reference assignments to the catalog. */
+    void ingredientReferenceAssignmentsChanged();
 
 public slots:
+    /** Replaces the inventory with a workbook or an index-format CSV file as one Import transaction. */
+    void loadInventory();
+    void exportInventoryCSV();
+    void exportInventoryExcel();
     void removeSelectedInventoryItem();
     void undoLastRemoval();
     void openManageLots();
@@ -144,11 +180,19 @@ private:
     bool costPerKg() const;
     bool isStockedIndex(int catalogIndex) const;
     void message(QMessageBox::Icon icon, const QString &title, const QString &text);
+    void installDefaultFileHooks();
+    InventoryExportRequest exportRequest() const;
+    bool exportableOrSay();
+    void importCsv(const QString &managedPath);
+    void importWorkbook(const QString &managedPath);
+    /** Writes a committed import back and announces it; false (with the failure shown) when refused. */
+    bool finishImport(const InventoryImportData &data, const QString &managedPath, QStringList *lotKept);
 
     AppSession *m_session = nullptr;
     MessagePresenter m_presentMessage;
     UrlOpener m_openUrl;
     RemovalConfirmer m_confirmRemoval;
+    FileHooks m_files;
 
     QLabel *m_title = nullptr;
     QToolButton *m_infoButton = nullptr;
@@ -170,6 +214,10 @@ private:
     QPushButton *m_historyButton = nullptr;
     QPushButton *m_priceButton = nullptr;
     PriceDialogRunner m_runPriceDialog;
+    QPushButton *m_importButton = nullptr;
+    QPushButton *m_exportButton = nullptr;
+    QAction *m_exportExcelAction = nullptr;
+    QAction *m_exportCsvAction = nullptr;
     QGroupBox *m_notesBox = nullptr;
     QPlainTextEdit *m_notes = nullptr;
     QPointer<NumericDelegate> m_delegates[3];

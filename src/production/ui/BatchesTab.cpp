@@ -6,12 +6,16 @@
 #include "analysis/water/HydrationModel.h"
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "inventory/InventoryFingerprint.h"
+#include "platform/AppDataPaths.h"
+#include "platform/ManagedFileService.h"
+#include "production/BatchCostExport.h"
 #include "production/BatchInventory.h"
 #include "production/BatchPlanning.h"
 #include "production/EggSystemTexts.h"
 #include "session/AppSession.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/InfoPanel.h"
+#include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
@@ -279,6 +283,18 @@ void BatchesTab::buildUi()
     auto *deleteRow = new QHBoxLayout;
     deleteRow->addWidget(m_deleteButton);
     deleteRow->addStretch(1);
+    auto *exportCsv = new QPushButton(tr(" Export CSV"), historyBox);
+    exportCsv->setObjectName(QStringLiteral("batchHistoryExportCsv"));
+    exportCsv->setProperty("role", "secondary");
+    exportCsv->setMaximumWidth(160);
+    auto *exportExcel = new QPushButton(tr(" Export Excel"), historyBox);
+    exportExcel->setObjectName(QStringLiteral("batchHistoryExportExcel"));
+    exportExcel->setProperty("role", "secondary");
+    exportExcel->setMaximumWidth(160);
+    deleteRow->addWidget(exportCsv);
+    deleteRow->addWidget(exportExcel);
+    connect(exportCsv, &QPushButton::clicked, this, &BatchesTab::exportCostCSV);
+    connect(exportExcel, &QPushButton::clicked, this, &BatchesTab::exportCostExcel);
     historyLayout->addLayout(deleteRow);
     main->addWidget(historyBox, 2);
 
@@ -981,4 +997,64 @@ void BatchesTab::showAboutPanel()
                       tr("Committed batches are stored for traceability.\nSelect a batch to view a read-only production "
                          "snapshot.\nHistory includes drying profile, yield, cost, and operator."));
     panel->showNear(m_infoButton);
+}
+
+namespace {
+
+BatchCostExportRequest costExportRequest(const QList<BatchRecord> &history, const AppSession *session)
+{
+    BatchCostExportRequest request;
+    request.history = history;
+    request.locale = QLocale();
+    if (session) {
+        request.settings = session->settings();
+        request.inventoryRows = session->inventoryRows();
+        request.catalog = &session->catalog();
+    }
+    return request;
+}
+
+} // namespace
+
+void BatchesTab::exportCostCSV()
+{
+    if (m_history.isEmpty()) {
+        QMessageBox::information(this, tr("No Batch History"), tr("No batches have been committed yet."));
+        return;
+    }
+    const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
+        this, tr("Export Batch History"), AppDataPaths::exportsProductionDir(), QStringLiteral("batch_history"),
+        QStringLiteral("csv"));
+    if (!target.accepted)
+        return;
+    const OperationStatus written =
+        ManagedFileService::writeFileAtomically(target.path, batchHistoryCsv(costExportRequest(m_history, m_session)));
+    if (!written) {
+        ManagedFileDialogs::reportExportFailure(this, tr("Export Failed"), target.path,
+                                                written.message.isEmpty() ? tr("Could not write CSV file.")
+                                                                          : written.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, tr("Export Batch History"), target.path);
+}
+
+void BatchesTab::exportCostExcel()
+{
+    if (m_history.isEmpty()) {
+        showToast(this, tr("No batches to export"), ToastWidget::Info);
+        return;
+    }
+    const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
+        this, tr("Export Batch History"), AppDataPaths::exportsProductionDir(), QStringLiteral("batch_history"),
+        QStringLiteral("xlsx"));
+    if (!target.accepted)
+        return;
+    if (const OperationStatus written =
+            writeBatchHistoryWorkbook(target.path, costExportRequest(m_history, m_session));
+        !written) {
+        ManagedFileDialogs::reportExportFailure(this, tr("Export Failed"), target.path,
+                                                tr("Could not write Excel file."));
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, tr("Export Batch History"), target.path);
 }

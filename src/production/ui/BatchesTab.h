@@ -71,6 +71,9 @@ public slots:
     void refreshBatchTable();
     void commitBatch();
     void deleteSelectedCommittedBatch();
+    /** The history as CSV / workbook in the managed "Exports/Production" folder, newest first. */
+    void exportCostCSV();
+    void exportCostExcel();
     void applyHistoryFilter();
     void updateCommitState();
 

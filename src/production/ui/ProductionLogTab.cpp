@@ -4,8 +4,18 @@
 #include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
 #include "production/ProductionFeedback.h"
 #include "production/ProductionObservationCodes.h"
+#include "platform/AppDataPaths.h"
+#include "platform/ManagedFileService.h"
+#include "production/ProductionLogExport.h"
+#include "production/ui/ProductionEvidenceDetailDialog.h"
+#include "production/ui/ProductionIntelligenceDialog.h"
+#include "production/ui/ProductionObservationDialog.h"
 #include "storage/ProductionKnowledgeEvidence.h"
+#include "ui/common/ManagedFileDialogs.h"
+#include "ui/explain/FunctionalSystemEvidenceDialog.h"
+#include "ui/explain/RecipeExplainabilityReportDialog.h"
 #include "ui/common/TabInfoButton.h"
+#include "ui/common/ToastWidget.h"
 #include "ui/common/TintedIcon.h"
 
 #include <QToolButton>
@@ -19,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
@@ -188,8 +199,48 @@ void ProductionLogTab::buildUi()
     m_openBatch->setIcon(tintedIcon(QStringLiteral(":/icons/open.svg"), palette().color(QPalette::Text), QSize(20, 20)));
     m_openBatch->setIconSize(QSize(20, 20));
     actions->addWidget(m_openBatch);
+    m_label = new QPushButton(tr("Label"), inner);
+    m_label->setObjectName(QStringLiteral("productionLogLabel"));
+    m_label->setProperty("role", "secondary");
+    actions->addWidget(m_label);
+    m_editObservations = new QPushButton(tr("Edit observations"), inner);
+    m_editObservations->setObjectName(QStringLiteral("productionLogEditObservations"));
+    m_editObservations->setProperty("role", "secondary");
+    actions->addWidget(m_editObservations);
+    m_viewEvidence = new QPushButton(tr("View production evidence"), inner);
+    m_viewEvidence->setObjectName(QStringLiteral("productionLogViewEvidence"));
+    m_viewEvidence->setProperty("role", "secondary");
+    actions->addWidget(m_viewEvidence);
+    m_frozenSystems = new QPushButton(tr("View frozen Functional Systems evidence"), inner);
+    m_frozenSystems->setObjectName(QStringLiteral("productionLogFrozenSystems"));
+    m_frozenSystems->setProperty("role", "secondary");
+    m_frozenSystems->setEnabled(false);
+    m_frozenReport = new QPushButton(tr("View frozen Recipe Explainability Report"), inner);
+    m_frozenReport->setObjectName(QStringLiteral("productionLogFrozenReport"));
+    m_frozenReport->setProperty("role", "secondary");
+    m_frozenReport->setEnabled(false);
+    m_intelligence = new QPushButton(tr("Production Intelligence"), inner);
+    m_intelligence->setObjectName(QStringLiteral("productionLogIntelligence"));
+    m_intelligence->setProperty("role", "secondary");
+    actions->addWidget(m_intelligence);
+    m_export = new QPushButton(tr("Export"), inner);
+    m_export->setObjectName(QStringLiteral("productionLogExport"));
+    m_export->setProperty("role", "secondary");
+    auto *exportMenu = new QMenu(m_export);
+    exportMenu->addAction(tr("Export CSV (all)"), this, &ProductionLogTab::exportCsvAll);
+    exportMenu->addAction(tr("Export CSV (filtered)"), this, &ProductionLogTab::exportCsvFiltered);
+    exportMenu->addAction(tr("Export Excel (all)"), this, &ProductionLogTab::exportExcelAll);
+    exportMenu->addAction(tr("Export Excel (filtered)"), this, &ProductionLogTab::exportExcelFiltered);
+    m_export->setMenu(exportMenu);
+    actions->addWidget(m_export);
     actions->addStretch(1);
     layout->addLayout(actions);
+    // The frozen evidence follows the detail panels above it.
+    auto *evidenceActions = new QHBoxLayout;
+    evidenceActions->addWidget(m_frozenSystems);
+    evidenceActions->addWidget(m_frozenReport);
+    evidenceActions->addStretch(1);
+    layout->addLayout(evidenceActions);
 
     retranslateUi();
     populateFeedbackFilter();
@@ -206,6 +257,12 @@ void ProductionLogTab::buildUi()
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &ProductionLogTab::updateDetails);
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_openBatch, &QPushButton::clicked, this, &ProductionLogTab::openSelectedBatch);
+    connect(m_label, &QPushButton::clicked, this, &ProductionLogTab::openLabelForSelection);
+    connect(m_frozenSystems, &QPushButton::clicked, this, &ProductionLogTab::openFrozenFunctionalSystemsEvidence);
+    connect(m_frozenReport, &QPushButton::clicked, this, &ProductionLogTab::openFrozenExplainabilityReport);
+    connect(m_editObservations, &QPushButton::clicked, this, &ProductionLogTab::openObservationEditor);
+    connect(m_viewEvidence, &QPushButton::clicked, this, &ProductionLogTab::openEvidenceDetail);
+    connect(m_intelligence, &QPushButton::clicked, this, &ProductionLogTab::openProductionIntelligence);
 }
 
 void ProductionLogTab::retranslateUi()
@@ -414,13 +471,139 @@ void ProductionLogTab::updateDetails()
     m_explainabilityDetail->setText(record && record->frozen.hasExplainabilityReport && report.isUsable()
                                         ? RecipeExplainability::frozenReportText(report, true)
                                         : RecipeExplainability::reportNotStoredText());
+    m_frozenSystems->setEnabled(record && record->frozen.hasFunctionalSystems
+                                && FunctionalSystemSnapshot::isUsable(systems));
+    m_frozenReport->setEnabled(record && record->frozen.hasExplainabilityReport && report.isUsable());
     m_openBatch->setEnabled(record != nullptr);
+    m_editObservations->setEnabled(hasRow);
+    const QTableWidgetItem *first = hasRow ? m_table->item(m_table->currentRow(), 0) : nullptr;
+    m_label->setEnabled(first && !first->data(Qt::UserRole).toString().trimmed().isEmpty());
+    m_viewEvidence->setEnabled(hasRow);
 }
 
 void ProductionLogTab::openSelectedBatch()
 {
     if (const ProductionRecord *record = selectedRecord())
         emit openBatchRequested(record->batchId);
+}
+
+void ProductionLogTab::openObservationEditor()
+{
+    const ProductionRecord *record = selectedRecord();
+    if (!record)
+        return;
+    const QString batchId = record->batchId.trimmed();
+    ProductionObservationDialog dialog(*record, findBatchById(m_batches, batchId), m_inventoryRows, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    emit productionObservationsSaved(batchId, dialog.observations(), dialog.hasObservations());
+}
+
+void ProductionLogTab::openLabelForSelection()
+{
+    const int row = m_table->currentRow();
+    const QTableWidgetItem *first = row >= 0 ? m_table->item(row, 0) : nullptr;
+    if (!first)
+        return;
+    const QString batchId = first->data(Qt::UserRole).toString();
+    if (!batchId.trimmed().isEmpty())
+        emit batchLabelRequested(batchId);
+}
+
+void ProductionLogTab::openFrozenFunctionalSystemsEvidence()
+{
+    const ProductionRecord *record = selectedRecord();
+    if (!record || !record->frozen.hasFunctionalSystems)
+        return;
+    const FunctionalSystemSnapshot systems = ProductionKnowledgeEvidence::functionalSystems(record->frozen);
+    if (FunctionalSystemSnapshot::isUsable(systems))
+        FunctionalSystemEvidenceDialog::showEvidence(this, systems, true);
+}
+
+void ProductionLogTab::openFrozenExplainabilityReport()
+{
+    const ProductionRecord *record = selectedRecord();
+    if (!record || !record->frozen.hasExplainabilityReport)
+        return;
+    const RecipeExplainabilityReport report = ProductionKnowledgeEvidence::explainabilityReport(record->frozen);
+    if (report.isUsable())
+        RecipeExplainabilityReportDialog::showReport(this, report);
+}
+
+void ProductionLogTab::openEvidenceDetail()
+{
+    const ProductionRecord *record = selectedRecord();
+    if (!record)
+        return;
+    ProductionEvidenceDetailDialog dialog(*record, this);
+    dialog.exec();
+}
+
+void ProductionLogTab::openProductionIntelligence()
+{
+    showProductionIntelligenceDialog(this, m_records);
+}
+
+void ProductionLogTab::exportCsvAll()
+{
+    exportCsvRows(m_records, QStringLiteral("production_log_all.csv"));
+}
+
+void ProductionLogTab::exportCsvFiltered()
+{
+    exportCsvRows(filteredRecords(), QStringLiteral("production_log_filtered.csv"));
+}
+
+void ProductionLogTab::exportExcelAll()
+{
+    exportExcelRows(m_records, QStringLiteral("production_log_all.xlsx"));
+}
+
+void ProductionLogTab::exportExcelFiltered()
+{
+    exportExcelRows(filteredRecords(), QStringLiteral("production_log_filtered.xlsx"));
+}
+
+void ProductionLogTab::exportCsvRows(const QList<ProductionRecord> &records, const QString &defaultFileName)
+{
+    if (records.isEmpty()) {
+        showToast(this, tr("No rows to export."), ToastWidget::Info);
+        return;
+    }
+    const QString title = tr("Export Production Log CSV");
+    const ManagedExportTarget target =
+        ManagedFileDialogs::getExportFilePath(this, title, AppDataPaths::exportsProductionDir(),
+                                              QString(defaultFileName).remove(QStringLiteral(".csv")),
+                                              QStringLiteral("csv"));
+    if (!target.accepted)
+        return;
+    const OperationStatus written =
+        ManagedFileService::writeFileAtomically(target.path, productionLogCsv(records, m_batches));
+    if (!written) {
+        ManagedFileDialogs::reportExportFailure(this, title, target.path, written.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, title, target.path);
+}
+
+void ProductionLogTab::exportExcelRows(const QList<ProductionRecord> &records, const QString &defaultFileName)
+{
+    if (records.isEmpty()) {
+        showToast(this, tr("No rows to export."), ToastWidget::Info);
+        return;
+    }
+    const QString title = tr("Export Production Log Excel");
+    const ManagedExportTarget target =
+        ManagedFileDialogs::getExportFilePath(this, title, AppDataPaths::exportsProductionDir(),
+                                              QString(defaultFileName).remove(QStringLiteral(".xlsx")),
+                                              QStringLiteral("xlsx"));
+    if (!target.accepted)
+        return;
+    if (const OperationStatus written = writeProductionLogWorkbook(target.path, records, m_batches); !written) {
+        ManagedFileDialogs::reportExportFailure(this, title, target.path, written.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, title, target.path);
 }
 
 void ProductionLogTab::focusPrimaryControl()

@@ -37,8 +37,26 @@ public:
     const ProductionRecord *selectedRecord() const;
     void focusPrimaryControl();
 
+    /** The editor for the current run; on Save emits `productionObservationsSaved`. */
+    void openObservationEditor();
+    /** The read-only evidence of the current run. */
+    void openEvidenceDetail();
+    /** The analysis over every record of the log, whatever the filters show. */
+    void openProductionIntelligence();
+    /** Asks for the label of the current run (`batchLabelRequested`). */
+    void openLabelForSelection();
+    void openFrozenFunctionalSystemsEvidence();
+    void openFrozenExplainabilityReport();
+    void exportCsvAll();
+    void exportCsvFiltered();
+    void exportExcelAll();
+    void exportExcelFiltered();
+
 signals:
     void openBatchRequested(const QString &batchId);
+    void batchLabelRequested(const QString &batchId);
+    void productionObservationsSaved(const QString &batchId, const ProductionProcessObservations &observations,
+                                     bool hasObservations);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -54,6 +72,8 @@ private:
     void quickRange(ProductionLogView::QuickRange range);
     void updateDetails();
     void openSelectedBatch();
+    void exportCsvRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
+    void exportExcelRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
     ProductionLogView::Filter currentFilter() const;
 
     QList<ProductionRecord> m_records;
@@ -76,4 +96,11 @@ private:
     QLabel *m_systemsDetail = nullptr;
     QLabel *m_explainabilityDetail = nullptr;
     QPushButton *m_openBatch = nullptr;
+    QPushButton *m_editObservations = nullptr;
+    QPushButton *m_viewEvidence = nullptr;
+    QPushButton *m_intelligence = nullptr;
+    QPushButton *m_export = nullptr;
+    QPushButton *m_label = nullptr;
+    QPushButton *m_frozenSystems = nullptr;
+    QPushButton *m_frozenReport = nullptr;
 };

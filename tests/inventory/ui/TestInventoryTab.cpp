@@ -67,6 +67,10 @@ private slots:
     void priceOpenerRefusals();
     void appliedPriceWritesTheItem();
     void priceColumnFollowsTheStore();
+    void importCsvIsOneLedgerTransaction();
+    void exportedReportImportsBack();
+    void ownCsvExportIsRefusedAndChangesNothing();
+    void emptyInventoryIsNotExported();
 
 private:
     void stock(const QList<InventoryItem> &items);
@@ -78,6 +82,10 @@ private:
     std::unique_ptr<InventoryTab> m_tab;
     QStringList m_messages;
     QList<QUrl> m_opened;
+    QString m_importPath;
+    int m_importChoices = 0;
+    QString m_exportPath;
+    QStringList m_toasts;
 };
 
 void TestInventoryTab::initTestCase()
@@ -98,6 +106,32 @@ void TestInventoryTab::init()
         m_messages << title + QStringLiteral(": ") + text;
     });
     m_tab->setUrlOpener([this](const QUrl &url) { m_opened << url; });
+    m_importPath.clear();
+    m_importChoices = 0;
+    m_exportPath.clear();
+    m_toasts.clear();
+    InventoryTab::FileHooks hooks;
+    hooks.chooseImportFile = [this](QWidget *) {
+        ++m_importChoices;
+        return m_importPath;
+    };
+    hooks.chooseExportPath = [this](QWidget *, const QString &, const QString &, const QString &) {
+        return m_exportPath;
+    };
+    hooks.reportExportSuccess = [this](QWidget *, const QString &title, const QString &) { m_messages << title; };
+    hooks.reportExportFailure = [this](QWidget *, const QString &title, const QString &, const QString &reason) {
+        m_messages << title + QStringLiteral(": ") + reason;
+    };
+    hooks.reportImportFailure = [this](QWidget *, const QString &title, const QString &reason, const QString &) {
+        m_messages << title + QStringLiteral(": ") + reason;
+    };
+    hooks.reviewReferences = [this](QWidget *, const ReferenceImportSummary &, const IngredientCatalog &,
+                                    QList<ReferenceImportMatch> *) {
+        m_messages << QStringLiteral("review");
+        return false;
+    };
+    hooks.toast = [this](QWidget *, const QString &text) { m_toasts << text; };
+    m_tab->setFileHooks(hooks);
     m_tab->resize(1280, 800);
 }
 
@@ -137,13 +171,11 @@ void TestInventoryTab::emptyInventory()
     for (QPushButton *button : m_tab->findChildren<QPushButton *>())
         if (button->text() == QLatin1String("Import Inventory"))
             import = button;
-    // Without an import connected the button says why nothing happens; with one, it asks for it.
+    // The empty state's button opens the import; choosing nothing changes nothing.
     import->click();
-    QCOMPARE(m_messages.size(), 1);
-    QSignalSpy asked(m_tab.get(), &InventoryTab::importInventoryRequested);
-    import->click();
-    QCOMPARE(asked.count(), 1);
-    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_importChoices, 1);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_session->inventoryItems().isEmpty());
     QTRY_COMPARE(m_tab->findChild<QLabel *>(QStringLiteral("inventoryItemCount"))->text(), QStringLiteral("0"));
     QTRY_COMPARE(m_tab->findChild<QLabel *>(QStringLiteral("inventoryLowStockCount"))->text(), QStringLiteral("0"));
     QTRY_COMPARE(m_tab->findChild<QLabel *>(QStringLiteral("inventoryTotalValue"))->text(), QStringLiteral("€ 0.00"));
@@ -672,6 +704,88 @@ void TestInventoryTab::priceColumnFollowsTheStore()
     });
     QVERIFY(cellText(0, InventoryColumn::PriceStatus) != notLinked);
     QVERIFY(!m_tab->table()->item(0, int(InventoryColumn::PriceStatus))->toolTip().isEmpty());
+}
+
+void TestInventoryTab::importCsvIsOneLedgerTransaction()
+{
+    stock({stockItem(0, 10, 0.01)});
+    const qsizetype ledgerBefore = m_session->inventoryLedger().size();
+    m_importPath = m_root->filePath(QStringLiteral("stock.csv"));
+    QFile file(m_importPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1,500,g,0.004,100,bulk\nnot,a,line,0,0,x\n2,-5,g,0,0,\n");
+    file.close();
+    QSignalSpy acquired(m_tab.get(), &InventoryTab::ingredientsAcquiredForOwnership);
+    m_tab->loadInventory();
+    const QList<InventoryItem> items = m_session->inventoryItems();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0).ingredientIndex, 1);
+    QCOMPARE(items.at(0).quantity, 500.0);
+    QCOMPARE(items.at(0).notes, QStringLiteral("bulk"));
+    QCOMPARE(items.at(1).quantity, 0.0);
+    QCOMPARE(m_session->inventoryLedger().size(), ledgerBefore + 1);
+    QCOMPARE(m_session->inventoryLedger().last().transactionType, InventoryTransactionType::Import);
+    QCOMPARE(m_tab->table()->rowCount(), 2);
+    QCOMPARE(acquired.count(), 1);
+    QCOMPARE(m_toasts, QStringList{QStringLiteral("Inventory imported from CSV")});
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(QStringLiteral("line 2: not,a,line,0,0,x")), qPrintable(m_messages.first()));
+}
+
+void TestInventoryTab::exportedReportImportsBack()
+{
+    InventoryItem first = stockItem(2, 250, 0.004);
+    first.supplier = QStringLiteral("=HYPERLINK(\"x\")");
+    first.notes = QStringLiteral("two\nlines");
+    const QList<InventoryItem> before{first, stockItem(0, 1000, 0.0125)};
+    stock(before);
+    m_exportPath = m_root->filePath(QStringLiteral("report.xlsx"));
+    m_tab->exportInventoryExcel();
+    QCOMPARE(m_messages, QStringList{QStringLiteral("Export Inventory (Excel)")});
+    QVERIFY(QFile::exists(m_exportPath));
+    stock({stockItem(1, 5, 0.1)});
+    m_importPath = m_exportPath;
+    m_tab->loadInventory();
+    const QList<InventoryItem> after = m_session->inventoryItems();
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        QCOMPARE(after.at(i).ingredientIndex, before.at(i).ingredientIndex);
+        QCOMPARE(after.at(i).quantity, before.at(i).quantity);
+        QVERIFY(qAbs(after.at(i).costPerUnit - before.at(i).costPerUnit) < 1e-12);
+        QCOMPARE(after.at(i).supplier, before.at(i).supplier);
+        QCOMPARE(after.at(i).notes, before.at(i).notes);
+    }
+    QCOMPARE(m_toasts, QStringList{QStringLiteral("Inventory imported from Excel · 2 items")});
+    // Nothing unmatched and no reference text: no report and no review.
+    QCOMPARE(m_messages.size(), 1);
+}
+
+void TestInventoryTab::ownCsvExportIsRefusedAndChangesNothing()
+{
+    const QList<InventoryItem> before{stockItem(0, 10, 0.01), stockItem(1, 20, 0.02)};
+    stock(before);
+    m_exportPath = m_root->filePath(QStringLiteral("inventory.csv"));
+    m_tab->exportInventoryCSV();
+    QCOMPARE(m_messages, QStringList{QStringLiteral("Export Inventory (CSV)")});
+    const qsizetype ledgerBefore = m_session->inventoryLedger().size();
+    m_importPath = m_exportPath;
+    m_tab->loadInventory();
+    QCOMPARE(m_messages.last(),
+             QStringLiteral("Inventory Import Failed: No index-format inventory lines were found."));
+    QCOMPARE(m_session->inventoryItems().size(), before.size());
+    QCOMPARE(m_session->inventoryItems().at(1).quantity, 20.0);
+    QCOMPARE(m_session->inventoryLedger().size(), ledgerBefore);
+    QVERIFY(m_toasts.isEmpty());
+}
+
+void TestInventoryTab::emptyInventoryIsNotExported()
+{
+    m_exportPath = m_root->filePath(QStringLiteral("never.csv"));
+    m_tab->exportInventoryCSV();
+    m_tab->exportInventoryExcel();
+    QCOMPARE(m_messages, (QStringList{QStringLiteral("Inventory Empty: There is no inventory to export."),
+                                      QStringLiteral("Inventory Empty: There is no inventory to export.")}));
+    QVERIFY(!QFile::exists(m_exportPath));
 }
 
 QTEST_MAIN(TestInventoryTab)

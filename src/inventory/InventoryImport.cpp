@@ -1,0 +1,389 @@
+#include "inventory/InventoryImport.h"
+
+#include "core/XlsxReader.h"
+#include "inventory/InventoryRecords.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("InventoryTab", text);
+}
+
+bool inCatalog(const IngredientCatalog &catalog, int index)
+{
+    return index >= 0 && index < catalog.size();
+}
+
+void appendOnce(QStringList &list, const QString &text)
+{
+    if (!list.contains(text))
+        list.append(text);
+}
+
+} // namespace
+
+namespace InventoryImport {
+
+namespace {
+
+bool parseCNumber(const QString &text, double *value)
+{
+    bool ok = false;
+    const double parsed = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    *value = parsed;
+    return true;
+}
+
+QString shortLine(const QString &line)
+{
+    return line.size() > 80 ? line.left(77) + QStringLiteral("…") : line;
+}
+
+} // namespace
+
+OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data)
+{
+    InventoryImportData read;
+    const QString text = QString::fromUtf8(bytes);
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = text.split(lineBreak);
+    for (int number = 0; number < lines.size(); ++number) {
+        const QString line = lines.at(number).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QString listed = tr("line %1: %2").arg(number + 1).arg(shortLine(line));
+        const QStringList fields = line.split(QLatin1Char(','));
+        if (fields.size() < 6) {
+            read.skippedLines.append(listed);
+            continue;
+        }
+        bool indexOk = false;
+        const int index = fields.at(0).trimmed().toInt(&indexOk);
+        InventoryItem item;
+        const bool numbersOk = parseCNumber(fields.at(1), &item.quantity)
+                               && parseCNumber(fields.at(3), &item.costPerUnit)
+                               && parseCNumber(fields.at(4), &item.minStock);
+        // A negative index names no catalog row: it would read as "not set".
+        if (!indexOk || index < 0 || !numbersOk) {
+            read.skippedLines.append(listed);
+            continue;
+        }
+        item.ingredientIndex = index;
+        item.unit = fields.at(2);
+        item.notes = fields.at(5);
+        read.items.append(item);
+        read.websiteIsReference.append(false);
+    }
+    if (read.items.isEmpty()) {
+        return OperationStatus::failure(QStringLiteral("csv_no_lines"),
+                                        tr("No index-format inventory lines were found."));
+    }
+    *data = std::move(read);
+    return OperationStatus::success();
+}
+
+OperationStatus readIndexCsv(const QString &path, InventoryImportData *data)
+{
+    const QFileInfo info(path);
+    if (info.size() > kMaxCsvBytes) {
+        return OperationStatus::failure(QStringLiteral("csv_too_large"),
+                                        tr("The CSV file is too large to import (more than %1 MiB).")
+                                            .arg(kMaxCsvBytes / (1024 * 1024)));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return OperationStatus::failure(QStringLiteral("csv_open_failed"), tr("Could not open the CSV file."));
+    const QByteArray bytes = file.read(kMaxCsvBytes + 1);
+    if (bytes.size() > kMaxCsvBytes) {
+        return OperationStatus::failure(QStringLiteral("csv_too_large"),
+                                        tr("The CSV file is too large to import (more than %1 MiB).")
+                                            .arg(kMaxCsvBytes / (1024 * 1024)));
+    }
+    return parseIndexCsv(bytes, data);
+}
+
+namespace {
+
+struct Columns
+{
+    int ingredient = 1, quantity = 2, unit = -1, cost = 4, minimum = 6, supplier = -1, website = -1, notes = -1,
+        id = -1;
+};
+
+QStringList normalizedAll(const QStringList &labels)
+{
+    QStringList out;
+    for (const QString &label : labels)
+        out.append(normalizeImportLabel(label));
+    return out;
+}
+
+QStringList ingredientAliases()
+{
+    return normalizedAll({tr("Ingredient"), QStringLiteral("Ingredient"), QStringLiteral("Zutat")});
+}
+
+int headerRowOf(const XlsxSheet &sheet)
+{
+    const QStringList aliases = ingredientAliases();
+    for (int row = sheet.firstRow; row >= 1 && row <= sheet.lastRow; ++row) {
+        if (aliases.contains(normalizeImportLabel(sheet.text(row, 1))))
+            return row;
+    }
+    return -1;
+}
+
+int columnOf(const XlsxSheet &sheet, int headerRow, const QStringList &aliases, int fallback)
+{
+    const QStringList keys = normalizedAll(aliases);
+    for (int column = sheet.firstColumn; column >= 1 && column <= sheet.lastColumn; ++column) {
+        if (keys.contains(normalizeImportLabel(sheet.text(headerRow, column))))
+            return column;
+    }
+    return fallback;
+}
+
+Columns findColumns(const XlsxSheet &sheet, int headerRow)
+{
+    Columns c;
+    const QString english[] = {QStringLiteral("Qty"), QStringLiteral("Quantity"), QStringLiteral("Min Stock")};
+    c.ingredient = columnOf(sheet, headerRow, {tr("Ingredient"), QStringLiteral("Ingredient"), QStringLiteral("Zutat")}, 1);
+    c.quantity = columnOf(sheet, headerRow,
+                          {tr("Qty"), english[0], tr("Quantity"), english[1], QStringLiteral("Menge")}, 2);
+    c.unit = columnOf(sheet, headerRow, {tr("Unit"), QStringLiteral("Unit"), QStringLiteral("Einheit")}, -1);
+    c.cost = columnOf(sheet, headerRow, {tr("Cost"), QStringLiteral("Cost"), QStringLiteral("Kosten")}, 4);
+    c.minimum = columnOf(sheet, headerRow, {tr("Min"), QStringLiteral("Min"), tr("Min Stock"), english[2]}, 6);
+    c.supplier = columnOf(sheet, headerRow, {tr("Supplier"), QStringLiteral("Supplier"), QStringLiteral("Lieferant")}, -1);
+    c.website = columnOf(sheet, headerRow,
+                         {tr("Supplier Website"), tr("Website"), QStringLiteral("Website"),
+                          QStringLiteral("Supplier Website")},
+                         -1);
+    c.notes = columnOf(sheet, headerRow, {tr("Notes"), QStringLiteral("Notes"), QStringLiteral("Notizen")}, -1);
+    c.id = columnOf(sheet, headerRow,
+                    {QStringLiteral("ingredientId"), QStringLiteral("IngredientId"), QStringLiteral("ingredient_id"),
+                     QStringLiteral("canonicalId"), QStringLiteral("catalogId")},
+                    -1);
+    return c;
+}
+
+/** The report's summary labels, normalized once per import. */
+struct SummaryLabels
+{
+    QStringList exact = normalizedAll({tr("Summary"), QStringLiteral("summary"), tr("Items"), QStringLiteral("items"),
+                                       QStringLiteral("Low stock items"), tr("Low stock items")});
+    QString totalEnglish = normalizeImportLabel(QStringLiteral("Total value"));
+    QString totalTranslated = normalizeImportLabel(tr("Total value"));
+
+    bool matches(const QString &key) const
+    {
+        return exact.contains(key) || key.startsWith(totalEnglish) || key.startsWith(totalTranslated);
+    }
+};
+
+} // namespace
+
+OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequest &request, InventoryImportData *data)
+{
+    if (reader.sheetCount() == 0)
+        return OperationStatus::failure(QStringLiteral("unsupported_file"), tr("Unsupported file type."));
+    int sheetIndex = reader.sheetIndex(tr("Inventory"));
+    if (sheetIndex < 0)
+        sheetIndex = reader.sheetIndex(QStringLiteral("Inventory"));
+    if (sheetIndex < 0)
+        sheetIndex = reader.activeSheet();
+    int headerRow = reader.sheet(sheetIndex).isWorksheet ? headerRowOf(reader.sheet(sheetIndex)) : -1;
+    for (int i = 0; headerRow < 0 && i < reader.sheetCount(); ++i) {
+        if (!reader.sheet(i).isWorksheet)
+            continue;
+        headerRow = headerRowOf(reader.sheet(i));
+        if (headerRow >= 0)
+            sheetIndex = i;
+    }
+    if (headerRow < 0) {
+        return OperationStatus::failure(QStringLiteral("header_not_found"),
+                                        tr("Could not find header row. Expected column A = '%1'.")
+                                            .arg(tr("Ingredient")));
+    }
+    const XlsxSheet &sheet = reader.sheet(sheetIndex);
+    const Columns columns = findColumns(sheet, headerRow);
+    const InventoryImportMatcher matcher =
+        InventoryImportMatcher::build(request.catalog, request.displayName, request.aliases);
+
+    const SummaryLabels summaryLabels;
+    InventoryImportData read;
+    read.fromWorkbook = true;
+    QHash<int, int> positionOfIndex;
+    for (int row = headerRow + 1; row <= sheet.lastRow; ++row) {
+        const QString name = sheet.text(row, columns.ingredient).trimmed();
+        if (name.isEmpty() || summaryLabels.matches(normalizeImportLabel(name)))
+            continue;
+        const QString id = columns.id > 0 ? sheet.text(row, columns.id).trimmed() : QString();
+        const InventoryImportMatchResult matched = matcher.match(id, name);
+        if (matched.status == InventoryImportMatchStatus::UnknownId) {
+            appendOnce(read.unknownIds, name);
+            continue;
+        }
+        if (matched.status == InventoryImportMatchStatus::AmbiguousName) {
+            appendOnce(read.ambiguousNames, name);
+            continue;
+        }
+        if (matched.status == InventoryImportMatchStatus::UnknownName
+            || matched.status == InventoryImportMatchStatus::EmptyName || !inCatalog(request.catalog, matched.index)) {
+            appendOnce(read.unknownNames, name);
+            continue;
+        }
+        const Ingredient &ingredient = request.catalog.at(matched.index);
+        InventoryItem item;
+        item.ingredientIndex = matched.index;
+        item.ingredientId = ingredient.id;
+        item.unit = ingredient.unit;
+        if (columns.unit > 0 && !sheet.text(row, columns.unit).trimmed().isEmpty())
+            item.unit = sheet.text(row, columns.unit).trimmed();
+        item.quantity = sheet.number(row, columns.quantity);
+        item.costPerUnit = sheet.number(row, columns.cost) / 1000.0;
+        item.minStock = sheet.number(row, columns.minimum);
+        if (columns.supplier > 0)
+            item.supplier = sheet.text(row, columns.supplier).trimmed();
+        if (columns.notes > 0)
+            item.notes = sheet.text(row, columns.notes);
+        const QString website = columns.website > 0 ? sheet.text(row, columns.website).trimmed() : QString();
+        const ReferenceImportMatch reference =
+            matchImportedReference(website, matched.index, ingredient, request.catalog);
+        const bool isReference = isReferenceImportCandidateStatus(reference.status);
+        if (!isReference)
+            item.supplierWebsite = website;
+        read.referenceMatches.append(reference);
+        const auto existing = positionOfIndex.constFind(matched.index);
+        if (existing != positionOfIndex.cend()) {
+            read.items[existing.value()] = item;
+            read.websiteIsReference[existing.value()] = isReference;
+        } else {
+            positionOfIndex.insert(matched.index, int(read.items.size()));
+            read.items.append(item);
+            read.websiteIsReference.append(isReference);
+        }
+    }
+    *data = std::move(read);
+    return OperationStatus::success();
+}
+
+Outcome apply(const InventoryTransactionContext &context, const InventoryImportData &data,
+              const IngredientCatalog &catalog, const std::function<QString(const Ingredient &)> &displayName)
+{
+    Outcome outcome;
+    const QList<InventoryItem> &before = context.items;
+    QHash<int, int> beforePosition;
+    beforePosition.reserve(before.size());
+    for (int i = int(before.size()) - 1; i >= 0; --i)
+        beforePosition.insert(before.at(i).ingredientIndex, i);
+    const auto previousOf = [&before, &beforePosition](int index) -> const InventoryItem * {
+        const auto found = beforePosition.constFind(index);
+        return found == beforePosition.cend() ? nullptr : &before.at(found.value());
+    };
+
+    // One item per ingredient, the later line's values at the first line's place.
+    QList<InventoryItem> imported;
+    QList<bool> keepWebsite;
+    QHash<int, int> position;
+    for (int i = 0; i < data.items.size(); ++i) {
+        InventoryItem item = data.items.at(i);
+        if (!(item.quantity > 0.0))
+            item.quantity = 0.0;
+        const auto found = position.constFind(item.ingredientIndex);
+        if (found != position.cend()) {
+            imported[found.value()] = item;
+            keepWebsite[found.value()] = data.websiteIsReference.value(i);
+        } else {
+            position.insert(item.ingredientIndex, int(imported.size()));
+            imported.append(item);
+            keepWebsite.append(data.websiteIsReference.value(i));
+        }
+    }
+
+    for (int i = 0; i < imported.size(); ++i) {
+        InventoryItem &item = imported[i];
+        const InventoryItem *previous = previousOf(item.ingredientIndex);
+        // Lots own the stock of a tracked item: a file cannot overwrite it.
+        if (context.lotStore.trackingMode(item.ingredientIndex) != LotTrackingMode::AggregateOnly) {
+            item.quantity = previous ? previous->quantity : 0.0;
+            const QString name = inCatalog(catalog, item.ingredientIndex)
+                                     ? (displayName ? displayName(catalog.at(item.ingredientIndex))
+                                                    : catalog.at(item.ingredientIndex).name)
+                                     : QString::number(item.ingredientIndex);
+            outcome.lotQuantitiesKept.append(name);
+        }
+        if (inCatalog(catalog, item.ingredientIndex) && item.ingredientId.isEmpty())
+            item.ingredientId = catalog.at(item.ingredientIndex).id;
+        if (!data.fromWorkbook || !previous)
+            continue;
+        if (item.unit.trimmed().isEmpty())
+            item.unit = previous->unit;
+        if (item.costPerUnit <= 0.0 && previous->costPerUnit > 0.0)
+            item.costPerUnit = previous->costPerUnit;
+        if (item.minStock <= 0.0 && previous->minStock > 0.0)
+            item.minStock = previous->minStock;
+        if (item.supplier.isEmpty())
+            item.supplier = previous->supplier;
+        if (item.supplierWebsite.isEmpty() || keepWebsite.at(i))
+            item.supplierWebsite = previous->supplierWebsite;
+        if (item.notes.isEmpty())
+            item.notes = previous->notes;
+    }
+
+    InventoryTransactionContext working = context;
+    for (const InventoryItem &item : std::as_const(imported)) {
+        if (!previousOf(item.ingredientIndex)) {
+            InventoryItem added = item;
+            added.quantity = 0.0;
+            working.items.append(added);
+        }
+    }
+    const InventoryTransactionRequest request = InventoryTransactionService::makeImportRequest(working.items, imported);
+    outcome.result = InventoryTransactionService::apply(working, request);
+    if (outcome.result.committed())
+        outcome.result.context.items = imported;
+    return outcome;
+}
+
+QString unmatchedReport(const InventoryImportData &data)
+{
+    const auto firstEntries = [](const QStringList &list) { return list.mid(0, 12).join(QLatin1Char('\n')); };
+    QStringList paragraphs;
+    if (!data.ambiguousNames.isEmpty()) {
+        paragraphs.append(tr("%1 inventory entries could not be matched uniquely and were preserved for review:\n%2")
+                              .arg(data.ambiguousNames.size())
+                              .arg(firstEntries(data.ambiguousNames)));
+    }
+    if (!data.unknownIds.isEmpty()) {
+        paragraphs.append(tr("%1 inventory entries had an unknown ingredientId and were skipped:\n%2")
+                              .arg(data.unknownIds.size())
+                              .arg(firstEntries(data.unknownIds)));
+    }
+    if (!data.unknownNames.isEmpty()) {
+        paragraphs.append(
+            tr("%1 unknown name(s) were skipped:\n%2\n\nYou can add them as custom ingredients and use “Find matching "
+               "QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.")
+                .arg(data.unknownNames.size())
+                .arg(firstEntries(data.unknownNames)));
+    }
+    if (!data.skippedLines.isEmpty()) {
+        paragraphs.append(tr("%1 line(s) could not be read and were skipped:\n%2")
+                              .arg(data.skippedLines.size())
+                              .arg(firstEntries(data.skippedLines)));
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+} // namespace InventoryImport

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Ingredient.h"
+#include "core/InventoryItem.h"
+#include "platform/OperationStatus.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+/*
+ * The inventory as a CSV file and as an Excel report laid out for printing;
+ * the report is also the layout `InventoryImport` reads back. Labels are
+ * translated in the context "InventoryTab". Neither export changes the
+ * inventory.
+ */
+
+/** What both exports read. */
+struct InventoryExportRequest
+{
+    QList<InventoryItem> items;
+    IngredientCatalog catalog;
+    /** Display name of a catalog row in the interface language. */
+    std::function<QString(const Ingredient &)> displayName;
+    /** The settings' currency code. */
+    QString currencyCode;
+    /** The tab shows costs per kilogram (the report's row 3 says so). */
+    bool costPerKg = false;
+    /** "Generated:" time of the report. */
+    QDateTime generatedAt;
+};
+
+namespace InventorySpreadsheets {
+
+/** "$" for "USD", "£" for "GBP", "€" otherwise. */
+QString currencySymbol(const QString &currencyCode);
+
+/** The whole CSV file: header and one line per item, every line ending in "\n", numbers in the C locale. */
+QString csvText(const InventoryExportRequest &request);
+
+/** Writes the Excel report to `path` (through "<path>.tmp"); fails without leaving a partial file. */
+[[nodiscard]] OperationStatus writeReport(const QString &path, const InventoryExportRequest &request);
+
+} // namespace InventorySpreadsheets

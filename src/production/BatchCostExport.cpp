@@ -1,0 +1,121 @@
+#include "production/BatchCostExport.h"
+
+#include "analysis/eggs/EggPreparationSummary.h"
+#include "core/CsvText.h"
+#include "core/XlsxWriter.h"
+#include "production/EggSystemTexts.h"
+
+#include <QDateTime>
+
+namespace {
+
+QList<EggSystemColumn> eggColumns(const BatchRecord &batch, const BatchCostExportRequest &request)
+{
+    const EggPreparationSummary summary = RecipeMath::batchEggSummary(batch, nullptr, nullptr, request.settings,
+                                                                      request.inventoryRows, request.catalog);
+    return EggSystemTexts::eggSystemColumns(summary, false);
+}
+
+QString localeNumber(const QLocale &locale, double value)
+{
+    return csvQuoteField(locale.toString(value, 'f', 2));
+}
+
+QString recipeLabel(const BatchRecord &batch)
+{
+    return QStringLiteral("%1 (v%2)").arg(batch.recipeName).arg(batch.recipeVersion);
+}
+
+} // namespace
+
+QString batchExportDate(const BatchRecord &batch)
+{
+    if (batch.timestampUtc.isEmpty())
+        return QString();
+    const QDateTime stamp = QDateTime::fromString(batch.timestampUtc, Qt::ISODate);
+    return stamp.isValid() ? stamp.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
+}
+
+double batchExportCostPerKg(const BatchRecord &batch)
+{
+    return batch.finishedKg > 0.0 ? batch.costPerKgFinished : 0.0;
+}
+
+QByteArray batchHistoryCsv(const BatchCostExportRequest &request)
+{
+    QString csv = QStringLiteral("Batch ID,Date,Recipe,Lot,Note,Batch Weight (kg),Cost per kg,Total Cost,Operator");
+    for (const QString &header : EggSystemTexts::eggSystemExportHeaders())
+        csv += QLatin1Char(',') + csvQuoteField(header);
+    csv += QLatin1Char('\n');
+    for (auto it = request.history.crbegin(); it != request.history.crend(); ++it) {
+        const BatchRecord &batch = *it;
+        const QStringList fields{csvTextField(batch.batchId, CsvQuoting::WhenNeeded),
+                                 csvQuoteField(batchExportDate(batch)),
+                                 csvTextField(recipeLabel(batch), CsvQuoting::Always),
+                                 csvTextField(batch.lotId, CsvQuoting::WhenNeeded),
+                                 csvTextField(batch.lotNote, CsvQuoting::Always),
+                                 localeNumber(request.locale, batch.batchKg),
+                                 localeNumber(request.locale, batchExportCostPerKg(batch)),
+                                 localeNumber(request.locale, batch.totalCost),
+                                 csvTextField(batch.producedBy, CsvQuoting::WhenNeeded)};
+        csv += fields.join(QLatin1Char(',')) + QLatin1Char(',')
+               + EggSystemTexts::eggSystemCsvValues(eggColumns(batch, request)) + QLatin1Char('\n');
+    }
+    return csv.toUtf8();
+}
+
+OperationStatus writeBatchHistoryWorkbook(const QString &path, const BatchCostExportRequest &request)
+{
+    XlsxWriter writer(path);
+    writer.addSheet(QStringLiteral("History"));
+    XlsxFormat headerFormat;
+    headerFormat.bold = true;
+    headerFormat.fontColor = 0xFFFFFF;
+    headerFormat.fillColor = 0x2D3E50;
+    headerFormat.horizontalAlign = XlsxFormat::HorizontalAlign::Center;
+    headerFormat.thinBorder = true;
+    XlsxFormat bodyFormat;
+    bodyFormat.thinBorder = true;
+    XlsxFormat moneyFormat = bodyFormat;
+    moneyFormat.numberFormat = QStringLiteral("#,##0.00");
+    const XlsxWriter::FormatId header = writer.addFormat(headerFormat);
+    const XlsxWriter::FormatId body = writer.addFormat(bodyFormat);
+    const XlsxWriter::FormatId money = writer.addFormat(moneyFormat);
+
+    // Rows and columns count from 1.
+    QStringList titles{QStringLiteral("Batch ID"), QStringLiteral("Date"),       QStringLiteral("Recipe"),
+                       QStringLiteral("Lot"),      QStringLiteral("Note"),       QStringLiteral("Wet (kg)"),
+                       QStringLiteral("Finished (kg)"), QStringLiteral("€/kg"), QStringLiteral("Total Cost"),
+                       QStringLiteral("Operator")};
+    titles << EggSystemTexts::eggSystemExportHeaders();
+    for (int column = 0; column < titles.size(); ++column)
+        writer.writeText(1, column + 1, titles.at(column), header);
+    writer.setRowHeight(1, 22);
+    const double widths[] = {16, 20, 24, 12, 24, 14, 14, 14, 14, 18};
+    for (int column = 0; column < 10; ++column)
+        writer.setColumnWidth(column + 1, column + 1, widths[column]);
+
+    int row = 2;
+    for (auto it = request.history.crbegin(); it != request.history.crend(); ++it, ++row) {
+        const BatchRecord &batch = *it;
+        writer.writeText(row, 1, batch.batchId, body);
+        writer.writeText(row, 2, batchExportDate(batch), body);
+        writer.writeText(row, 3, recipeLabel(batch), body);
+        writer.writeText(row, 4, batch.lotId, body);
+        writer.writeText(row, 5, batch.lotNote, body);
+        writer.writeNumber(row, 6, batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg, body);
+        writer.writeNumber(row, 7, batch.finishedKg, body);
+        writer.writeNumber(row, 8, batchExportCostPerKg(batch), money);
+        writer.writeNumber(row, 9, batch.totalCost, money);
+        writer.writeText(row, 10, batch.producedBy, body);
+        int column = 11;
+        for (const EggSystemColumn &egg : eggColumns(batch, request)) {
+            if (egg.isNumeric)
+                writer.writeNumber(row, column, egg.value, egg.isMoney ? money : body);
+            else
+                writer.writeText(row, column, egg.text, body);
+            ++column;
+        }
+    }
+    return writer.save();
+}

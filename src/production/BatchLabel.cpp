@@ -1,0 +1,334 @@
+#include "production/BatchLabel.h"
+
+#include "analysis/nutrition/DryNutrition.h"
+#include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/water/BatchHistoryMetrics.h"
+#include "analysis/water/LiquidComposition.h"
+#include "analysis/water/MoistureModel.h"
+#include "core/CurrencyFormat.h"
+#include "production/BatchPlanning.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchLabel)
+};
+
+constexpr double kTiny = 1e-9;
+
+QString orMissing(const QString &text)
+{
+    return text.isEmpty() ? batchLabelMissing() : text;
+}
+
+const InventoryIngredientRow *rowFor(const QList<InventoryIngredientRow> &rows, int index)
+{
+    for (const InventoryIngredientRow &row : rows) {
+        if (row.ingredientIndex == index)
+            return &row;
+    }
+    return nullptr;
+}
+
+const Ingredient *ingredientAt(const IngredientCatalog *catalog, int index)
+{
+    return catalog && index >= 0 && index < catalog->size() ? &catalog->at(index) : nullptr;
+}
+
+const BatchItem *batchItemFor(const BatchRecord &batch, int index, bool withAmount)
+{
+    for (const BatchItem &item : batch.items) {
+        if (item.ingredientIndex == index && (!withAmount || item.amount > kTiny))
+            return &item;
+    }
+    return nullptr;
+}
+
+QString productionDate(const BatchLabelRequest &request)
+{
+    QDateTime when;
+    if (!request.batch.timestampUtc.trimmed().isEmpty())
+        when = QDateTime::fromString(request.batch.timestampUtc.trimmed(), Qt::ISODate);
+    if ((!when.isValid() || when.toSecsSinceEpoch() < 1) && request.productionTimeUtc.isValid())
+        when = request.productionTimeUtc;
+    if (!when.isValid())
+        return batchLabelMissing();
+    return QLocale().toString(when.toLocalTime().date(), QLocale::ShortFormat);
+}
+
+void fillDetails(BatchLabel &label, const BatchLabelRequest &request, const Recipe &recipe, int dryingCode)
+{
+    const BatchRecord &batch = request.batch;
+    const AppSettings &settings = request.settings;
+    label.lotNote = batch.lotNote;
+    label.operatorName = batch.producedBy;
+    const BatchHistoryMetrics metrics = RecipeMath::batchHistoryMetrics(
+        batch, settings, request.inventoryRows, request.catalog, nullptr, request.hasFrozen ? &request.frozen : nullptr);
+    if (metrics.hasHydration)
+        label.hydrationText = QString::number(metrics.hydrationPercent, 'f', 1) + QLatin1Char('%');
+    if (metrics.hasEggs && metrics.eggs > 0.05)
+        label.eggsText = Text::tr("Eggs: %1 (%2 ml liquid)")
+                             .arg(QString::number(metrics.eggs, 'f', 1),
+                                  QString::number(metrics.eggs * settings.eggLiquidMl, 'f', 0));
+    const double extraWater = batch.batchKg * recipe.extraWaterMlPerKg;
+    if (extraWater > 0.5)
+        label.extraWaterText = Text::tr("Extra water: %1 ml").arg(QString::number(extraWater, 'f', 0));
+    if (batch.costPerKgFinished > 0.0)
+        label.costPerKgText = formatCurrencyAmount(batch.costPerKgFinished, settings.currency, settings.precision);
+    if (batch.totalCost > 0.0)
+        label.totalCostText = formatCurrencyAmount(batch.totalCost, settings.currency, settings.precision);
+
+    InsightConfig config;
+    config.eggLiquidMl = settings.eggLiquidMl > 0.0 ? settings.eggLiquidMl : 55.0;
+    config.catalog = request.catalog;
+    const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, request.inventoryRows, config, dryingCode);
+    if (shelf.valid && !shelf.displayRange.trimmed().isEmpty())
+        label.shelfLifeText =
+            Text::tr("Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.")
+                .arg(shelf.displayRange.trimmed());
+
+    double liquid = 0.0;
+    double water = 0.0;
+    double dryMatter = 0.0;
+    int specRows = 0;
+    int fallbackRows = 0;
+    for (const LiquidCompositionRow &row :
+         MoistureModel::liquidCompositionRows(recipe, settings, request.inventoryRows, request.catalog)) {
+        const double amount = batch.batchKg * row.amount;
+        if (!(amount > 0.5))
+            continue;
+        liquid += amount;
+        water += MoistureModel::lineWaterGrams(row) * batch.batchKg;
+        dryMatter += MoistureModel::lineDryMatterGrams(row) * batch.batchKg;
+        if (row.usesComposition)
+            ++specRows;
+        else
+            ++fallbackRows;
+    }
+    if (liquid > 0.5) {
+        label.liquidSummaryLines << Text::tr("Liquid phase: %1 ml").arg(QString::number(liquid, 'f', 0));
+        label.liquidSummaryLines << Text::tr("Water from liquids: %1 g • Dry matter from liquids: %2 g")
+                                        .arg(QString::number(water, 'f', 0), QString::number(dryMatter, 'f', 0));
+    }
+    if (specRows > 0)
+        label.liquidSummaryLines << Text::tr("Supplier/spec liquids: %1").arg(specRows);
+    if (fallbackRows > 0)
+        label.liquidSummaryLines << Text::tr("Fallback assumption liquids: %1").arg(fallbackRows);
+    label.ingredientLines = batchLabelIngredientLines(batch.items);
+}
+
+} // namespace
+
+QString sanitizeExportFileName(const QString &text)
+{
+    QString name = text.trimmed();
+    for (const QChar c : QStringLiteral("<>:\"/\\|?*"))
+        name.remove(c);
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return name.isEmpty() ? QStringLiteral("batch") : name;
+}
+
+QString batchLabelMissing()
+{
+    return Text::tr("—");
+}
+
+QStringList batchLabelIngredientLines(const QList<BatchItem> &items)
+{
+    QList<QPair<QString, double>> pairs;
+    double total = 0.0;
+    for (const BatchItem &item : items) {
+        if (item.amount > 0.01) {
+            pairs.append({item.ingredientName, item.amount});
+            total += item.amount;
+        }
+    }
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    QStringList lines;
+    for (qsizetype i = 0; i < pairs.size() && i < 12; ++i) {
+        QString line = QStringLiteral("%1 — %2 g").arg(pairs.at(i).first, QString::number(pairs.at(i).second, 'f', 1));
+        if (total > 0.0)
+            line += Text::tr(" (%1%)").arg(QString::number(pairs.at(i).second * 100.0 / total, 'f', 1));
+        lines << line;
+    }
+    if (pairs.size() > 12)
+        lines << Text::tr("… and %1 more ingredients").arg(pairs.size() - 12);
+    return lines;
+}
+
+bool rebuildRecipeFromBatch(const BatchLabelRequest &request, Recipe *recipe)
+{
+    const BatchRecord &batch = request.batch;
+    *recipe = Recipe();
+    recipe->name = batch.recipeName;
+    recipe->mlPerEgg = request.settings.eggLiquidMl;
+    if (batch.batchKg <= kTiny)
+        return false;
+    const double kg = batch.batchKg;
+    if (request.hasFrozen && !request.frozen.items.isEmpty()) {
+        if (!request.frozen.recipeName.trimmed().isEmpty())
+            recipe->name = request.frozen.recipeName;
+        recipe->eggsPerKg = request.frozen.eggsPerKg > kTiny ? request.frozen.eggsPerKg : batch.eggsUsed / kg;
+        for (const ProductionRecordItem &item : request.frozen.items) {
+            const InventoryIngredientRow *row = rowFor(request.inventoryRows, item.ingredientIndex);
+            const Ingredient *ingredient = ingredientAt(request.catalog, item.ingredientIndex);
+            RecipeLine line;
+            line.ingredientIndex = item.ingredientIndex;
+            line.name = item.name;
+            line.type = RecipeMath::batchLineLiquidClass(item.type, row, ingredient);
+            const BatchItem *batchItem = batchItemFor(batch, item.ingredientIndex, false);
+            line.ingredientId = batchItem ? batchItem->ingredientId : QString();
+            if (line.ingredientId.isEmpty() && row)
+                line.ingredientId = row->id;
+            if (line.ingredientId.isEmpty() && ingredient)
+                line.ingredientId = ingredient->id;
+            if (item.gramsPerKg > kTiny)
+                line.gramsPerKg = item.gramsPerKg;
+            else if (item.totalGramsUsed > kTiny)
+                line.gramsPerKg = item.totalGramsUsed / kg;
+            else if (const BatchItem *used = batchItemFor(batch, item.ingredientIndex, true))
+                line.gramsPerKg = used->amount / kg;
+            recipe->items.append(line);
+        }
+    } else {
+        recipe->eggsPerKg = batch.eggsUsed / kg;
+        for (const BatchItem &item : batch.items) {
+            RecipeLine line;
+            line.ingredientIndex = item.ingredientIndex;
+            line.name = item.ingredientName;
+            line.ingredientId = item.ingredientId;
+            line.type = RecipeMath::batchLineLiquidClass(QString(), rowFor(request.inventoryRows, item.ingredientIndex),
+                                                         ingredientAt(request.catalog, item.ingredientIndex));
+            line.gramsPerKg = item.amount / kg;
+            recipe->items.append(line);
+        }
+    }
+    if (recipe->items.isEmpty())
+        return false;
+    const double wetMixG = batch.wetMixKg > kTiny ? batch.wetMixKg * 1000.0 : 0.0;
+    double extraWater = 0.0;
+    if (wetMixG > 1e-6) {
+        double accounted = kg * recipe->eggsPerKg * recipe->mlPerEgg;
+        for (const RecipeLine &line : std::as_const(recipe->items))
+            accounted += kg * line.gramsPerKg;
+        extraWater = accounted > 1e-6 ? std::max(0.0, wetMixG - accounted) : 0.0;
+    }
+    recipe->extraWaterMlPerKg = extraWater / kg;
+    return true;
+}
+
+BatchLabel buildBatchLabel(const BatchLabelRequest &request)
+{
+    const BatchRecord &batch = request.batch;
+    BatchLabel label;
+    label.batchId = orMissing(batch.batchId.trimmed());
+    label.lotId = orMissing(batch.lotId.trimmed());
+    label.dryingText = orMissing(batch.dryingProfile.trimmed());
+    QString version = batch.versionNumber.trimmed();
+    if (version.isEmpty() && batch.recipeVersion >= 1)
+        version = QString::number(batch.recipeVersion);
+    QString title = batch.recipeName.trimmed();
+    if (!version.isEmpty())
+        title += QStringLiteral(" v") + version;
+    label.recipeTitle = orMissing(title);
+    label.productionDate = productionDate(request);
+    label.batchKgText = QString::number(batch.wetMixKg > kTiny ? batch.wetMixKg : batch.batchKg, 'f', 1);
+
+    Recipe recipe;
+    if (!rebuildRecipeFromBatch(request, &recipe)) {
+        label.incomplete = true;
+        return label;
+    }
+    const MoistureInputs inputs = MoistureModel::scaleInputs(
+        MoistureModel::computeInputs(recipe, request.settings, request.inventoryRows, request.catalog), batch.batchKg);
+    // The stored display text decides the profile (in English or the current language).
+    const int dryingCode = BatchPlanning::dryingCodeForText(batch.dryingProfile);
+    const MoistureResult drying = MoistureModel::computeResult(inputs, dryingCode);
+    fillDetails(label, request, recipe, dryingCode);
+    if (drying.valid) {
+        label.finishedKgText = QString::number(drying.finalMass / 1000.0, 'f', 2);
+        label.yieldText = QString::number(drying.yieldFactorEquivalent * 100.0, 'f', 1) + QLatin1Char('%');
+    } else if (inputs.wetDoughMass > 0.0) {
+        label.finishedKgText = QString::number(inputs.wetDoughMass / 1000.0, 'f', 2);
+        label.yieldText = batchLabelMissing();
+    } else {
+        label.finishedKgText = QString::number(batch.finishedKg, 'f', 2);
+        label.yieldText = QString::number(batch.dryingYieldFactor * 100.0, 'f', 1) + QLatin1Char('%');
+    }
+    if (!drying.valid) {
+        label.incomplete = true;
+        return label;
+    }
+    const DryNutritionResult nutrition =
+        RecipeMath::computeDryNutrition(recipe, request.inventoryRows, request.catalog, request.settings.eggLiquidMl,
+                                        NutritionBasis::FinishedBait, drying.finalMass);
+    if (!nutrition.valid) {
+        label.incomplete = true;
+        return label;
+    }
+    label.hasNutrition = true;
+    label.proteinPct = nutrition.proteinPct;
+    label.fatPct = nutrition.fatPct;
+    label.fiberPct = nutrition.fiberPct;
+    label.moisturePct = drying.residualMoisturePct;
+    return label;
+}
+
+QString formatBatchLabelText(const BatchLabel &label)
+{
+    const QString rule(32, QLatin1Char('-'));
+    QStringList lines{rule, QString()};
+    lines << Text::tr("Batch ID: %1").arg(label.batchId) << Text::tr("Lot: %1").arg(label.lotId);
+    if (!label.lotNote.trimmed().isEmpty())
+        lines << Text::tr("Note: %1").arg(label.lotNote.trimmed());
+    if (!label.operatorName.trimmed().isEmpty())
+        lines << Text::tr("Operator: %1").arg(label.operatorName.trimmed());
+    lines << QString() << label.recipeTitle << label.productionDate << QString();
+    lines << Text::tr("Production") << Text::tr("Batch: %1 kg").arg(label.batchKgText)
+          << Text::tr("Finished: %1 kg").arg(label.finishedKgText) << Text::tr("Yield: %1").arg(label.yieldText)
+          << Text::tr("Drying: %1").arg(label.dryingText);
+    if (!label.hydrationText.isEmpty())
+        lines << Text::tr("Hydration: %1").arg(label.hydrationText);
+    if (!label.eggsText.isEmpty())
+        lines << label.eggsText;
+    if (!label.extraWaterText.isEmpty())
+        lines << label.extraWaterText;
+    lines << QString();
+    if (!label.costPerKgText.isEmpty() || !label.totalCostText.isEmpty()) {
+        lines << Text::tr("Cost");
+        if (!label.costPerKgText.isEmpty())
+            lines << Text::tr("Cost / kg: %1").arg(label.costPerKgText);
+        if (!label.totalCostText.isEmpty())
+            lines << Text::tr("Total cost: %1").arg(label.totalCostText);
+        lines << QString();
+    }
+    if (label.incomplete || !label.hasNutrition) {
+        lines << Text::tr("Label data incomplete");
+    } else {
+        lines << QString(10, QLatin1Char('-')) + Text::tr(" Nutrition ") + QString(10, QLatin1Char('-'));
+        lines << Text::tr("Protein: %1 %").arg(QString::number(label.proteinPct, 'f', 1))
+              << Text::tr("Fat: %1 %").arg(QString::number(label.fatPct, 'f', 1))
+              << Text::tr("Fiber: %1 %").arg(QString::number(label.fiberPct, 'f', 1))
+              << Text::tr("Moisture: %1 %").arg(QString::number(label.moisturePct, 'f', 1)) << QString();
+    }
+    if (!label.shelfLifeText.isEmpty())
+        lines << Text::tr("Shelf life") << label.shelfLifeText << QString();
+    if (!label.liquidSummaryLines.isEmpty())
+        lines << Text::tr("Liquid summary") << label.liquidSummaryLines << QString();
+    if (!label.ingredientLines.isEmpty())
+        lines << Text::tr("Ingredients") << label.ingredientLines << QString();
+    lines << rule;
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString batchLabelText(const BatchLabelRequest &request)
+{
+    return formatBatchLabelText(buildBatchLabel(request));
+}

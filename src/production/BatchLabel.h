@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/AppSettings.h"
+#include "core/BatchRecord.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/ProductionFrozenSnapshot.h"
+#include "core/Recipe.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/**
+ * The label of a committed batch: identity, production figures, costs,
+ * finished-basis nutrition, shelf life, liquid summary and ingredients. Built
+ * from the batch, the production record's frozen snapshot when there is one,
+ * the settings, the inventory rows and the catalog; missing values read "—"
+ * and a label whose recipe, drying or nutrition could not be computed is
+ * marked incomplete. Texts are translated in the context "BatchLabel".
+ */
+struct BatchLabel
+{
+    QString batchId;
+    QString lotId;
+    QString recipeTitle;
+    QString productionDate;
+    QString batchKgText;
+    QString finishedKgText;
+    QString yieldText;
+    QString dryingText;
+    bool incomplete = false;
+    bool hasNutrition = false;
+    double proteinPct = 0.0;
+    double fatPct = 0.0;
+    double fiberPct = 0.0;
+    double moisturePct = 0.0;
+    QString hydrationText;
+    QString eggsText;
+    QString extraWaterText;
+    QString costPerKgText;
+    QString totalCostText;
+    QString shelfLifeText;
+    QStringList liquidSummaryLines;
+    QStringList ingredientLines;
+    QString lotNote;
+    QString operatorName;
+};
+
+/** The inputs of a label; the frozen snapshot and the production time are those of the batch's production record. */
+struct BatchLabelRequest
+{
+    BatchRecord batch;
+    AppSettings settings;
+    QList<InventoryIngredientRow> inventoryRows;
+    const IngredientCatalog *catalog = nullptr;
+    bool hasFrozen = false;
+    ProductionFrozenSnapshot frozen;
+    QDateTime productionTimeUtc;
+};
+
+BatchLabel buildBatchLabel(const BatchLabelRequest &request);
+QString batchLabelText(const BatchLabelRequest &request);
+QString formatBatchLabelText(const BatchLabel &label);
+
+/** The per-kilogram recipe of a batch (frozen lines first, else the batch items); false when none can be made. */
+bool rebuildRecipeFromBatch(const BatchLabelRequest &request, Recipe *recipe);
+
+/** Up to twelve "name — g (share %)" lines, largest first, and "… and N more ingredients"; items of 0.01 g or less are ignored. */
+QStringList batchLabelIngredientLines(const QList<BatchItem> &items);
+
+/**
+ * A batch id as part of a file name: trimmed, without < > : " / \ | ? *,
+ * blanks as underscores; "batch" when nothing is left.
+ */
+QString sanitizeExportFileName(const QString &text);
+
+/** The label's missing-value mark. */
+QString batchLabelMissing();

@@ -1,0 +1,209 @@
+#include "production/BatchLabel.h"
+
+#include <QtTest>
+
+namespace {
+
+BatchLabelRequest requestFor(double batchKg, double wetMixKg)
+{
+    BatchLabelRequest request;
+    request.batch.batchId = QStringLiteral(" B1 ");
+    request.batch.recipeName = QStringLiteral("Krill");
+    request.batch.recipeVersion = 3;
+    request.batch.batchKg = batchKg;
+    request.batch.wetMixKg = wetMixKg;
+    request.batch.dryingProfile = QStringLiteral("Freezer bait");
+    return request;
+}
+
+} // namespace
+
+class TestBatchLabel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void identityAndBatchSize_data();
+    void identityAndBatchSize();
+    void ingredientLines_data();
+    void ingredientLines();
+    void productionDate();
+    void rebuildFromFrozenLines();
+    void incompleteLabelText();
+    void completeLabel_data();
+    void completeLabel();
+    void exportFileNames_data();
+    void exportFileNames();
+};
+
+void TestBatchLabel::identityAndBatchSize_data()
+{
+    QTest::addColumn<double>("batchKg");
+    QTest::addColumn<double>("wetMixKg");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("no wet mix") << 4.0 << 0.0 << "4.0";
+    QTest::addRow("wet mix 5.2") << 4.0 << 5.2 << "5.2";
+}
+
+void TestBatchLabel::identityAndBatchSize()
+{
+    QFETCH(double, batchKg);
+    QFETCH(double, wetMixKg);
+    QFETCH(QString, shown);
+    const BatchLabel label = buildBatchLabel(requestFor(batchKg, wetMixKg));
+    QCOMPARE(label.batchKgText, shown);
+    QCOMPARE(label.batchId, QStringLiteral("B1"));
+    QCOMPARE(label.lotId, QStringLiteral("—"));
+    QCOMPARE(label.recipeTitle, QStringLiteral("Krill v3"));
+    QCOMPARE(label.dryingText, QStringLiteral("Freezer bait"));
+    // No items and no frozen lines: nothing to rebuild.
+    QVERIFY(label.incomplete);
+    QVERIFY(label.finishedKgText.isEmpty());
+}
+
+void TestBatchLabel::ingredientLines_data()
+{
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("last");
+    QTest::addRow("thirteen") << 13 << 13 << "… and 1 more ingredients";
+    QTest::addRow("twelve") << 12 << 12 << "I12 — 1.0 g (1.1%)";
+}
+
+void TestBatchLabel::ingredientLines()
+{
+    QFETCH(int, listed);
+    QFETCH(int, lines);
+    QFETCH(QString, last);
+    QList<BatchItem> items;
+    for (int i = 1; i <= listed; ++i) {
+        BatchItem item;
+        item.ingredientName = QStringLiteral("I%1").arg(i);
+        item.amount = 14.0 - i;
+        if (i == 12)
+            item.amount = 1.0;
+        items << item;
+    }
+    BatchItem tiny;
+    tiny.ingredientName = QStringLiteral("Trace");
+    tiny.amount = 0.01;
+    items << tiny;
+    const QStringList result = batchLabelIngredientLines(items);
+    QCOMPARE(result.size(), lines);
+    QVERIFY(!result.join(QLatin1Char('\n')).contains(QStringLiteral("Trace")));
+    if (listed == 12) {
+        // The trace item counts neither as a line nor in the total (89 g).
+        QCOMPARE(result.first(), QStringLiteral("I1 — 13.0 g (14.6%)"));
+    }
+    QCOMPARE(result.last(), last);
+}
+
+void TestBatchLabel::productionDate()
+{
+    BatchLabelRequest request = requestFor(2.0, 0.0);
+    QCOMPARE(buildBatchLabel(request).productionDate, QStringLiteral("—"));
+    request.productionTimeUtc = QDateTime(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
+    const QString fromRecord = buildBatchLabel(request).productionDate;
+    QCOMPARE(fromRecord, QLocale().toString(request.productionTimeUtc.toLocalTime().date(), QLocale::ShortFormat));
+    // A batch without a production record takes its own timestamp.
+    request.productionTimeUtc = QDateTime();
+    request.batch.timestampUtc = QStringLiteral("2024-07-04T12:00:00Z");
+    QCOMPARE(buildBatchLabel(request).productionDate,
+             QLocale().toString(QDateTime(QDate(2024, 7, 4), QTime(12, 0), Qt::UTC).toLocalTime().date(),
+                                QLocale::ShortFormat));
+}
+
+void TestBatchLabel::rebuildFromFrozenLines()
+{
+    BatchLabelRequest request = requestFor(5.0, 0.0);
+    request.hasFrozen = true;
+    request.frozen.items = {ProductionRecordItem{0, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.0, 250.0, 0.0}};
+    Recipe recipe;
+    QVERIFY(rebuildRecipeFromBatch(request, &recipe));
+    QCOMPARE(recipe.items.size(), 1);
+    QCOMPARE(recipe.items.first().gramsPerKg, 50.0);
+    // A wet mix below the accounted mass gives no extra water.
+    request.batch.wetMixKg = 0.1;
+    QVERIFY(rebuildRecipeFromBatch(request, &recipe));
+    QCOMPARE(recipe.extraWaterMlPerKg, 0.0);
+    request.batch.batchKg = 0.0;
+    QVERIFY(!rebuildRecipeFromBatch(request, &recipe));
+}
+
+void TestBatchLabel::incompleteLabelText()
+{
+    BatchLabelRequest request = requestFor(2.0, 0.0);
+    request.batch.lotNote = QStringLiteral("  first run ");
+    const QString text = batchLabelText(request);
+    QVERIFY(text.startsWith(QString(32, QLatin1Char('-')) + QStringLiteral("\n\nBatch ID: B1\nLot: —\n")));
+    QVERIFY(text.contains(QStringLiteral("\nProduction\nBatch: 2.0 kg\nFinished:  kg\nYield: \nDrying: Freezer bait\n")));
+    QVERIFY(text.contains(QStringLiteral("\nLabel data incomplete\n")));
+    QVERIFY(!text.contains(QStringLiteral("Note:")));
+    QVERIFY(text.endsWith(QString(32, QLatin1Char('-')) + QLatin1Char('\n')));
+}
+
+void TestBatchLabel::completeLabel_data()
+{
+    QTest::addColumn<double>("eggs");
+    QTest::addColumn<bool>("eggsLine");
+    QTest::addRow("eight eggs") << 8.0 << true;
+    QTest::addRow("0.05 eggs") << 0.05 << false;
+}
+
+void TestBatchLabel::completeLabel()
+{
+    QFETCH(double, eggs);
+    QFETCH(bool, eggsLine);
+    Ingredient meal;
+    meal.id = QStringLiteral("fishmeal");
+    meal.name = QStringLiteral("Fishmeal");
+    meal.tab = QStringLiteral("dry");
+    meal.protein.set(60.0);
+    meal.fat.set(10.0);
+    meal.fiber.set(1.0);
+    const IngredientCatalog catalog{meal};
+    BatchLabelRequest request = requestFor(2.0, 2.6);
+    request.catalog = &catalog;
+    request.batch.eggsUsed = eggs;
+    request.batch.hasEggs = true;
+    request.batch.totalCost = 12.0;
+    BatchItem item;
+    item.ingredientIndex = 0;
+    item.ingredientId = meal.id;
+    item.ingredientName = meal.name;
+    item.amount = 2000.0;
+    request.batch.items = {item};
+    const BatchLabel label = buildBatchLabel(request);
+    QVERIFY(!label.incomplete);
+    QVERIFY(label.hasNutrition);
+    QVERIFY(label.proteinPct > 0.0);
+    QVERIFY(!label.finishedKgText.isEmpty());
+    QVERIFY(label.yieldText.endsWith(QLatin1Char('%')));
+    QCOMPARE(label.eggsText.isEmpty(), !eggsLine);
+    QCOMPARE(label.ingredientLines, QStringList{"Fishmeal — 2000.0 g (100.0%)"});
+    QVERIFY(!label.totalCostText.isEmpty());
+    QVERIFY(label.costPerKgText.isEmpty());
+    const QString text = formatBatchLabelText(label);
+    QVERIFY(text.contains(QStringLiteral("---------- Nutrition ----------\nProtein: ")));
+    QVERIFY(text.contains(QStringLiteral("\nIngredients\nFishmeal — 2000.0 g (100.0%)\n")));
+}
+
+void TestBatchLabel::exportFileNames_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("blanks") << " B 17 a " << "B_17_a";
+    QTest::addRow("slashes and colons") << "2025/03:01\\x" << "20250301x";
+    QTest::addRow("only removed characters") << " <>:\"/\\|?* " << "batch";
+    QTest::addRow("empty") << "" << "batch";
+}
+
+void TestBatchLabel::exportFileNames()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QCOMPARE(sanitizeExportFileName(id), name);
+    QCOMPARE(QStringLiteral("Batch_%1").arg(sanitizeExportFileName(id)), QStringLiteral("Batch_") + name);
+}
+
+QTEST_GUILESS_MAIN(TestBatchLabel)
+#include "TestBatchLabel.moc"

@@ -1,0 +1,131 @@
+#include "production/ui/ProductionIntelligenceDialog.h"
+#include "production/ui/ProductionLogTab.h"
+#include "production/ui/ProductionObservationDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+ProductionRecord run(const QString &id, const QString &recipe, int hour)
+{
+    ProductionRecord record;
+    record.batchId = id;
+    record.recipeName = recipe;
+    record.recipeVersion = 1;
+    record.batchKg = 2.0;
+    record.frozen.batchKg = 2.0;
+    record.producedAtUtc = QDateTime(QDate(2025, 3, 1), QTime(hour, 0), Qt::UTC);
+    return record;
+}
+
+/** Runs `action`, closing the first modal dialog of type T it opens after `inspect` saw it. */
+template <typename T>
+bool closeModalDuring(const std::function<void()> &action, const std::function<void(T *)> &inspect, bool accept)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            seen = true;
+            inspect(dialog);
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        }
+    });
+    action();
+    return seen;
+}
+
+} // namespace
+
+class TestProductionLogActions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void labelOfTheCurrentRow();
+    void intelligenceAnalysesHiddenRowsToo();
+    void editorResult_data();
+    void editorResult();
+
+private:
+    ProductionLogTab *m_tab = nullptr;
+    QTableWidget *table() const { return m_tab->findChild<QTableWidget *>(QStringLiteral("productionLogTable")); }
+    QPushButton *button(const char *name) const { return m_tab->findChild<QPushButton *>(QLatin1String(name)); }
+};
+
+void TestProductionLogActions::init()
+{
+    m_tab = new ProductionLogTab;
+    m_tab->setRecords({run(QStringLiteral("B1"), QStringLiteral("Alpha"), 9), run(QStringLiteral("B2"), QStringLiteral("Beta"), 10)});
+    m_tab->show();
+}
+
+void TestProductionLogActions::cleanup()
+{
+    delete m_tab;
+    m_tab = nullptr;
+}
+
+void TestProductionLogActions::labelOfTheCurrentRow()
+{
+    QSignalSpy spy(m_tab, &ProductionLogTab::batchLabelRequested);
+    button("productionLogLabel")->click();
+    QCOMPARE(spy.count(), 0);
+    table()->setCurrentCell(0, 0);
+    QVERIFY(button("productionLogLabel")->isEnabled());
+    button("productionLogLabel")->click();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().toString(), table()->item(0, 0)->data(Qt::UserRole).toString());
+    // Runs without frozen evidence leave the two evidence buttons disabled.
+    QVERIFY(!button("productionLogFrozenSystems")->isEnabled());
+    QVERIFY(!button("productionLogFrozenReport")->isEnabled());
+}
+
+void TestProductionLogActions::intelligenceAnalysesHiddenRowsToo()
+{
+    QLineEdit *search = m_tab->findChild<QLineEdit *>();
+    QVERIFY(search);
+    search->setText(QStringLiteral("Alpha"));
+    QCOMPARE(m_tab->filteredRecords().size(), 1);
+    int included = -1;
+    const bool opened = closeModalDuring<ProductionIntelligenceDialog>(
+        [this] { button("productionLogIntelligence")->click(); },
+        [&included](ProductionIntelligenceDialog *dialog) { included = dialog->report().sampleSize; }, false);
+    QVERIFY(opened);
+    QCOMPARE(included, 2);
+}
+
+void TestProductionLogActions::editorResult_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("emitted");
+    QTest::addRow("cancelled") << false << 0;
+    QTest::addRow("saved") << true << 1;
+}
+
+void TestProductionLogActions::editorResult()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, emitted);
+    QSignalSpy spy(m_tab, &ProductionLogTab::productionObservationsSaved);
+    table()->setCurrentCell(0, 0);
+    const QString shownId = table()->item(0, 0)->data(Qt::UserRole).toString();
+    const bool opened = closeModalDuring<ProductionObservationDialog>(
+        [this] { button("productionLogEditObservations")->click(); }, [](ProductionObservationDialog *) {}, accept);
+    QVERIFY(opened);
+    QCOMPARE(spy.count(), emitted);
+    if (emitted)
+        QCOMPARE(spy.first().first().toString(), shownId);
+}
+
+QTEST_MAIN(TestProductionLogActions)
+#include "TestProductionLogActions.moc"
