@@ -347,6 +347,10 @@ void AppSession::seedShowcaseStock()
     // schedule a second, debounced save of what is written here at once.
     m_inventoryItems = items;
     ++m_inventoryRevision;
+    // The window is built from these rows before the last load step: rows of the stock as it
+    // was read would leave every showcase line unresolved until the next start.
+    emptyCharacterCache();
+    rebuildInventoryRows();
     m_persistence->saveInventoryAutosave();
 }
 

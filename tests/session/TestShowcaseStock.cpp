@@ -59,6 +59,8 @@ private slots:
     void seedingOnlyAtAFirstStart_data();
     void seedingOnlyAtAFirstStart();
     void usedUpStockIsNotSeededAgain();
+    void rowsHoldTheStockBeforeTheLastStep_data();
+    void rowsHoldTheStockBeforeTheLastStep();
 };
 
 void TestShowcaseStock::initTestCase()
@@ -175,6 +177,45 @@ void TestShowcaseStock::usedUpStockIsNotSeededAgain()
     second.setDataDirectory(dir.path());
     second.loadAll();
     QCOMPARE(quantityOf(second.inventoryItems(), index), 250.0);
+}
+
+void TestShowcaseStock::rowsHoldTheStockBeforeTheLastStep_data()
+{
+    QTest::addColumn<bool>("startedBefore");
+    QTest::newRow("first start") << false;
+    QTest::newRow("second start") << true;
+}
+
+void TestShowcaseStock::rowsHoldTheStockBeforeTheLastStep()
+{
+    QFETCH(bool, startedBefore);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (startedBefore) {
+        AppSession earlier;
+        earlier.setDataDirectory(dir.path());
+        earlier.loadAll();
+        earlier.flushPending();
+    }
+
+    // The window is built, and takes the session's rows, before the last step runs.
+    AppSession session;
+    session.setDataDirectory(dir.path());
+    for (const AppSession::LoadStep &step : AppSession::loadSteps()) {
+        if (step.stage != AppSession::LoadStage::Finish)
+            session.runLoadStep(step.stage);
+    }
+
+    QHash<int, double> rowQuantity;
+    for (const InventoryIngredientRow &row : session.inventoryRows())
+        rowQuantity.insert(row.ingredientIndex, row.quantity);
+    int stocked = 0;
+    for (const InventoryItem &item : session.inventoryItems()) {
+        ++stocked;
+        QVERIFY2(rowQuantity.contains(item.ingredientIndex), qPrintable(item.ingredientId));
+        QCOMPARE(rowQuantity.value(item.ingredientIndex), item.quantity);
+    }
+    QVERIFY2(stocked >= 20, qPrintable(QString::number(stocked)));
 }
 
 QTEST_GUILESS_MAIN(TestShowcaseStock)

@@ -8,6 +8,7 @@
 #include "compare/ui/IntelligentCompareTradeoffCard.h"
 #include "platform/DiagnosticSwitches.h"
 #include "reference/ReferenceProfileSet.h"
+#include "reference/ui/ReferenceProfilePickerDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -360,9 +361,14 @@ void IntelligentComparePanel::chooseAnotherProfile()
     if (!m_profiles)
         return;
     m_userChoseProfile = true;
-    // The full picker dialog belongs to the reference-profile dialogs; until then the picker's list is opened.
-    m_picker->combo()->setFocus(Qt::OtherFocusReason);
-    m_picker->combo()->showPopup();
+    const QString current = m_report.referenceProfileId.value_or(QString());
+    ReferenceProfilePickerDialog dialog(m_profiles, {}, current, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.clearRequested())
+        emit compareWithoutProfileRequested();
+    else
+        emit sharedProfileSelectionChanged(dialog.selectedProfileId());
 }
 
 void IntelligentComparePanel::copySummary()

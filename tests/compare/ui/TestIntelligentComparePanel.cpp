@@ -5,17 +5,21 @@
 #include "compare/ui/IntelligentCompareTargetBar.h"
 #include "compare/ui/IntelligentCompareTradeoffCard.h"
 #include "reference/ReferenceProfileSet.h"
+#include "reference/ui/ReferenceProfilePickerDialog.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QListWidget>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -104,6 +108,8 @@ private slots:
     void tradeoffHeadingOnlyForSomeFilters();
     void sectionHeadingsOnce();
     void bannerStaysAwayAfterChoice();
+    void chooseAnotherProfileOpensThePickerDialog_data();
+    void chooseAnotherProfileOpensThePickerDialog();
     void copyWithoutReport();
     void diagnostics_data();
     void diagnostics();
@@ -282,6 +288,77 @@ void TestIntelligentComparePanel::bannerStaysAwayAfterChoice()
     panel.clearComparison();
     panel.setReport(sampleReport(), mismatch, nullptr);
     QVERIFY(banner->isVisible());
+}
+
+void TestIntelligentComparePanel::chooseAnotherProfileOpensThePickerDialog_data()
+{
+    QTest::addColumn<QString>("action"); // "cancel", "clear" or a profile id to choose
+    QTest::addColumn<int>("withoutCount");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::newRow("cancelled: nothing") << "cancel" << 0 << QStringList();
+    QTest::newRow("clear profile: compare without") << "clear" << 1 << QStringList();
+    QTest::newRow("a profile chosen") << "winter" << 0 << QStringList{QStringLiteral("winter")};
+}
+
+void TestIntelligentComparePanel::chooseAnotherProfileOpensThePickerDialog()
+{
+    QFETCH(QString, action);
+    QFETCH(int, withoutCount);
+    QFETCH(QStringList, chosen);
+
+    QList<ReferenceProfile> profiles;
+    for (const QString &id : {QStringLiteral("balanced"), QStringLiteral("popup"), QStringLiteral("winter")}) {
+        ReferenceProfile profile;
+        profile.profileId = id;
+        profile.displayName = id;
+        profile.profileCategory = QStringLiteral("boilie");
+        profiles << profile;
+    }
+    ReferenceProfileSet set;
+    set.setProfiles(profiles);
+
+    IntelligentComparePanel panel;
+    panel.show();
+    IntelligentCompareReport report = sampleReport();
+    report.referenceProfileId = QStringLiteral("popup");
+    QSignalSpy without(&panel, &IntelligentComparePanel::compareWithoutProfileRequested);
+    QSignalSpy selected(&panel, &IntelligentComparePanel::sharedProfileSelectionChanged);
+
+    // Before any report there is no profile set to choose from.
+    button(panel, QStringLiteral("Choose another profile"))->click();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(without.count() + selected.count(), 0);
+
+    panel.setReport(report, IntelligentCompareProfileSource(), &set);
+    QString preselected;
+    bool opened = false;
+    QTimer::singleShot(0, &panel, [&] {
+        auto *dialog = qobject_cast<ReferenceProfilePickerDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        opened = true;
+        preselected = dialog->selectedProfileId();
+        if (action == QLatin1String("cancel")) {
+            dialog->reject();
+        } else if (action == QLatin1String("clear")) {
+            button(*dialog, QStringLiteral("Clear profile"))->click();
+        } else {
+            auto *list = dialog->findChild<QListWidget *>();
+            const QList<QListWidgetItem *> items = list->findItems(action, Qt::MatchExactly);
+            if (!items.isEmpty())
+                list->setCurrentItem(items.first());
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        }
+    });
+    button(panel, QStringLiteral("Choose another profile"))->click();
+
+    QVERIFY(opened);
+    QCOMPARE(preselected, QStringLiteral("popup"));
+    QCOMPARE(without.count(), withoutCount);
+    QStringList emitted;
+    for (const QList<QVariant> &arguments : selected)
+        emitted << arguments.at(0).toString();
+    QCOMPARE(emitted, chosen);
 }
 
 void TestIntelligentComparePanel::copyWithoutReport()

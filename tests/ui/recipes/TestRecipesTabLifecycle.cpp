@@ -84,6 +84,7 @@ private slots:
     void draftDiffers();
     void finalizeAfterProduction_data();
     void finalizeAfterProduction();
+    void finalizeRefusesUnacceptedInventory_data();
     void finalizeRefusesUnacceptedInventory();
     void restoreAppendsTheNextNumber();
     void historyIsRefusedInTheLab();
@@ -481,20 +482,53 @@ void TestRecipesTabLifecycle::finalizeAfterProduction()
     QCOMPARE(changed.count(), 1);
 }
 
+void TestRecipesTabLifecycle::finalizeRefusesUnacceptedInventory_data()
+{
+    QTest::addColumn<QString>("versionFingerprint");
+    QTest::addColumn<double>("pricedAt"); // below 0: never priced
+    QTest::addColumn<double>("rowCostNow");
+    QTest::addColumn<bool>("refused");
+
+    // The stock's fingerprint is always "new": only the price of the line's own row decides.
+    QTest::addRow("the line's price moved since pricing") << "old" << 0.02 << 0.03 << true;
+    QTest::addRow("another row moved the fingerprint") << "old" << 0.02 << 0.02 << false;
+    QTest::addRow("never priced, as a showcase") << "" << -1.0 << 0.03 << false;
+    QTest::addRow("a price that drops to 0 counts") << "new" << 0.02 << 0.0 << true;
+}
+
 void TestRecipesTabLifecycle::finalizeRefusesUnacceptedInventory()
 {
+    QFETCH(QString, versionFingerprint);
+    QFETCH(double, pricedAt);
+    QFETCH(double, rowCostNow);
+    QFETCH(bool, refused);
+
+    InventoryIngredientRow stock;
+    stock.ingredientIndex = 4;
+    stock.id = QStringLiteral("fishmeal");
+    stock.name = QStringLiteral("Fishmeal");
+    stock.tab = QStringLiteral("dry");
+    stock.costPerUnit = rowCostNow;
+    m_tab->setInventoryIngredients({stock});
+
     RecipeFamily f = family(QStringLiteral("Carp"), QStringLiteral("a"));
-    f.versions[0].inventoryFingerprint = QStringLiteral("old");
+    RecipeVersion &produced = f.versions[0];
+    produced.items[0].ingredientId = stock.id;
+    produced.items[0].ingredientIndex = stock.ingredientIndex;
+    produced.inventoryFingerprint = versionFingerprint;
+    if (pricedAt >= 0.0)
+        produced.costLines = {{stock.ingredientIndex, pricedAt, stock.name}};
     show(RecipeWorkspace::MyRecipes, {f}, 0);
     m_tab->setInventoryFingerprintProvider([] { return QStringLiteral("new"); });
 
     m_tab->finalizeProductionVersion(0, 0);
 
-    QCOMPARE(m_messages.size(), 1);
-    QVERIFY(m_messages.first().startsWith(QStringLiteral("Inventory Changes Not Accepted|")));
     const RecipeFamily &after = families(RecipeWorkspace::MyRecipes).at(0);
-    QCOMPARE(after.versions.size(), 1);
-    QVERIFY(!after.versions.at(0).isLocked);
+    QCOMPARE(after.versions.at(0).isLocked, !refused);
+    QCOMPARE(after.versions.size(), refused ? 1 : 2);
+    QCOMPARE(m_messages.size(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY(m_messages.first().startsWith(QStringLiteral("Inventory Changes Not Accepted|")));
 }
 
 // ---------------------------------------------------------------------------
