@@ -11,6 +11,8 @@ class TestInventoryImportMatcher : public QObject
 private slots:
     void matcher_data();
     void matcher();
+    void sharedKeysStayAmbiguous();
+    void aliasesAndDisplayNamesAreKeys();
 };
 
 void TestInventoryImportMatcher::matcher_data()
@@ -42,6 +44,38 @@ void TestInventoryImportMatcher::matcher()
     const InventoryImportMatchResult result = matcher.match(id, text);
     QCOMPARE(int(result.status), status);
     QCOMPARE(result.index, index);
+}
+
+void TestInventoryImportMatcher::sharedKeysStayAmbiguous()
+{
+    IngredientCatalog rows;
+    rows << TestSupport::identityRow(QStringLiteral("hemp_1"), QStringLiteral("Hemp"), QStringLiteral("Seeds"))
+         << TestSupport::identityRow(QStringLiteral("hemp_2"), QStringLiteral("HEMP"), QStringLiteral("Seeds"))
+         << TestSupport::identityRow(QStringLiteral("hemp_3"), QStringLiteral("hemp"), QStringLiteral("Seeds"));
+    const InventoryImportMatcher matcher = InventoryImportMatcher::build(rows, &plainName, {});
+    // A third row claiming the key does not take it over.
+    QCOMPARE(int(matcher.match(QString(), QStringLiteral("Hemp")).status),
+             int(InventoryImportMatchStatus::AmbiguousName));
+    QVERIFY(!matcher.nameKeyToIndex.contains(QStringLiteral("hemp")));
+    // The ids still tie each row.
+    const InventoryImportMatchResult byId = matcher.match(QStringLiteral("hemp_3"), QStringLiteral("Hemp"));
+    QCOMPARE(int(byId.status), int(InventoryImportMatchStatus::MatchedById));
+    QCOMPARE(byId.index, 2);
+}
+
+void TestInventoryImportMatcher::aliasesAndDisplayNamesAreKeys()
+{
+    const auto display = [](const Ingredient &ingredient) {
+        return ingredient.id == QLatin1String("krill_meal") ? QStringLiteral("Krillmehl") : ingredient.name;
+    };
+    const auto aliases = [](const Ingredient &ingredient) {
+        return ingredient.id == QLatin1String("fishmeal_lt") ? QStringList{QStringLiteral("LT 94")} : QStringList();
+    };
+    const InventoryImportMatcher matcher = InventoryImportMatcher::build(catalog(), display, aliases);
+    QCOMPARE(matcher.match(QString(), QStringLiteral("KRILLMEHL")).index, 0);
+    QCOMPARE(matcher.match(QString(), QStringLiteral("lt-94")).index, 1);
+    QCOMPARE(int(matcher.match(QString(), QStringLiteral("Krill meal")).status),
+             int(InventoryImportMatchStatus::MatchedByName));
 }
 
 QTEST_GUILESS_MAIN(TestInventoryImportMatcher)
