@@ -1,0 +1,368 @@
+#include "core/XlsxReader.h"
+#include "core/XlsxWriter.h"
+#include "inventory/InventoryImport.h"
+#include "inventory/InventoryRecords.h"
+#include "inventory/InventorySpreadsheets.h"
+#include "support/InventorySheetFixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(InventoryItem)
+
+using namespace InventorySheetFixtures;
+using TestSupport::identityRow;
+
+class TestInventoryImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+    void reportReimportsToSameItems();
+    void workbookHeaders_data();
+    void workbookHeaders();
+    void workbookUnmatchedRows();
+    void workbookAmbiguousNamesCountedAndCapped();
+    void workbookWebsiteReferences();
+    void workbookWithoutHeaderRefused();
+    void indexCsv_data();
+    void indexCsv();
+    void ownCsvExportRefused();
+    void oversizedCsvRefusedBeforeReading();
+    void applyKeepsOldFieldsAndClampsNegatives();
+    void applyKeepsLotQuantities();
+    void applyCsvReplacesEverything();
+    void refusedImportChangesNothing();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestInventoryImport::reportReimportsToSameItems()
+{
+    QList<InventoryItem> items{item(1, 2.5, 0.004, 3, QStringLiteral("=HYPERLINK(\"a\")")), item(0, 1000, 0.0125, 0),
+                               item(4, 7, 0, 0)};
+    items[0].supplierWebsite = QStringLiteral("https://shop.example");
+    items[0].notes = QStringLiteral("two\nlines");
+    items[2].unit = QStringLiteral("ml");
+    const QString path = m_dir.filePath(QStringLiteral("again.xlsx"));
+    QVERIFY(InventorySpreadsheets::writeReport(path, exportOf(items)).ok);
+    XlsxReader reader;
+    QVERIFY(reader.open(path).ok);
+    InventoryImportData data;
+    const OperationStatus read = InventoryImport::readWorkbook(reader, importRequest(), &data);
+    QVERIFY2(read.ok, qPrintable(read.message));
+    QCOMPARE(data.items.size(), items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        const InventoryItem &got = data.items.at(i);
+        QCOMPARE(got.ingredientIndex, items.at(i).ingredientIndex);
+        QCOMPARE(got.quantity, items.at(i).quantity);
+        QCOMPARE(got.unit, items.at(i).unit);
+        QVERIFY(qAbs(got.costPerUnit - items.at(i).costPerUnit) < 1e-12);
+        QCOMPARE(got.minStock, items.at(i).minStock);
+        QCOMPARE(got.supplier, items.at(i).supplier);
+        QCOMPARE(got.supplierWebsite, items.at(i).supplierWebsite);
+        QCOMPARE(got.notes, items.at(i).notes);
+    }
+    QVERIFY(InventoryImport::unmatchedReport(data).isEmpty());
+}
+
+void TestInventoryImport::workbookHeaders_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QString>("sheetName");
+    QTest::addColumn<bool>("coverSheet");
+    QTest::addColumn<double>("cost");
+    QTest::addColumn<QString>("supplier");
+    QTest::addRow("German headers") << QList<QStringList>{{"Zutat", "Menge", "Einheit", "Kosten", "Lieferant", "Notizen"},
+                                                          {"Krill Meal", "500", "kg", "8", "Händler", "frisch"}}
+                                    << "Bestand" << false << 0.008 << "Händler";
+    QTest::addRow("header on a second sheet")
+        << QList<QStringList>{{"", "", "", "", ""}, {"Ingredient", "Qty", "Unit", "Cost", "Supplier"},
+                              {"Krill Meal", "500", "kg", "8", "Shop"}}
+        << "Lager" << true << 0.008 << "Shop";
+    QTest::addRow("no cost header: column 4") << QList<QStringList>{{"Ingredient", "Quantity", "x", "y"},
+                                                                    {"krill  meal", "500", "kg", "12"}}
+                                              << "Inventory" << false << 0.012 << QString();
+}
+
+void TestInventoryImport::workbookHeaders()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QString, sheetName);
+    QFETCH(bool, coverSheet);
+    QFETCH(double, cost);
+    QFETCH(QString, supplier);
+    const QString path = writeTable(m_dir.filePath(QStringLiteral("headers.xlsx")), rows, sheetName, coverSheet);
+    QVERIFY(!path.isEmpty());
+    XlsxReader reader;
+    QVERIFY(reader.open(path).ok);
+    InventoryImportData data;
+    QVERIFY(InventoryImport::readWorkbook(reader, importRequest(), &data).ok);
+    QCOMPARE(data.items.size(), 1);
+    QCOMPARE(data.items.at(0).ingredientIndex, 0);
+    QCOMPARE(data.items.at(0).quantity, 500.0);
+    QCOMPARE(data.items.at(0).costPerUnit, cost);
+    QCOMPARE(data.items.at(0).supplier, supplier);
+}
+
+void TestInventoryImport::workbookUnmatchedRows()
+{
+    const QList<QStringList> rows{{"Ingredient", "Qty", "Unit", "Cost", "Supplier", "ingredientId"},
+                                  {"Krill Meal", "1", "", "", "", "no_such_id"},
+                                  {"Krill Meal", "2", "", "", "", "KRILL_MEAL"},
+                                  {"FISH MEAL LT", "3", "", "", "", ""},
+                                  {"Unobtainium", "4", "", "", "", ""},
+                                  {"Unobtainium", "5", "", "", "", ""},
+                                  {"fishmeal lt", "6", "", "", "", ""},
+                                  {"Summary", "", "", "", "", ""},
+                                  {"Total value (€)", "7", "", "", "", ""}};
+    const QString path = writeTable(m_dir.filePath(QStringLiteral("unmatched.xlsx")), rows, QStringLiteral("Inventory"));
+    XlsxReader reader;
+    QVERIFY(reader.open(path).ok);
+    InventoryImportData data;
+    QVERIFY(InventoryImport::readWorkbook(reader, importRequest(), &data).ok);
+    // The id is tried first; a wrong or differently cased id is never rescued by the name.
+    QCOMPARE(data.unknownIds, QStringList{QStringLiteral("Krill Meal")});
+    QCOMPARE(data.unknownNames, QStringList{QStringLiteral("Unobtainium")});
+    // Two rows for the Fish-Meal_LT ingredient: one item, the later values at the first place.
+    QCOMPARE(data.items.size(), 1);
+    QCOMPARE(data.items.at(0).ingredientIndex, 1);
+    QCOMPARE(data.items.at(0).quantity, 6.0);
+    const QString report = InventoryImport::unmatchedReport(data);
+    QVERIFY(report.contains(QStringLiteral("1 inventory entries had an unknown ingredientId and were skipped:\nKrill Meal")));
+    QVERIFY(report.contains(QStringLiteral("1 unknown name(s) were skipped:\nUnobtainium")));
+}
+
+void TestInventoryImport::workbookAmbiguousNamesCountedAndCapped()
+{
+    IngredientCatalog rows = catalog();
+    QList<QStringList> table{{"Ingredient", "Qty"}};
+    for (int i = 0; i < 15; ++i) {
+        const QString name = QStringLiteral("Twin %1").arg(i);
+        rows << identityRow(QStringLiteral("twin_%1_a").arg(i), name, QStringLiteral("Meals"))
+             << identityRow(QStringLiteral("twin_%1_b").arg(i), name.toUpper(), QStringLiteral("Meals"));
+        table.append({name, QStringLiteral("1")});
+    }
+    table.append({QStringLiteral("Twin 0"), QStringLiteral("2")});
+    InventoryImportRequest request = importRequest();
+    request.catalog = rows;
+    const QString path = writeTable(m_dir.filePath(QStringLiteral("ambiguous.xlsx")), table, QStringLiteral("Inventory"));
+    XlsxReader reader;
+    QVERIFY(reader.open(path).ok);
+    InventoryImportData data;
+    QVERIFY(InventoryImport::readWorkbook(reader, request, &data).ok);
+    QCOMPARE(data.ambiguousNames.size(), 15);
+    QVERIFY(data.items.isEmpty());
+    const QString report = InventoryImport::unmatchedReport(data);
+    const QString listed = report.section(QLatin1Char('\n'), 1);
+    QVERIFY(report.startsWith(QStringLiteral("15 inventory entries could not be matched uniquely")));
+    QCOMPARE(listed.split(QLatin1Char('\n')).size(), 12);
+    QVERIFY(!listed.contains(QStringLiteral("Twin 12")));
+}
+
+void TestInventoryImport::workbookWebsiteReferences()
+{
+    const QList<QStringList> table{{"Ingredient", "Qty", "Unit", "Cost", "Website"},
+                                   {"My Mix", "1", "", "", "QVN AP Krill Meal"},
+                                   {"Krill Meal", "2", "", "", "https://x"}};
+    const QString path = writeTable(m_dir.filePath(QStringLiteral("refs.xlsx")), table, QStringLiteral("Inventory"));
+    XlsxReader reader;
+    QVERIFY(reader.open(path).ok);
+    InventoryImportData data;
+    QVERIFY(InventoryImport::readWorkbook(reader, importRequest(), &data).ok);
+    QCOMPARE(data.items.size(), 2);
+    QCOMPARE(data.items.at(0).supplierWebsite, QString());
+    QCOMPARE(data.websiteIsReference, (QList<bool>{true, false}));
+    QCOMPARE(data.items.at(1).supplierWebsite, QStringLiteral("https://x"));
+    QCOMPARE(data.referenceMatches.size(), 2);
+    QCOMPARE(data.referenceMatches.at(0).status, ReferenceImportStatus::ExactCanonical);
+    QVERIFY(data.referenceMatches.at(0).eligible);
+    QVERIFY(summarizeReferenceImport(data.referenceMatches).needsReview());
+
+    // The item keeps the real website it had; a reference text is never stored.
+    InventoryTransactionContext context;
+    InventoryItem before = item(4, 0, 0, 0);
+    before.supplierWebsite = QStringLiteral("https://old.example");
+    context.items = {before};
+    const InventoryImport::Outcome outcome = InventoryImport::apply(context, data, catalog(), &plainName);
+    QVERIFY(outcome.result.committed());
+    QCOMPARE(outcome.result.context.items.at(0).supplierWebsite, QStringLiteral("https://old.example"));
+}
+
+void TestInventoryImport::workbookWithoutHeaderRefused()
+{
+    const QString path = writeTable(m_dir.filePath(QStringLiteral("nohead.xlsx")),
+                                    {{"Name", "Qty"}, {"Krill Meal", "1"}}, QStringLiteral("Inventory"));
+    XlsxReader reader;
+    QVERIFY(reader.open(path).ok);
+    InventoryImportData data;
+    const OperationStatus read = InventoryImport::readWorkbook(reader, importRequest(), &data);
+    QVERIFY(!read.ok);
+    QCOMPARE(read.message, QStringLiteral("Could not find header row. Expected column A = 'Ingredient'."));
+}
+
+void TestInventoryImport::indexCsv_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("skipped");
+    QTest::addRow("one line") << QByteArray("12,500,g,0.004,100,bulk\n") << 1 << 0;
+    QTest::addRow("autosave fields after the sixth ignored") << QByteArray("3,1,g,0,0,,Shop,https://x\r\n") << 1 << 0;
+    QTest::addRow("five fields skipped") << QByteArray("12,500,g,0.004,100\n1,2,g,0,0,\n") << 1 << 1;
+    QTest::addRow("header line skipped") << QByteArray("index,qty,unit,cost,min,notes\n1,2,g,0,0,\n") << 1 << 1;
+    QTest::addRow("comma decimal skipped") << QByteArray("1,2,5,g,0,0,x\n2,1,g,0,0,\n") << 1 << 1;
+    QTest::addRow("not a number skipped") << QByteArray("1,abc,g,0,0,\n2,1,g,0,0,\n") << 1 << 1;
+    QTest::addRow("negative index skipped") << QByteArray("-1,2,g,0,0,\n2,1,g,0,0,\n") << 1 << 1;
+    QTest::addRow("blank lines ignored") << QByteArray("\n  \n1,2,g,0,0,\n\n") << 1 << 0;
+    QTest::addRow("only broken lines") << QByteArray("x,1,g,0,0,\n") << 0 << 1;
+    QTest::addRow("empty file") << QByteArray() << 0 << 0;
+}
+
+void TestInventoryImport::indexCsv()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, items);
+    QFETCH(int, skipped);
+    InventoryImportData data;
+    data.items = {item(99, 1, 1, 1)};
+    const OperationStatus read = InventoryImport::parseIndexCsv(bytes, &data);
+    QCOMPARE(read.ok, items > 0);
+    if (!read.ok) {
+        QCOMPARE(read.message, QStringLiteral("No index-format inventory lines were found."));
+        QCOMPARE(data.items.size(), 1); // untouched
+        return;
+    }
+    QCOMPARE(data.items.size(), items);
+    QCOMPARE(data.skippedLines.size(), skipped);
+    if (QByteArray(QTest::currentDataTag()) == "one line") {
+        const InventoryItem &got = data.items.at(0);
+        QCOMPARE(got.ingredientIndex, 12);
+        QCOMPARE(got.quantity, 500.0);
+        QCOMPARE(got.unit, QStringLiteral("g"));
+        QCOMPARE(got.costPerUnit, 0.004);
+        QCOMPARE(got.minStock, 100.0);
+        QCOMPARE(got.notes, QStringLiteral("bulk"));
+        QVERIFY(got.supplier.isEmpty());
+    }
+    if (skipped > 0)
+        QVERIFY(InventoryImport::unmatchedReport(data).contains(QStringLiteral("could not be read and were skipped")));
+}
+
+void TestInventoryImport::ownCsvExportRefused()
+{
+    const QString text = InventorySpreadsheets::csvText(exportOf({item(0, 1, 0.01, 0), item(1, 2, 0.02, 0)}));
+    InventoryImportData data;
+    const OperationStatus read = InventoryImport::parseIndexCsv(text.toUtf8(), &data);
+    QVERIFY(!read.ok);
+    QCOMPARE(read.code, QStringLiteral("csv_no_lines"));
+    QVERIFY(data.items.isEmpty());
+}
+
+void TestInventoryImport::oversizedCsvRefusedBeforeReading()
+{
+    const QString path = m_dir.filePath(QStringLiteral("big.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(InventoryImport::kMaxCsvBytes + 1));
+    file.close();
+    InventoryImportData data;
+    const OperationStatus read = InventoryImport::readIndexCsv(path, &data);
+    QVERIFY(!read.ok);
+    QCOMPARE(read.code, QStringLiteral("csv_too_large"));
+}
+
+void TestInventoryImport::applyKeepsOldFieldsAndClampsNegatives()
+{
+    InventoryTransactionContext context;
+    InventoryItem oldKrill = item(0, 10, 0.01, 5, QStringLiteral("Old shop"));
+    oldKrill.notes = QStringLiteral("keep me");
+    oldKrill.supplierWebsite = QStringLiteral("https://old");
+    context.items = {oldKrill, item(2, 4, 0.001, 0)};
+    InventoryImportData data;
+    data.fromWorkbook = true;
+    InventoryItem imported = item(0, -3, 0, 0);
+    imported.unit.clear();
+    data.items = {item(1, 7, 0.002, 0), imported};
+    data.websiteIsReference = {false, false};
+    const InventoryImport::Outcome outcome = InventoryImport::apply(context, data, catalog(), &plainName);
+    QVERIFY2(outcome.result.committed(), qPrintable(outcome.result.message));
+    const QList<InventoryItem> &items = outcome.result.context.items;
+    QCOMPARE(items.size(), 2); // ingredient 2 is not listed and is gone
+    QCOMPARE(items.at(0).ingredientIndex, 1);
+    QCOMPARE(items.at(1).ingredientIndex, 0);
+    QCOMPARE(items.at(1).quantity, 0.0);
+    QCOMPARE(items.at(1).unit, QStringLiteral("g"));
+    QCOMPARE(items.at(1).costPerUnit, 0.01);
+    QCOMPARE(items.at(1).minStock, 5.0);
+    QCOMPARE(items.at(1).supplier, QStringLiteral("Old shop"));
+    QCOMPARE(items.at(1).notes, QStringLiteral("keep me"));
+    // The ledger records the same 0 as the item.
+    QCOMPARE(outcome.result.transaction.transactionType, InventoryTransactionType::Import);
+    bool seen = false;
+    for (const InventoryBalanceSnapshot &snapshot : outcome.result.transaction.balanceSnapshots) {
+        if (snapshot.ingredientIndex == 0) {
+            QCOMPARE(snapshot.newAggregate, 0.0);
+            seen = true;
+        }
+    }
+    QVERIFY(seen);
+}
+
+void TestInventoryImport::applyKeepsLotQuantities()
+{
+    InventoryTransactionContext context;
+    context.items = {item(0, 40, 0.01, 0), item(1, 5, 0.01, 0)};
+    InventoryItemLotState state;
+    state.ingredientIndex = 0;
+    state.inventoryItemId = inventoryItemIdFor(0);
+    state.mode = LotTrackingMode::LotTracked;
+    context.lotStore.itemStates.append(state);
+    InventoryImportData data;
+    data.fromWorkbook = true;
+    data.items = {item(0, 999, 0.05, 3), item(1, 8, 0.02, 0)};
+    data.websiteIsReference = {false, false};
+    const InventoryImport::Outcome outcome = InventoryImport::apply(context, data, catalog(), &plainName);
+    QVERIFY2(outcome.result.committed(), qPrintable(outcome.result.message));
+    QCOMPARE(outcome.result.context.items.at(0).quantity, 40.0);
+    QCOMPARE(outcome.result.context.items.at(0).costPerUnit, 0.05);
+    QCOMPARE(outcome.result.context.items.at(1).quantity, 8.0);
+    QCOMPARE(outcome.lotQuantitiesKept, QStringList{QStringLiteral("Krill Meal")});
+}
+
+void TestInventoryImport::applyCsvReplacesEverything()
+{
+    InventoryTransactionContext context;
+    context.items = {item(12, 1, 0.5, 0, QStringLiteral("Shop"))};
+    context.items[0].supplierWebsite = QStringLiteral("https://shop");
+    InventoryImportData data;
+    QVERIFY(InventoryImport::parseIndexCsv("12,500,g,0.004,100,bulk\n12,600,g,0.005,0,later\n", &data).ok);
+    const InventoryImport::Outcome outcome = InventoryImport::apply(context, data, catalog(), &plainName);
+    QVERIFY(outcome.result.committed());
+    QCOMPARE(outcome.result.context.items.size(), 1);
+    const InventoryItem &got = outcome.result.context.items.at(0);
+    QCOMPARE(got.quantity, 600.0);
+    QCOMPARE(got.notes, QStringLiteral("later"));
+    QCOMPARE(got.minStock, 0.0);
+    QVERIFY(got.supplier.isEmpty());
+    QVERIFY(got.supplierWebsite.isEmpty());
+}
+
+void TestInventoryImport::refusedImportChangesNothing()
+{
+    InventoryTransactionContext context;
+    context.items = {item(0, 1, 0.01, 0)};
+    InventoryImportData data;
+    QVERIFY(InventoryImport::parseIndexCsv("0,5,g,0,0,\n", &data).ok);
+    const InventoryImport::Outcome first = InventoryImport::apply(context, data, catalog(), &plainName);
+    QVERIFY(first.result.committed());
+    // The same file again is a repeat of a committed import: nothing is written back.
+    const InventoryImport::Outcome again = InventoryImport::apply(first.result.context, data, catalog(), &plainName);
+    QVERIFY(!again.result.committed());
+    QVERIFY(again.result.idempotentHit);
+    QCOMPARE(again.result.context.items.size(), first.result.context.items.size());
+}
+
+QTEST_GUILESS_MAIN(TestInventoryImport)
+#include "TestInventoryImport.moc"
