@@ -12,6 +12,9 @@
 #include "workbench/InsightsOptimizerRun.h"
 #include "optimizer/OptimizationResult.h"
 #include "workbench/InsightsProfileSelectors.h"
+#include "reference/EffectiveReferenceProfile.h"
+#include "reference/ReferenceProfilePanelState.h"
+#include "reference/ReferenceProfileSet.h"
 
 #include <QList>
 #include <QHash>
@@ -121,6 +124,20 @@ public:
     int feedAnalysisCount() const { return m_feedAnalysisCount; }
     /** Clears the selected recipe's reference profile (announced) and refreshes. */
     void clearReferenceProfile();
+    /**
+     * Stores `selection` in the selected recipe's copy, announces it through
+     * `referenceProfileSelectionChanged` and refreshes. Nothing without a selection.
+     */
+    void applyReferenceProfileSelection(const ReferenceProfileSelection &selection);
+    /** The active reference profiles the view works with (the library's, handed in by the tab). */
+    void setReferenceProfiles(const QList<ReferenceProfile> &activeProfiles);
+    const ReferenceProfileSet &referenceProfiles() const { return m_referenceProfiles; }
+    /** The selected recipe's reference selection; empty without a selection. */
+    ReferenceProfileSelection selectedReferenceSelection() const;
+    /** The profiles the picker proposes for the selected recipe (by its effective bait type). */
+    QList<ReferenceProfileSuggestion> referenceSuggestions() const;
+    /** What the reference panel shows for the last refresh (no profile: the no-selection state). */
+    ReferenceProfilePanelInput referencePanelInput() const;
 
     /**
      * The full refresh of the selected recipe. Ignored while one runs; only
@@ -247,6 +264,7 @@ private:
 
     QList<Recipe> m_recipes;
     int m_selectedIndex = -1;
+    ReferenceProfileSet m_referenceProfiles;
     const QList<InventoryIngredientRow> *m_inventoryRows = nullptr;
     const IngredientCatalog *m_catalog = nullptr;
     quint64 m_catalogRevision = 0;

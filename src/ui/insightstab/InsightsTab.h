@@ -15,6 +15,8 @@
 #include <memory>
 
 class InsightsWorkbench;
+class ReferenceProfilePanel;
+struct InsightsReferenceAction;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -80,6 +82,7 @@ public:
     QScrollArea *scrollArea() const { return m_scrollArea; }
     QWidget *contentWidget() const { return m_contentWidget; }
     const InsightsGridWidgets &grid() const { return m_grid; }
+    ReferenceProfilePanel *referenceProfilePanel() const { return m_referencePanel; }
     /** The goal and preservation selectors share the recipe selector's row (wide enough for all). */
     bool profileSelectorsInFirstRow() const;
     /** Columns of the last column sync: 1, 2 or 3; -1 before the first that applied. */
@@ -119,6 +122,14 @@ public slots:
     void onOptimizeProgressTick();
     /** Opens the Insights help panel beside the info button. */
     void showInsightsHelp();
+
+    // Reference-profile panel requests (InsightsTabReference.cpp)
+    /** Stores `selection` in the selected recipe, announces it and refreshes. */
+    void applyReferenceProfileSelection(const ReferenceProfileSelection &selection);
+    void chooseReferenceProfile();
+    void acceptSuggestedReferenceProfile(const QString &profileId);
+    void acknowledgeSelectedProfileUpdate();
+    void manageReferenceProfileLibrary();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -178,8 +189,17 @@ private:
     /** Puts the profile selectors beside the recipe selector when they fit, else on their own row. */
     void placeProfileSelectors();
     RecipeCharacterCache &characterStore();
+    /** Creates the reference panel in its host and connects its requests (InsightsTabReference.cpp). */
+    void buildReferenceProfilePanel();
+    /** Hands the library's active profiles to the workbench; the library is read from disk once. */
+    void syncReferenceProfiles();
+    /** Redraws the reference panel for the selected recipe. */
+    void renderReferenceProfilePanel();
+    /** Runs a confirmed reassignment or acknowledgement chosen by the action rules. */
+    void runReferenceAction(const InsightsReferenceAction &action, bool reportReassignFailure);
 
     InsightsWorkbench *m_workbench = nullptr;
+    ReferenceProfilePanel *m_referencePanel = nullptr;
     RecipeCharacterCache *m_sharedCharacterStore = nullptr;
     std::unique_ptr<RecipeCharacterCache> m_ownCharacterStore;
 

@@ -154,6 +154,7 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
         g.popupClassLabel->setText(cards.subLineText);
         if (cards.subLineKind == 1) {
             g.popupClassLabel->setProperty("insightsMutedStyle", QVariant());
+            g.popupClassLabel->setProperty("role", QVariant());
             g.popupClassLabel->setStyleSheet(QString());
             g.popupClassLabel->setWordWrap(true);
         } else if (cards.subLineKind == 2) {

@@ -4,6 +4,9 @@
 #include "ui/explain/InsightsCardDetailsDialog.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/InsightsWorkbench.h"
+#include "core/ReferenceProfile.h"
+#include "reference/ui/ReferenceProfilePanel.h"
+#include "reference/ui/ReferenceProfileTargetDiffDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -86,6 +89,9 @@ private slots:
     void labNoticeShownForLabRecipes();
     void recipeListSelectorKeepsSelection();
     void detailActionsOpenOnlyWithContent();
+    void secondaryTextsTakeTheThemeColour_data();
+    void secondaryTextsTakeTheThemeColour();
+    void referencePanelRequestsReachTheRecipe();
 };
 
 void TestInsightsTab::columnPlan_data()
@@ -348,6 +354,71 @@ void TestInsightsTab::detailActionsOpenOnlyWithContent()
     // The data confidence details open on every click, also before the first refresh.
     grid.dataConfidenceDetailsButton->click();
     QCOMPARE(opened, 1);
+}
+
+void TestInsightsTab::secondaryTextsTakeTheThemeColour_data()
+{
+    QTest::addColumn<QString>("label");
+    for (const char *name : {"scoreDescription", "goalResultCaption", "goalResultNote", "dataConfidenceTitle",
+                             "dataConfidenceNote", "labNotice"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestInsightsTab::secondaryTextsTakeTheThemeColour()
+{
+    QFETCH(QString, label);
+    InsightsTab tab;
+    const InsightsGridWidgets &grid = tab.grid();
+    const QHash<QString, QLabel *> labels = {{QStringLiteral("scoreDescription"), grid.scoreDescriptionLabel},
+                                             {QStringLiteral("goalResultCaption"), grid.goalResultCaptionLabel},
+                                             {QStringLiteral("goalResultNote"), grid.goalResultNoteLabel},
+                                             {QStringLiteral("dataConfidenceTitle"), grid.dataConfidenceTitleLabel},
+                                             {QStringLiteral("dataConfidenceNote"), grid.dataConfidenceNoteLabel},
+                                             {QStringLiteral("labNotice"), tab.labNoticeLabel()}};
+    QLabel *shown = labels.value(label);
+    QVERIFY(shown);
+    // The colour comes from the theme's role rule (checked for contrast there), never a colour of its own,
+    // which would keep the theme that was active when the tab was built.
+    QCOMPARE(shown->property("role").toString(), QStringLiteral("secondary-text"));
+    QVERIFY2(!shown->styleSheet().contains(QLatin1String("color")), qPrintable(shown->styleSheet()));
+}
+
+void TestInsightsTab::referencePanelRequestsReachTheRecipe()
+{
+    InsightsTab tab;
+    ReferenceProfilePanel *panel = tab.referenceProfilePanel();
+    QVERIFY(panel);
+    QCOMPARE(panel->parentWidget(), tab.grid().referenceProfilePanelHost);
+
+    ReferenceProfile balanced;
+    balanced.profileId = QStringLiteral("balanced");
+    balanced.displayName = QStringLiteral("Balanced");
+    ReferenceProfile popup = balanced;
+    popup.profileId = QStringLiteral("popup");
+    popup.displayName = QStringLiteral("Pop-up");
+    tab.workbench()->setReferenceProfiles({balanced, popup});
+    Recipe recipe = makeRecipe(QStringLiteral("Pop"));
+    recipe.referenceProfileSelection = makeReferenceProfileSelection(balanced, ReferenceSelectionSource::UserSelected);
+    tab.workbench()->setRecipes({recipe});
+    QSignalSpy changes(&tab, &InsightsTab::referenceProfileSelectionChanged);
+
+    // Another profile asks for confirmation first; Cancel keeps the selection.
+    QString opened;
+    QTimer::singleShot(50, &tab, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    tab.acceptSuggestedReferenceProfile(QStringLiteral("popup"));
+    QCOMPARE(opened, QStringLiteral("ReferenceProfileTargetDiffDialog"));
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(tab.workbench()->recipes().first().referenceProfileSelection.profileId, QStringLiteral("balanced"));
+
+    // The panel's clear request empties the selection, announced once.
+    emit panel->clearProfileRequested();
+    QCOMPARE(changes.size(), 1);
+    QVERIFY(!changes.first().at(1).value<ReferenceProfileSelection>().hasSelection());
 }
 
 QTEST_MAIN(TestInsightsTab)
