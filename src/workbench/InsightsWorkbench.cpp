@@ -547,9 +547,11 @@ void InsightsWorkbench::updateInsights()
         buildHookbaitPresentation(*data, config);
     else
         buildWafterCandidate(*data, config);
+    m_coach.refresh(coachRecipeIdentity(m_recipes.at(index)), data->insight);
     m_state = InsightsDisplayState(std::move(data));
     ++m_refreshCount;
     emit displayStateChanged(m_state);
+    emit coachChanged();
     launchPendingAdvice(working, config);
 }
 

@@ -223,6 +223,7 @@ void InsightsTab::buildFrame()
 
     buildInsightsGrid();
     buildReferenceProfilePanel();
+    connectCoach();
     scheduleColumnWidthSync();
     pageLayout->addWidget(m_scrollArea, 1);
 

@@ -4,6 +4,7 @@
 #include "ui/explain/InsightsCardDetailsDialog.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/InsightsWorkbench.h"
+#include "workbench/InsightsCoach.h"
 #include "core/ReferenceProfile.h"
 #include "reference/ui/ReferenceProfilePanel.h"
 #include "reference/ui/ReferenceProfileTargetDiffDialog.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -92,6 +94,9 @@ private slots:
     void secondaryTextsTakeTheThemeColour_data();
     void secondaryTextsTakeTheThemeColour();
     void referencePanelRequestsReachTheRecipe();
+    void coachControlledAnalysis_data();
+    void coachControlledAnalysis();
+    void coachCardDismissAndRestore();
 };
 
 void TestInsightsTab::columnPlan_data()
@@ -419,6 +424,164 @@ void TestInsightsTab::referencePanelRequestsReachTheRecipe()
     emit panel->clearProfileRequested();
     QCOMPARE(changes.size(), 1);
     QVERIFY(!changes.first().at(1).value<ReferenceProfileSelection>().hasSelection());
+}
+
+namespace {
+
+/** One opportunity whose action opens the controlled analysis of "Fishmeal". */
+RecipeCoachState controlledOpportunityState(int count)
+{
+    RecipeCoachState state;
+    state.valid = true;
+    state.evidenceFingerprint = QStringLiteral("fixed");
+    for (int i = 1; i <= count; ++i) {
+        RecipeCoachOpportunity o = RecipeCoach::makeOpportunity(
+            QStringLiteral("o%1").arg(i), RecipeCoachDomain::StructureHardness, QStringLiteral("Opportunity %1").arg(i),
+            QString(), QString());
+        RecipeCoachAction action = RecipeCoach::makeAction(RecipeCoachActionKind::OpenControlledIngredientAnalysis);
+        action.ingredientId = QStringLiteral("fm");
+        action.mode = QStringLiteral("Quantity");
+        o.actions = {action};
+        state.opportunities.append(o);
+    }
+    return state;
+}
+
+} // namespace
+
+void TestInsightsTab::coachControlledAnalysis_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("duringDialog");
+    QTest::addColumn<bool>("ran");
+    QTest::addColumn<bool>("confirmApply");
+    QTest::addColumn<int>("emittedIndex");
+    QTest::addColumn<int>("messageBoxes");
+    QTest::addColumn<int>("status");
+
+    const int untouched = int(RecipeCoachStatus::NotInvestigated);
+    const int completed = int(RecipeCoachStatus::ControlledAnalysisCompleted);
+    QTest::newRow("closed without a run") << "Base" << "" << false << false << -1 << 0 << untouched;
+    QTest::newRow("ran, not applied") << "Base" << "" << true << false << -1 << 0 << completed;
+    QTest::newRow("applied") << "Base" << "" << true << true << 0 << 0 << completed;
+    QTest::newRow("moved in the list") << "Base" << "move" << true << true << 1 << 0 << completed;
+    QTest::newRow("edited meanwhile") << "Base" << "edit" << true << true << -1 << 1 << completed;
+    QTest::newRow("removed meanwhile") << "Base" << "remove" << true << true << -1 << 1 << completed;
+    QTest::newRow("lab recipe") << "[Lab] Base" << "" << true << true << -1 << 1 << completed;
+}
+
+void TestInsightsTab::coachControlledAnalysis()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, duringDialog);
+    QFETCH(bool, ran);
+    QFETCH(bool, confirmApply);
+    QFETCH(int, emittedIndex);
+    QFETCH(int, messageBoxes);
+    QFETCH(int, status);
+
+    TabFixture fixture;
+    fixture.tab.workbench()->setCoachBuilder(
+        [](const RecipeCompositionInsight &, RecipeCoachGoal) { return controlledOpportunityState(1); });
+    Recipe base = makeRecipe(name);
+    base.baitType = QStringLiteral("popup");
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    fixture.tab.setRecipes({base, makeRecipe(QStringLiteral("Other"))});
+    QSignalSpy applied(&fixture.tab, &InsightsTab::recipeOptimized);
+
+    int boxes = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &fixture.tab, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->close();
+        }
+    });
+    closer.start(20);
+
+    QString analysedType;
+    int givenMode = -1;
+    QString givenIngredient;
+    fixture.tab.setControlledImpactRunner([&](QWidget *, const InsightsControlledLaunch &launch, const QString &ingredient,
+                                              ControlledImpactMode mode,
+                                              const std::function<void(int, const Recipe &)> &apply) {
+        analysedType = launch.recipe.baitType;
+        givenMode = int(mode);
+        givenIngredient = ingredient;
+        Recipe edited = base;
+        edited.items.first().gramsPerKg = 900.0;
+        if (duringDialog == QLatin1String("move"))
+            fixture.tab.setRecipes({makeRecipe(QStringLiteral("Other")), base});
+        else if (duringDialog == QLatin1String("edit"))
+            fixture.tab.setRecipes({edited, makeRecipe(QStringLiteral("Other"))});
+        else if (duringDialog == QLatin1String("remove"))
+            fixture.tab.setRecipes({makeRecipe(QStringLiteral("Other"))});
+        if (confirmApply)
+            apply(launch.recipeIndex, edited);
+        return ran;
+    });
+    const RecipeCoachAction action = fixture.tab.workbench()->coach().state().opportunities.first().actions.first();
+    fixture.tab.executeCoachAction(action, QStringLiteral("o1"));
+
+    QCOMPARE(analysedType, QStringLiteral("popup"));
+    QCOMPARE(givenMode, int(ControlledImpactMode::Quantity));
+    QCOMPARE(givenIngredient, QStringLiteral("fm"));
+    QCOMPARE(boxes, messageBoxes);
+    QCOMPARE(applied.size(), emittedIndex < 0 ? 0 : 1);
+    if (emittedIndex >= 0) {
+        QCOMPARE(applied.first().at(0).toInt(), emittedIndex);
+        QCOMPARE(applied.first().at(1).value<Recipe>().items.first().gramsPerKg, 900.0);
+    }
+    if (duringDialog.isEmpty())
+        QCOMPARE(int(fixture.tab.workbench()->coach().state().opportunities.first().status), status);
+}
+
+void TestInsightsTab::coachCardDismissAndRestore()
+{
+    TabFixture fixture;
+    fixture.tab.workbench()->setCoachBuilder(
+        [](const RecipeCompositionInsight &, RecipeCoachGoal) { return controlledOpportunityState(4); });
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("Base"))});
+    const InsightsGridWidgets &grid = fixture.tab.grid();
+    QVERIFY(grid.coachCard->isVisible());
+    QCOMPARE(grid.coachHintLabel->text(), QStringLiteral("4 active priorities remaining."));
+    QVERIFY(grid.coachViewAllButton->isVisible());
+    const auto cards = [&grid] {
+        // The cards of the previous drawing leave through deferred deletion.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QList<QFrame *> shown;
+        for (QFrame *frame : grid.coachItemsHost->findChildren<QFrame *>(Qt::FindDirectChildrenOnly)) {
+            if (frame->property("coachOpportunityId").isValid())
+                shown.append(frame);
+        }
+        return shown;
+    };
+    QCOMPARE(cards().size(), 3);
+
+    QPushButton *dismiss = nullptr;
+    for (QPushButton *button : cards().first()->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("Dismiss"))
+            dismiss = button;
+    }
+    QVERIFY(dismiss);
+    dismiss->click();
+    QCOMPARE(grid.coachHintLabel->text(), QStringLiteral("3 active priorities remaining."));
+    QVERIFY(!grid.coachViewAllButton->isVisible());
+    QVERIFY(grid.coachMoreHost->isVisible());
+    QCOMPARE(cards().size(), 3);
+    QPushButton *restore = nullptr;
+    for (QPushButton *button : grid.coachMoreHost->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("Restore recommendation"))
+            restore = button;
+    }
+    QVERIFY(restore);
+    restore->click();
+    QCOMPARE(grid.coachHintLabel->text(), QStringLiteral("4 active priorities remaining."));
+    QVERIFY(!grid.coachMoreHost->isVisible());
 }
 
 QTEST_MAIN(TestInsightsTab)
