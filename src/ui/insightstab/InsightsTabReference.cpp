@@ -31,6 +31,10 @@ void InsightsTab::buildReferenceProfilePanel()
     }
     m_referencePanel = new ReferenceProfilePanel(host);
     m_referencePanel->setObjectName(QStringLiteral("insightsReferenceProfilePanel"));
+    // The card column decides the width; the panel's own minimum (its button row) would widen every column.
+    QSizePolicy policy = m_referencePanel->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_referencePanel->setSizePolicy(policy);
     layout->addWidget(m_referencePanel);
     host->show();
     connect(m_referencePanel, &ReferenceProfilePanel::chooseProfileRequested, this,
