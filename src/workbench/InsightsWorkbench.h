@@ -144,6 +144,18 @@ public:
     // Recipe Coach (InsightsWorkbenchCoach.cpp)
 
     const InsightsCoach &coach() const { return m_coach; }
+    /**
+     * "Main limitation: …" from the shown breakdown's objective notes, only while the
+     * shown analysis is the optimizer run's recipe; empty otherwise.
+     */
+    QString runLimitationText() const;
+    /**
+     * The check after an apply: analyses the recipe now at `recipeIndex` afresh (caller
+     * tag "Insights.OptimizePostApplyAudit") and logs its scores beside the optimizer's
+     * delta. False (nothing analysed) for an index outside the list or without inventory.
+     */
+    bool logPostApplyAudit(const OptimizationResult &result, int recipeIndex, int goal);
+
     /** Replaces how the coach builds its opportunities (tests). */
     void setCoachBuilder(InsightsCoach::Builder builder) { m_coach.setBuilder(std::move(builder)); }
     /** Re-ranks the shown opportunities for `goal`; nothing is analysed again. */
