@@ -234,6 +234,8 @@ struct InsightsGridWidgets
     QFrame *performanceBreakdownCard = nullptr;
     QLabel *performanceBreakdownBody = nullptr;
     QPushButton *performanceBreakdownButton = nullptr;
+    /** Opens the Recipe Quality explanation directly (no menu). */
+    QToolButton *performanceBreakdownHelpButton = nullptr;
     /** "Analyze ingredient impact…" of the breakdown card. */
     QPushButton *analyzeImpactButton = nullptr;
     // Recipe Coach

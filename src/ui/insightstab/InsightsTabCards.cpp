@@ -534,6 +534,10 @@ void InsightsTab::connectDetailActions()
     };
     connectMenu(g.compositionHelpButton, compositionMetricMenu());
     connectMenu(g.structureHelpButton, structureMetricMenu());
+    if (g.performanceBreakdownHelpButton) {
+        connect(g.performanceBreakdownHelpButton, &QToolButton::clicked, this,
+                [this] { showMetricExplanation(int(DiagnosisMetric::RecipeQuality)); });
+    }
     if (g.performanceBreakdownButton) {
         connect(g.performanceBreakdownButton, &QPushButton::clicked, this, [this] {
             const RecipeCompositionInsight &insight = m_workbench->displayState()->insight;

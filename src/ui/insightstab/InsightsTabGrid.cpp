@@ -928,6 +928,8 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     const InsightCardParts breakdown =
         makeInsightCard(host, tr("Recipe Performance Breakdown"), QStringLiteral(":/icons/kpi_function.svg"));
     m_grid.performanceBreakdownCard = breakdown.frame;
+    m_grid.performanceBreakdownHelpButton = addHeaderHelpButton(
+        breakdown, tr("Explain the Recipe Quality score using existing analysis ledgers."));
     m_grid.performanceBreakdownBody = makeBodyLabel(QString(), breakdown.frame);
     breakdown.bodyLayout->addWidget(m_grid.performanceBreakdownBody);
     m_grid.performanceBreakdownButton = new QPushButton(tr("View performance breakdown"), breakdown.frame);

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolButton>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -97,6 +98,7 @@ private slots:
     void coachControlledAnalysis_data();
     void coachControlledAnalysis();
     void coachCardDismissAndRestore();
+    void recipeQualityExplanationOpensDirectly();
 };
 
 void TestInsightsTab::columnPlan_data()
@@ -582,6 +584,35 @@ void TestInsightsTab::coachCardDismissAndRestore()
     restore->click();
     QCOMPARE(grid.coachHintLabel->text(), QStringLiteral("4 active priorities remaining."));
     QVERIFY(!grid.coachMoreHost->isVisible());
+}
+
+void TestInsightsTab::recipeQualityExplanationOpensDirectly()
+{
+    TabFixture fixture;
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    QStringList opened;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &fixture.tab, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            QString texts;
+            for (QLabel *label : modal->findChildren<QLabel *>())
+                texts += label->text() + QLatin1Char('|');
+            opened.append(QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char('|') + texts);
+            modal->close();
+        }
+    });
+    closer.start(20);
+    QToolButton *help = fixture.tab.grid().performanceBreakdownHelpButton;
+    QVERIFY(help);
+    // Nothing analysed yet: nothing to explain.
+    help->click();
+    QVERIFY(opened.isEmpty());
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("Base"))});
+    help->click();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY2(opened.first().startsWith(QStringLiteral("MetricExplanationDialog|")), qPrintable(opened.first()));
+    QVERIFY2(opened.first().contains(QStringLiteral("Recipe Quality")), qPrintable(opened.first()));
 }
 
 QTEST_MAIN(TestInsightsTab)
