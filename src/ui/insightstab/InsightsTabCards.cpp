@@ -540,9 +540,13 @@ void InsightsTab::connectDetailActions()
     }
     if (g.performanceBreakdownButton) {
         connect(g.performanceBreakdownButton, &QPushButton::clicked, this, [this] {
-            const RecipeCompositionInsight &insight = m_workbench->displayState()->insight;
-            if (insight.breakdownValid())
-                RecipePerformanceBreakdownDialog::showBreakdown(this, insight.performanceBreakdown);
+            const InsightsDisplayState state = m_workbench->displayState();
+            if (!state->insight.breakdownValid())
+                return;
+            RecipePerformanceBreakdownDialog::showBreakdown(
+                this, state->insight.performanceBreakdown, std::nullopt,
+                [this] { openControlledIngredientImpact(QString(), ControlledImpactMode::Remove); },
+                makeDisplayScores(&state->insight, &state->workingCopy));
         });
     }
 }

@@ -203,13 +203,14 @@ void InsightsTab::executeCoachAction(const RecipeCoachAction &action, const QStr
     };
     switch (action.kind) {
     case RecipeCoachActionKind::OpenPerformanceBreakdown: {
-        const RecipeCompositionInsight &insight = m_workbench->displayState()->insight;
-        if (!insight.breakdownValid())
+        const InsightsDisplayState state = m_workbench->displayState();
+        if (!state->insight.breakdownValid())
             return;
         setCoachStatus(opportunityId, int(RecipeCoachStatus::Previewed));
-        RecipePerformanceBreakdownDialog::showBreakdown(this, insight.performanceBreakdown, std::nullopt, [this] {
-            openControlledIngredientImpact(QString(), ControlledImpactMode::Remove);
-        });
+        RecipePerformanceBreakdownDialog::showBreakdown(
+            this, state->insight.performanceBreakdown, std::nullopt,
+            [this] { openControlledIngredientImpact(QString(), ControlledImpactMode::Remove); },
+            makeDisplayScores(&state->insight, &state->workingCopy));
         return;
     }
     case RecipeCoachActionKind::OpenControlledIngredientAnalysis:
