@@ -9,6 +9,8 @@
 #include "presentation/metricexplanations/AnalysisAttributionCapture.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "workbench/InsightsLog.h"
+#include "reference/ReferenceProfileActuals.h"
+#include "reference/ReferenceProfileEvaluation.h"
 #include "workbench/InsightsRecipeRules.h"
 #include "workbench/InsightsRecipeList.h"
 
@@ -287,6 +289,62 @@ void InsightsWorkbench::clearReferenceProfile()
     updateInsights();
 }
 
+void InsightsWorkbench::applyReferenceProfileSelection(const ReferenceProfileSelection &selection)
+{
+    const int index = currentRecipeIndex();
+    if (index < 0)
+        return;
+    m_recipes[index].referenceProfileSelection = selection;
+    emit referenceProfileSelectionChanged(index, selection);
+    updateInsights();
+}
+
+void InsightsWorkbench::setReferenceProfiles(const QList<ReferenceProfile> &activeProfiles)
+{
+    m_referenceProfiles.setProfiles(activeProfiles);
+}
+
+ReferenceProfileSelection InsightsWorkbench::selectedReferenceSelection() const
+{
+    const int index = currentRecipeIndex();
+    return index < 0 ? ReferenceProfileSelection() : m_recipes.at(index).referenceProfileSelection;
+}
+
+QList<ReferenceProfileSuggestion> InsightsWorkbench::referenceSuggestions() const
+{
+    const int index = currentRecipeIndex();
+    if (index < 0)
+        return {};
+    const Recipe effective = InsightsRecipeRules::recipeWithEffectiveBaitType(m_recipes.at(index));
+    ReferenceProfileSuggestionContext context;
+    context.baitType = effective.baitType;
+    context.usagePurpose = effective.usagePurpose;
+    return suggestReferenceProfiles(context, m_referenceProfiles);
+}
+
+ReferenceProfilePanelInput InsightsWorkbench::referencePanelInput() const
+{
+    ReferenceProfilePanelInput input;
+    const int index = currentRecipeIndex();
+    if (index < 0)
+        return input;
+    const Recipe &recipe = m_recipes.at(index);
+    input.suggestions = referenceSuggestions();
+    const EffectiveReferenceProfile effective = effectiveReferenceProfile(recipe, m_referenceProfiles, false);
+    input.selection = effective.selection;
+    if (!effective.profile)
+        return input;
+    input.profile = *effective.profile;
+    // Only the shown analysis of this very recipe is compared; a stale one would show another recipe's values.
+    if (m_state->sessionId == recipe.runtimeSessionId && m_state->hasLines) {
+        const ReferenceProfileActuals actuals =
+            collectReferenceProfileActuals(m_state->insight, 0.0, false, 0.0, false, 0.0, false);
+        const ReferenceProfileEvaluation evaluation = evaluateRecipeAgainstReferenceProfile(*effective.profile, actuals);
+        input.content = buildReferenceProfilePanelText(*effective.profile, evaluation, effective.selection);
+    }
+    return input;
+}
+
 void InsightsWorkbench::resetScoreBaselines()
 {
     m_qualityBaseline = InsightsQualityBaseline();
@@ -489,9 +547,11 @@ void InsightsWorkbench::updateInsights()
         buildHookbaitPresentation(*data, config);
     else
         buildWafterCandidate(*data, config);
+    m_coach.refresh(coachRecipeIdentity(m_recipes.at(index)), data->insight);
     m_state = InsightsDisplayState(std::move(data));
     ++m_refreshCount;
     emit displayStateChanged(m_state);
+    emit coachChanged();
     launchPendingAdvice(working, config);
 }
 

@@ -12,6 +12,10 @@
 #include "workbench/InsightsOptimizerRun.h"
 #include "optimizer/OptimizationResult.h"
 #include "workbench/InsightsProfileSelectors.h"
+#include "workbench/InsightsCoach.h"
+#include "reference/EffectiveReferenceProfile.h"
+#include "reference/ReferenceProfilePanelState.h"
+#include "reference/ReferenceProfileSet.h"
 
 #include <QList>
 #include <QHash>
@@ -22,6 +26,23 @@
 
 #include <functional>
 #include <optional>
+
+/** What the controlled ingredient analysis of the selected recipe is opened with. */
+struct InsightsControlledLaunch
+{
+    bool valid = false;
+    /** The selected recipe with its bait type settled, as every analysis of the view sees it. */
+    Recipe recipe;
+    InsightConfig config;
+    RecipeCompositionInsight insight;
+    /** The view's inventory rows (not owned). */
+    const QList<InventoryIngredientRow> *rows = nullptr;
+    /** The recipe's index in the list at opening; -1 for a lab recipe (never applied). */
+    int recipeIndex = -1;
+    /** Which recipe a confirmed apply belongs to (session id and fingerprint at opening). */
+    InsightsOptimizerRunIdentity identity;
+    bool labRecipe = false;
+};
 
 /**
  * What the insights view shows, computed without widgets.
@@ -119,8 +140,52 @@ public:
     void setWafterCandidateOptIn(bool optIn);
     /** Feed analyses run for comparisons so far (tests). */
     int feedAnalysisCount() const { return m_feedAnalysisCount; }
+    // ---------------------------------------------------------------------
+    // Recipe Coach (InsightsWorkbenchCoach.cpp)
+
+    const InsightsCoach &coach() const { return m_coach; }
+    /**
+     * "Main limitation: …" from the shown breakdown's objective notes, only while the
+     * shown analysis is the optimizer run's recipe; empty otherwise.
+     */
+    QString runLimitationText() const;
+    /**
+     * The check after an apply: analyses the recipe now at `recipeIndex` afresh (caller
+     * tag "Insights.OptimizePostApplyAudit") and logs its scores beside the optimizer's
+     * delta. False (nothing analysed) for an index outside the list or without inventory.
+     */
+    bool logPostApplyAudit(const OptimizationResult &result, int recipeIndex, int goal);
+
+    /** Replaces how the coach builds its opportunities (tests). */
+    void setCoachBuilder(InsightsCoach::Builder builder) { m_coach.setBuilder(std::move(builder)); }
+    /** Re-ranks the shown opportunities for `goal`; nothing is analysed again. */
+    void setCoachGoal(RecipeCoachGoal goal);
+    void setCoachStatus(const QString &opportunityId, RecipeCoachStatus status);
+    void restoreCoachRecommendation(const QString &opportunityId);
+    /**
+     * Analyses the selected recipe for the controlled ingredient analysis (caller tag
+     * "Insights.ControlledImpact"); not valid without a selection or inventory rows.
+     */
+    InsightsControlledLaunch prepareControlledImpact();
+    /** The current index of the recipe a launch was opened for, or -1 when it left the list or changed. */
+    int controlledApplyTarget(const InsightsControlledLaunch &launch) const;
+
     /** Clears the selected recipe's reference profile (announced) and refreshes. */
     void clearReferenceProfile();
+    /**
+     * Stores `selection` in the selected recipe's copy, announces it through
+     * `referenceProfileSelectionChanged` and refreshes. Nothing without a selection.
+     */
+    void applyReferenceProfileSelection(const ReferenceProfileSelection &selection);
+    /** The active reference profiles the view works with (the library's, handed in by the tab). */
+    void setReferenceProfiles(const QList<ReferenceProfile> &activeProfiles);
+    const ReferenceProfileSet &referenceProfiles() const { return m_referenceProfiles; }
+    /** The selected recipe's reference selection; empty without a selection. */
+    ReferenceProfileSelection selectedReferenceSelection() const;
+    /** The profiles the picker proposes for the selected recipe (by its effective bait type). */
+    QList<ReferenceProfileSuggestion> referenceSuggestions() const;
+    /** What the reference panel shows for the last refresh (no profile: the no-selection state). */
+    ReferenceProfilePanelInput referencePanelInput() const;
 
     /**
      * The full refresh of the selected recipe. Ignored while one runs; only
@@ -230,6 +295,8 @@ signals:
     void adviceMerged(const InsightsDisplayState &state);
     /** The selected recipe's reference profile selection changed. */
     void referenceProfileSelectionChanged(int recipeIndex, const ReferenceProfileSelection &selection);
+    /** The coach's opportunities or statuses changed (after a refresh, a goal or a status). */
+    void coachChanged();
 
 private:
     Recipe workingCopyOf(int index, int *baitTypeCode) const;
@@ -247,6 +314,8 @@ private:
 
     QList<Recipe> m_recipes;
     int m_selectedIndex = -1;
+    ReferenceProfileSet m_referenceProfiles;
+    InsightsCoach m_coach;
     const QList<InventoryIngredientRow> *m_inventoryRows = nullptr;
     const IngredientCatalog *m_catalog = nullptr;
     quint64 m_catalogRevision = 0;

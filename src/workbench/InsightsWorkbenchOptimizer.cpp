@@ -7,7 +7,9 @@
 #include "analysis/metrics/PerformanceEngines.h"
 #include "core/OptimizationProfile.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "optimizer/BaseOptimizer.h"
 #include "optimizer/OptimizationPlanner.h"
+#include "core/BaitType.h"
 #include "workbench/InsightsLog.h"
 #include "workbench/InsightsRecipeRules.h"
 
@@ -117,4 +119,41 @@ QPair<QString, QString> InsightsWorkbench::prepareOptimizationResult(Optimizatio
             100.0 * FishingPerformanceEngine::fishingScore(m_state->insight, m_runIdentity.workingCopy);
     }
     return shelfTexts;
+}
+
+QString InsightsWorkbench::runLimitationText() const
+{
+    if (!m_state->hasRecipe || m_state->sessionId != m_runIdentity.sessionId
+        || m_state->fingerprint != InsightsRecipeRules::recipeDisplayFingerprint(m_runIdentity.workingCopy)
+        || !m_state->insight.breakdownValid())
+        return QString();
+    const QString notes = RecipePerformanceBreakdown::objectiveNotes(m_state->insight.performanceBreakdown);
+    return notes.isEmpty() ? QString() : QCoreApplication::translate("RecipePerformance", "Main limitation: %1").arg(notes);
+}
+
+bool InsightsWorkbench::logPostApplyAudit(const OptimizationResult &result, int recipeIndex, int goal)
+{
+    if (recipeIndex < 0 || recipeIndex >= m_recipes.size() || !m_inventoryRows)
+        return false;
+    // Whatever the list holds now: the apply has been written back and pushed again.
+    const Recipe recipe = InsightsRecipeRules::recipeWithEffectiveBaitType(m_recipes.at(recipeIndex));
+    const int code = static_cast<int>(detectBaitType(recipe));
+    InsightConfig config = buildAnalysisRequest(recipe, code);
+    config.deferBinding = false;
+    config.omitAdvice = false;
+    config.auditCallerTag = QStringLiteral("Insights.OptimizePostApplyAudit");
+    InsightsRecipeRules::applyUsagePurposeToConfig(config, recipe, code, QStringLiteral("post_apply_audit"));
+    qCDebug(lcInsights).noquote().nospace()
+        << "[BAIT_TYPE_CALL] caller=InsightsTab::logOptimizationApplyAuditPostRefresh baitType=" << recipe.baitType;
+    const RecipeCompositionInsight analysis = m_analyzer(recipe, *m_inventoryRows, config);
+    const int carp = FishingPerformanceEngine::fishingScorePercent(analysis, recipe);
+    const OptimizationBaseline baseline =
+        BaseOptimizer::buildBaseline(recipe, *m_inventoryRows, goal, m_catalog ? *m_catalog : IngredientCatalog());
+    qCDebug(lcInsights).noquote().nospace() << "[OPT_APPLY_AUDIT_FRESH] recipeQualityAfter="
+                                            << analysis.recipeQualityScore << " carpAttractionAfter=" << carp;
+    qCDebug(lcInsights).noquote().nospace()
+        << "[OPT_APPLY_AUDIT] phase=post recipeQualityAfter=" << analysis.recipeQualityScore
+        << " displayScoreUI(buildBaseline)/after=" << baseline.displayScore << " carpAttractionAfter=" << carp
+        << " optimizerDelta=" << result.scoreDelta;
+    return true;
 }

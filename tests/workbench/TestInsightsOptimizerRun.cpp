@@ -1,6 +1,7 @@
 #include "workbench/InsightsWorkbench.h"
 
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "support/LogCapture.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -83,6 +84,8 @@ private slots:
     void shelfDeltaRejection();
     void shelfSync_data();
     void shelfSync();
+    void postApplyAudit_data();
+    void postApplyAudit();
 };
 
 void TestInsightsOptimizerRun::progressFill_data()
@@ -254,6 +257,53 @@ void TestInsightsOptimizerRun::shelfSync()
     if (result.hasShelfLifeRange) {
         QCOMPARE(result.shelfLifeBeforeMinDays, 20);
         QCOMPARE(result.shelfLifeAfterMaxDays, 150);
+    }
+}
+
+void TestInsightsOptimizerRun::postApplyAudit_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("inventory");
+    QTest::addColumn<bool>("audited");
+    QTest::addRow("applied recipe") << 1 << true << true;
+    QTest::addRow("no index") << -1 << true << false;
+    QTest::addRow("index past the list") << 2 << true << false;
+    QTest::addRow("no inventory") << 0 << false << false;
+}
+
+void TestInsightsOptimizerRun::postApplyAudit()
+{
+    QFETCH(int, index);
+    QFETCH(bool, inventory);
+    QFETCH(bool, audited);
+    RunFixture fixture;
+    QStringList tags;
+    QStringList names;
+    fixture.workbench->setAnalyzer([&](const Recipe &recipe, const QList<InventoryIngredientRow> &,
+                                       const InsightConfig &config) {
+        tags.append(config.auditCallerTag);
+        names.append(recipe.name);
+        return RecipeCompositionInsight();
+    });
+    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a")),
+                                   makeRecipe(QStringLiteral("B (popup)"), QStringLiteral("b"))});
+    if (!inventory)
+        fixture.workbench->setInventoryRows(nullptr);
+    tags.clear();
+    names.clear();
+    LogCapture log("qvn.workbench.insights");
+    OptimizationResult result;
+    result.scoreDelta = 2.5;
+    QCOMPARE(fixture.workbench->logPostApplyAudit(result, index, 1), audited);
+    QCOMPARE(tags.count(QStringLiteral("Insights.OptimizePostApplyAudit")), audited ? 1 : 0);
+    const QStringList post = log.linesContaining(QStringLiteral("[OPT_APPLY_AUDIT] phase=post"));
+    QCOMPARE(post.size(), audited ? 1 : 0);
+    if (audited) {
+        // The recipe at the index now, with its bait type settled from the name.
+        QCOMPARE(names.first(), QStringLiteral("B (popup)"));
+        QVERIFY(post.first().contains(QStringLiteral("optimizerDelta=2.5")));
+        QCOMPARE(log.linesContaining(QStringLiteral("[OPT_APPLY_AUDIT_FRESH] recipeQualityAfter=")).size(), 1);
+        QVERIFY(log.linesContaining(QStringLiteral("baitType=popup")).size() == 1);
     }
 }
 

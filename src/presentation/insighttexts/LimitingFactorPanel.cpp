@@ -128,7 +128,8 @@ QString panelHtml(const LimitingFactorResult &result, const LimitingFactorPanelO
     const LimitingFactorHeadline head = headline(result, options);
     QStringList parts;
     parts.append(QStringLiteral("<b>%1</b>").arg(LimitingFactor::tr("What limits this recipe?").toHtmlEscaped()));
-    parts.append(QStringLiteral("<span style=\"color:palette(mid);\">%1</span>").arg(panelNote().toHtmlEscaped()));
+    // Set smaller, in the text colour: the palette's "mid" grey fell below a readable contrast on the cards.
+    parts.append(QStringLiteral("<small>%1</small>").arg(panelNote().toHtmlEscaped()));
     parts.append(head.headline.toHtmlEscaped());
     if (head.rows.size() > 1)
         parts.append(QStringLiteral("<i>%1</i>").arg(LimitingFactor::tr("Additional findings").toHtmlEscaped()));

@@ -51,11 +51,15 @@ ReferenceProfilePanel::ReferenceProfilePanel(QWidget *parent)
     m_libraryButton = new QPushButton(this);
     m_reviewUpdateButton = new QPushButton(this);
     m_useSuggestionButton = new QPushButton(this);
-    for (QPushButton *button :
-         {m_chooseButton, m_clearButton, m_libraryButton, m_reviewUpdateButton, m_useSuggestionButton})
+    for (QPushButton *button : {m_chooseButton, m_clearButton, m_reviewUpdateButton, m_useSuggestionButton})
         buttons->addWidget(button);
     buttons->addStretch(1);
     layout->addLayout(buttons);
+    // The library on a row of its own: the panel sits in a card column, too narrow for five buttons in one row.
+    auto *libraryRow = new QHBoxLayout;
+    libraryRow->addWidget(m_libraryButton);
+    libraryRow->addStretch(1);
+    layout->addLayout(libraryRow);
 
     m_sectionContainer = new QWidget(this);
     m_sectionLayout = new QVBoxLayout(m_sectionContainer);

@@ -11,6 +11,7 @@ class MetricEvidenceCompactAffordance;
 class MetricStatusIndicator;
 class OptimizationProgressButton;
 class QBoxLayout;
+class QComboBox;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -233,6 +234,19 @@ struct InsightsGridWidgets
     QFrame *performanceBreakdownCard = nullptr;
     QLabel *performanceBreakdownBody = nullptr;
     QPushButton *performanceBreakdownButton = nullptr;
+    /** Opens the Recipe Quality explanation directly (no menu). */
+    QToolButton *performanceBreakdownHelpButton = nullptr;
+    /** "Analyze ingredient impact…" of the breakdown card. */
+    QPushButton *analyzeImpactButton = nullptr;
+    // Recipe Coach
+    QFrame *coachCard = nullptr;
+    QComboBox *coachFocusCombo = nullptr;
+    QLabel *coachHintLabel = nullptr;
+    QWidget *coachItemsHost = nullptr;
+    QVBoxLayout *coachItemsLayout = nullptr;
+    QPushButton *coachViewAllButton = nullptr;
+    QWidget *coachMoreHost = nullptr;
+    QVBoxLayout *coachMoreLayout = nullptr;
 };
 
 /** The details texts the card buttons read at click time; empty until a refresh sets them. */

@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QPushButton>
@@ -221,6 +222,8 @@ void InsightsTab::buildFrame()
     m_scrollArea->viewport()->installEventFilter(this);
 
     buildInsightsGrid();
+    buildReferenceProfilePanel();
+    connectCoach();
     scheduleColumnWidthSync();
     pageLayout->addWidget(m_scrollArea, 1);
 
@@ -236,17 +239,21 @@ void InsightsTab::setMutedStyle(QLabel *label, const QString &baseStyle)
 {
     if (!label)
         return;
+    // The colour comes from the theme's style sheet (checked for contrast there), not from a
+    // colour computed here: a computed one was taken before a theme switch had been recorded
+    // and left pale text on the light cards.
     label->setProperty("insightsMutedStyle", baseStyle);
-    QColor colour = StyleManager::textColor();
-    colour.setAlphaF(0.72f);
-    label->setStyleSheet(baseStyle + QStringLiteral(" color: %1;").arg(colour.name(QColor::HexArgb)));
+    label->setProperty("role", QStringLiteral("secondary-text"));
+    label->setStyleSheet(baseStyle);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
 }
 
 void InsightsTab::reapplyMutedStyles()
 {
     for (QLabel *label : findChildren<QLabel *>()) {
         const QVariant base = label->property("insightsMutedStyle");
-        if (base.isValid())
+        if (base.isValid() && !base.isNull())
             setMutedStyle(label, base.toString());
     }
 }
@@ -402,6 +409,7 @@ void InsightsTab::applyEmptyRefresh()
     m_labNoticeLabel->hide();
     refreshRecipeCharacterUi();
     refreshPhysicsTimePreview();
+    renderReferenceProfilePanel();
 }
 
 void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
@@ -410,6 +418,7 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
         m_scrollArea->verticalScrollBar()->setValue(0);
     refreshGoalProfileSelector();
     applyMetricCards(*state);
+    renderReferenceProfilePanel();
     applyTextCards(state->texts);
     applyKnowledgeCards(state->knowledge);
     applyShelfCards(state->shelf);

@@ -4,6 +4,8 @@
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "core/ReferenceProfileSelection.h"
+#include "advisor/ControlledImpact.h"
+#include "advisor/RecipeCoach.h"
 #include "ui/insightstab/InsightsGridWidgets.h"
 #include "workbench/InsightsDisplayState.h"
 
@@ -12,9 +14,13 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class InsightsWorkbench;
+class ReferenceProfilePanel;
+struct InsightsReferenceAction;
+struct InsightsControlledLaunch;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -80,6 +86,17 @@ public:
     QScrollArea *scrollArea() const { return m_scrollArea; }
     QWidget *contentWidget() const { return m_contentWidget; }
     const InsightsGridWidgets &grid() const { return m_grid; }
+    ReferenceProfilePanel *referenceProfilePanel() const { return m_referencePanel; }
+
+    /**
+     * Runs the controlled ingredient analysis dialog for a launch; returns whether an
+     * analysis ran in it. The default opens `ControlledIngredientImpactDialog`; tests
+     * replace it to finish the dialog as they choose.
+     */
+    using ControlledImpactRunner =
+        std::function<bool(QWidget *parent, const InsightsControlledLaunch &launch, const QString &ingredientId,
+                           ControlledImpactMode mode, const std::function<void(int, const Recipe &)> &apply)>;
+    void setControlledImpactRunner(ControlledImpactRunner runner);
     /** The goal and preservation selectors share the recipe selector's row (wide enough for all). */
     bool profileSelectorsInFirstRow() const;
     /** Columns of the last column sync: 1, 2 or 3; -1 before the first that applied. */
@@ -119,6 +136,24 @@ public slots:
     void onOptimizeProgressTick();
     /** Opens the Insights help panel beside the info button. */
     void showInsightsHelp();
+
+    // Recipe Coach (InsightsTabCoach.cpp)
+    /** Rebuilds the coach card from the workbench's coach. */
+    void renderCoachPanel();
+    void setCoachStatus(const QString &opportunityId, int status);
+    void restoreCoachRecommendation(const QString &opportunityId);
+    void executeCoachAction(const RecipeCoachAction &action, const QString &opportunityId);
+    /** Opens the controlled ingredient analysis for the selected recipe; true when an analysis ran in it. */
+    bool openControlledIngredientImpact(const QString &ingredientId, ControlledImpactMode mode);
+    void showAllCoachRecommendations();
+
+    // Reference-profile panel requests (InsightsTabReference.cpp)
+    /** Stores `selection` in the selected recipe, announces it and refreshes. */
+    void applyReferenceProfileSelection(const ReferenceProfileSelection &selection);
+    void chooseReferenceProfile();
+    void acceptSuggestedReferenceProfile(const QString &profileId);
+    void acknowledgeSelectedProfileUpdate();
+    void manageReferenceProfileLibrary();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -178,8 +213,20 @@ private:
     /** Puts the profile selectors beside the recipe selector when they fit, else on their own row. */
     void placeProfileSelectors();
     RecipeCharacterCache &characterStore();
+    /** Connects the coach card and the impact button (InsightsTabCoach.cpp). */
+    void connectCoach();
+    /** Creates the reference panel in its host and connects its requests (InsightsTabReference.cpp). */
+    void buildReferenceProfilePanel();
+    /** Hands the library's active profiles to the workbench; the library is read from disk once. */
+    void syncReferenceProfiles();
+    /** Redraws the reference panel for the selected recipe. */
+    void renderReferenceProfilePanel();
+    /** Runs a confirmed reassignment or acknowledgement chosen by the action rules. */
+    void runReferenceAction(const InsightsReferenceAction &action, bool reportReassignFailure);
 
     InsightsWorkbench *m_workbench = nullptr;
+    ReferenceProfilePanel *m_referencePanel = nullptr;
+    ControlledImpactRunner m_controlledImpactRunner;
     RecipeCharacterCache *m_sharedCharacterStore = nullptr;
     std::unique_ptr<RecipeCharacterCache> m_ownCharacterStore;
 

@@ -154,6 +154,7 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
         g.popupClassLabel->setText(cards.subLineText);
         if (cards.subLineKind == 1) {
             g.popupClassLabel->setProperty("insightsMutedStyle", QVariant());
+            g.popupClassLabel->setProperty("role", QVariant());
             g.popupClassLabel->setStyleSheet(QString());
             g.popupClassLabel->setWordWrap(true);
         } else if (cards.subLineKind == 2) {
@@ -533,11 +534,19 @@ void InsightsTab::connectDetailActions()
     };
     connectMenu(g.compositionHelpButton, compositionMetricMenu());
     connectMenu(g.structureHelpButton, structureMetricMenu());
+    if (g.performanceBreakdownHelpButton) {
+        connect(g.performanceBreakdownHelpButton, &QToolButton::clicked, this,
+                [this] { showMetricExplanation(int(DiagnosisMetric::RecipeQuality)); });
+    }
     if (g.performanceBreakdownButton) {
         connect(g.performanceBreakdownButton, &QPushButton::clicked, this, [this] {
-            const RecipeCompositionInsight &insight = m_workbench->displayState()->insight;
-            if (insight.breakdownValid())
-                RecipePerformanceBreakdownDialog::showBreakdown(this, insight.performanceBreakdown);
+            const InsightsDisplayState state = m_workbench->displayState();
+            if (!state->insight.breakdownValid())
+                return;
+            RecipePerformanceBreakdownDialog::showBreakdown(
+                this, state->insight.performanceBreakdown, std::nullopt,
+                [this] { openControlledIngredientImpact(QString(), ControlledImpactMode::Remove); },
+                makeDisplayScores(&state->insight, &state->workingCopy));
         });
     }
 }

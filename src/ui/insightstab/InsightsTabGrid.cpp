@@ -18,6 +18,8 @@
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/InsightsAminoCards.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -926,11 +928,62 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     const InsightCardParts breakdown =
         makeInsightCard(host, tr("Recipe Performance Breakdown"), QStringLiteral(":/icons/kpi_function.svg"));
     m_grid.performanceBreakdownCard = breakdown.frame;
+    m_grid.performanceBreakdownHelpButton = addHeaderHelpButton(
+        breakdown, tr("Explain the Recipe Quality score using existing analysis ledgers."));
     m_grid.performanceBreakdownBody = makeBodyLabel(QString(), breakdown.frame);
     breakdown.bodyLayout->addWidget(m_grid.performanceBreakdownBody);
     m_grid.performanceBreakdownButton = new QPushButton(tr("View performance breakdown"), breakdown.frame);
     m_grid.performanceBreakdownButton->setProperty("role", QStringLiteral("secondary"));
     breakdown.bodyLayout->addWidget(m_grid.performanceBreakdownButton, 0, Qt::AlignLeft);
+    m_grid.analyzeImpactButton = new QPushButton(tr("Analyze ingredient impact…"), breakdown.frame);
+    m_grid.analyzeImpactButton->setProperty("role", QStringLiteral("secondary"));
+    breakdown.bodyLayout->addWidget(m_grid.analyzeImpactButton, 0, Qt::AlignLeft);
+
+    // Recipe Coach: focus row, header, up to three opportunity cards, the settled ones below.
+    const InsightCardParts coach =
+        makeInsightCard(host, QCoreApplication::translate("RecipeCoach", "Recipe Coach"),
+                        QStringLiteral(":/icons/kpi_improve.svg"));
+    oneLineTitle(coach.titleLabel);
+    m_grid.coachCard = coach.frame;
+    m_grid.coachCard->setProperty("insightsCardId", QStringLiteral("coachCard"));
+    auto *focusRow = new QHBoxLayout();
+    focusRow->setContentsMargins(0, 0, 0, 0);
+    focusRow->setSpacing(UiScale::spacing());
+    focusRow->addWidget(new QLabel(QCoreApplication::translate("RecipeCoach", "Focus:"), coach.frame));
+    m_grid.coachFocusCombo = new QComboBox(coach.frame);
+    m_grid.coachFocusCombo->setObjectName(QStringLiteral("coachFocusCombo"));
+    const char *const goals[] = {QT_TRANSLATE_NOOP("RecipeCoach", "General"),
+                                 QT_TRANSLATE_NOOP("RecipeCoach", "Maximum attraction"),
+                                 QT_TRANSLATE_NOOP("RecipeCoach", "Hard hookbait"),
+                                 QT_TRANSLATE_NOOP("RecipeCoach", "Fast leakage"),
+                                 QT_TRANSLATE_NOOP("RecipeCoach", "Balanced food bait"),
+                                 QT_TRANSLATE_NOOP("RecipeCoach", "Winter bait"),
+                                 QT_TRANSLATE_NOOP("RecipeCoach", "Long-session bait")};
+    for (int goal = 0; goal < 7; ++goal)
+        m_grid.coachFocusCombo->addItem(QCoreApplication::translate("RecipeCoach", goals[goal]), goal);
+    focusRow->addWidget(m_grid.coachFocusCombo);
+    focusRow->addStretch(1);
+    coach.bodyLayout->addLayout(focusRow);
+    m_grid.coachHintLabel = makeBodyLabel(QString(), coach.frame);
+    m_grid.coachHintLabel->setObjectName(QStringLiteral("coachHintLabel"));
+    coach.bodyLayout->addWidget(m_grid.coachHintLabel);
+    m_grid.coachItemsHost = new QWidget(coach.frame);
+    m_grid.coachItemsLayout = new QVBoxLayout(m_grid.coachItemsHost);
+    m_grid.coachItemsLayout->setContentsMargins(0, 0, 0, 0);
+    m_grid.coachItemsLayout->setSpacing(UiScale::spacing());
+    coach.bodyLayout->addWidget(m_grid.coachItemsHost);
+    m_grid.coachViewAllButton =
+        new QPushButton(QCoreApplication::translate("RecipeCoach", "View all recommendations"), coach.frame);
+    m_grid.coachViewAllButton->setObjectName(QStringLiteral("coachViewAllButton"));
+    m_grid.coachViewAllButton->setProperty("role", QStringLiteral("secondary"));
+    m_grid.coachViewAllButton->hide();
+    coach.bodyLayout->addWidget(m_grid.coachViewAllButton, 0, Qt::AlignLeft);
+    m_grid.coachMoreHost = new QWidget(coach.frame);
+    m_grid.coachMoreLayout = new QVBoxLayout(m_grid.coachMoreHost);
+    m_grid.coachMoreLayout->setContentsMargins(0, 0, 0, 0);
+    m_grid.coachMoreLayout->setSpacing(UiScale::spacing() / 2);
+    m_grid.coachMoreHost->hide();
+    coach.bodyLayout->addWidget(m_grid.coachMoreHost);
 
     m_grid.hookbaitSection = new HookbaitAnalysisV2Section(host);
     m_grid.hookbaitSection->setSignalAdvantageEnabled(true);
@@ -941,7 +994,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     for (QFrame *card : {m_grid.optimizationRequirementsCard, m_grid.suggestedImprovementsCard,
                          m_grid.limitingAminoCard, m_grid.freeAminoCard,
                          m_grid.improvementSuggestionsCard, m_grid.recipeExplanationCard,
-                         m_grid.performanceBreakdownCard})
+                         m_grid.performanceBreakdownCard, m_grid.coachCard})
         card->hide();
     for (QWidget *card : {static_cast<QWidget *>(m_grid.optimizationRequirementsCard),
                           static_cast<QWidget *>(m_grid.suggestedImprovementsCard),
@@ -950,6 +1003,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
                           static_cast<QWidget *>(m_grid.improvementSuggestionsCard),
                           static_cast<QWidget *>(m_grid.recipeExplanationCard),
                           static_cast<QWidget *>(m_grid.performanceBreakdownCard),
+                          static_cast<QWidget *>(m_grid.coachCard),
                           static_cast<QWidget *>(m_grid.hookbaitSection),
                           static_cast<QWidget *>(m_grid.wafterCandidateSection)})
         m_grid.fullWidthLayout->addWidget(card);

@@ -91,6 +91,7 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
     inputs.isLab = InsightsRecipeRules::isLabRecipeName(run.recipeName);
     inputs.shelfLifeBefore = m_runShelfTexts.first;
     inputs.shelfLifeAfter = m_runShelfTexts.second;
+    inputs.limitationText = m_workbench->runLimitationText();
     OptimizationPreviewDialog dialog(result, inputs, this);
     const int choice = dialog.choose();
     if (choice == OptimizationPreviewDialog::AddMissing) {
@@ -129,4 +130,7 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
             bar->setValue(std::max(0, std::min(scroll, bar->maximum())));
         });
     }
+    // After the refresh the apply causes: the recipe as it now stands, analysed afresh, beside the optimizer's delta.
+    const int goal = m_workbench->runIdentity().optimizationProfile;
+    QTimer::singleShot(0, this, [this, result, index, goal] { (void)m_workbench->logPostApplyAudit(result, index, goal); });
 }

@@ -570,7 +570,7 @@ void TestLimitingFactorAnalysis::panelParts()
     const QStringList parts = htmlParts(panelHtml(finalized(findings), options));
     QCOMPARE(parts.size(), 3 + (additional ? 1 : 0) + lines);
     QCOMPARE(parts.at(0), QStringLiteral("<b>What limits this recipe?</b>"));
-    QCOMPARE(parts.at(1), QStringLiteral("<span style=\"color:palette(mid);\">%1</span>").arg(panelNote()));
+    QCOMPARE(parts.at(1), QStringLiteral("<small>%1</small>").arg(panelNote()));
     if (findingCount == 0)
         QCOMPARE(parts.at(2), QStringLiteral("No limiting factors detected"));
     else
@@ -583,9 +583,9 @@ void TestLimitingFactorAnalysis::panelSingleFindingHtml()
     const LimitingFactorResult result = finalized({limitation(QStringLiteral("a.b.c"))});
     QCOMPARE(panelHtml(result, LimitingFactorPanelOptions()),
              QStringLiteral("<b>What limits this recipe?</b><br/>"
-                            "<span style=\"color:palette(mid);\">A limiting factor currently constrains improvement "
+                            "<small>A limiting factor currently constrains improvement "
                             "under the QVN model. It does not automatically mean the recipe is poor, or that a high or "
-                            "above-target metric is a failure.</span><br/>"
+                            "above-target metric is a failure.</small><br/>"
                             "Main limiting factor: Title of a.b.c<br/>"
                             "Low: Title of a.b.c \u2014 Detail of a.b.c [Amino analysis]"));
 }

@@ -4,14 +4,20 @@
 #include "ui/explain/InsightsCardDetailsDialog.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/InsightsWorkbench.h"
+#include "workbench/InsightsCoach.h"
+#include "core/ReferenceProfile.h"
+#include "reference/ui/ReferenceProfilePanel.h"
+#include "reference/ui/ReferenceProfileTargetDiffDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolButton>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -86,6 +92,13 @@ private slots:
     void labNoticeShownForLabRecipes();
     void recipeListSelectorKeepsSelection();
     void detailActionsOpenOnlyWithContent();
+    void secondaryTextsTakeTheThemeColour_data();
+    void secondaryTextsTakeTheThemeColour();
+    void referencePanelRequestsReachTheRecipe();
+    void coachControlledAnalysis_data();
+    void coachControlledAnalysis();
+    void coachCardDismissAndRestore();
+    void recipeQualityExplanationOpensDirectly();
 };
 
 void TestInsightsTab::columnPlan_data()
@@ -348,6 +361,258 @@ void TestInsightsTab::detailActionsOpenOnlyWithContent()
     // The data confidence details open on every click, also before the first refresh.
     grid.dataConfidenceDetailsButton->click();
     QCOMPARE(opened, 1);
+}
+
+void TestInsightsTab::secondaryTextsTakeTheThemeColour_data()
+{
+    QTest::addColumn<QString>("label");
+    for (const char *name : {"scoreDescription", "goalResultCaption", "goalResultNote", "dataConfidenceTitle",
+                             "dataConfidenceNote", "labNotice"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestInsightsTab::secondaryTextsTakeTheThemeColour()
+{
+    QFETCH(QString, label);
+    InsightsTab tab;
+    const InsightsGridWidgets &grid = tab.grid();
+    const QHash<QString, QLabel *> labels = {{QStringLiteral("scoreDescription"), grid.scoreDescriptionLabel},
+                                             {QStringLiteral("goalResultCaption"), grid.goalResultCaptionLabel},
+                                             {QStringLiteral("goalResultNote"), grid.goalResultNoteLabel},
+                                             {QStringLiteral("dataConfidenceTitle"), grid.dataConfidenceTitleLabel},
+                                             {QStringLiteral("dataConfidenceNote"), grid.dataConfidenceNoteLabel},
+                                             {QStringLiteral("labNotice"), tab.labNoticeLabel()}};
+    QLabel *shown = labels.value(label);
+    QVERIFY(shown);
+    // The colour comes from the theme's role rule (checked for contrast there), never a colour of its own,
+    // which would keep the theme that was active when the tab was built.
+    QCOMPARE(shown->property("role").toString(), QStringLiteral("secondary-text"));
+    QVERIFY2(!shown->styleSheet().contains(QLatin1String("color")), qPrintable(shown->styleSheet()));
+}
+
+void TestInsightsTab::referencePanelRequestsReachTheRecipe()
+{
+    InsightsTab tab;
+    ReferenceProfilePanel *panel = tab.referenceProfilePanel();
+    QVERIFY(panel);
+    QCOMPARE(panel->parentWidget(), tab.grid().referenceProfilePanelHost);
+
+    ReferenceProfile balanced;
+    balanced.profileId = QStringLiteral("balanced");
+    balanced.displayName = QStringLiteral("Balanced");
+    ReferenceProfile popup = balanced;
+    popup.profileId = QStringLiteral("popup");
+    popup.displayName = QStringLiteral("Pop-up");
+    tab.workbench()->setReferenceProfiles({balanced, popup});
+    Recipe recipe = makeRecipe(QStringLiteral("Pop"));
+    recipe.referenceProfileSelection = makeReferenceProfileSelection(balanced, ReferenceSelectionSource::UserSelected);
+    tab.workbench()->setRecipes({recipe});
+    QSignalSpy changes(&tab, &InsightsTab::referenceProfileSelectionChanged);
+
+    // Another profile asks for confirmation first; Cancel keeps the selection.
+    QString opened;
+    QTimer::singleShot(50, &tab, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    tab.acceptSuggestedReferenceProfile(QStringLiteral("popup"));
+    QCOMPARE(opened, QStringLiteral("ReferenceProfileTargetDiffDialog"));
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(tab.workbench()->recipes().first().referenceProfileSelection.profileId, QStringLiteral("balanced"));
+
+    // The panel's clear request empties the selection, announced once.
+    emit panel->clearProfileRequested();
+    QCOMPARE(changes.size(), 1);
+    QVERIFY(!changes.first().at(1).value<ReferenceProfileSelection>().hasSelection());
+}
+
+namespace {
+
+/** One opportunity whose action opens the controlled analysis of "Fishmeal". */
+RecipeCoachState controlledOpportunityState(int count)
+{
+    RecipeCoachState state;
+    state.valid = true;
+    state.evidenceFingerprint = QStringLiteral("fixed");
+    for (int i = 1; i <= count; ++i) {
+        RecipeCoachOpportunity o = RecipeCoach::makeOpportunity(
+            QStringLiteral("o%1").arg(i), RecipeCoachDomain::StructureHardness, QStringLiteral("Opportunity %1").arg(i),
+            QString(), QString());
+        RecipeCoachAction action = RecipeCoach::makeAction(RecipeCoachActionKind::OpenControlledIngredientAnalysis);
+        action.ingredientId = QStringLiteral("fm");
+        action.mode = QStringLiteral("Quantity");
+        o.actions = {action};
+        state.opportunities.append(o);
+    }
+    return state;
+}
+
+} // namespace
+
+void TestInsightsTab::coachControlledAnalysis_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("duringDialog");
+    QTest::addColumn<bool>("ran");
+    QTest::addColumn<bool>("confirmApply");
+    QTest::addColumn<int>("emittedIndex");
+    QTest::addColumn<int>("messageBoxes");
+    QTest::addColumn<int>("status");
+
+    const int untouched = int(RecipeCoachStatus::NotInvestigated);
+    const int completed = int(RecipeCoachStatus::ControlledAnalysisCompleted);
+    QTest::newRow("closed without a run") << "Base" << "" << false << false << -1 << 0 << untouched;
+    QTest::newRow("ran, not applied") << "Base" << "" << true << false << -1 << 0 << completed;
+    QTest::newRow("applied") << "Base" << "" << true << true << 0 << 0 << completed;
+    QTest::newRow("moved in the list") << "Base" << "move" << true << true << 1 << 0 << completed;
+    QTest::newRow("edited meanwhile") << "Base" << "edit" << true << true << -1 << 1 << completed;
+    QTest::newRow("removed meanwhile") << "Base" << "remove" << true << true << -1 << 1 << completed;
+    QTest::newRow("lab recipe") << "[Lab] Base" << "" << true << true << -1 << 1 << completed;
+}
+
+void TestInsightsTab::coachControlledAnalysis()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, duringDialog);
+    QFETCH(bool, ran);
+    QFETCH(bool, confirmApply);
+    QFETCH(int, emittedIndex);
+    QFETCH(int, messageBoxes);
+    QFETCH(int, status);
+
+    TabFixture fixture;
+    fixture.tab.workbench()->setCoachBuilder(
+        [](const RecipeCompositionInsight &, RecipeCoachGoal) { return controlledOpportunityState(1); });
+    Recipe base = makeRecipe(name);
+    base.baitType = QStringLiteral("popup");
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    fixture.tab.setRecipes({base, makeRecipe(QStringLiteral("Other"))});
+    QSignalSpy applied(&fixture.tab, &InsightsTab::recipeOptimized);
+
+    int boxes = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &fixture.tab, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->close();
+        }
+    });
+    closer.start(20);
+
+    QString analysedType;
+    int givenMode = -1;
+    QString givenIngredient;
+    fixture.tab.setControlledImpactRunner([&](QWidget *, const InsightsControlledLaunch &launch, const QString &ingredient,
+                                              ControlledImpactMode mode,
+                                              const std::function<void(int, const Recipe &)> &apply) {
+        analysedType = launch.recipe.baitType;
+        givenMode = int(mode);
+        givenIngredient = ingredient;
+        Recipe edited = base;
+        edited.items.first().gramsPerKg = 900.0;
+        if (duringDialog == QLatin1String("move"))
+            fixture.tab.setRecipes({makeRecipe(QStringLiteral("Other")), base});
+        else if (duringDialog == QLatin1String("edit"))
+            fixture.tab.setRecipes({edited, makeRecipe(QStringLiteral("Other"))});
+        else if (duringDialog == QLatin1String("remove"))
+            fixture.tab.setRecipes({makeRecipe(QStringLiteral("Other"))});
+        if (confirmApply)
+            apply(launch.recipeIndex, edited);
+        return ran;
+    });
+    const RecipeCoachAction action = fixture.tab.workbench()->coach().state().opportunities.first().actions.first();
+    fixture.tab.executeCoachAction(action, QStringLiteral("o1"));
+
+    QCOMPARE(analysedType, QStringLiteral("popup"));
+    QCOMPARE(givenMode, int(ControlledImpactMode::Quantity));
+    QCOMPARE(givenIngredient, QStringLiteral("fm"));
+    QCOMPARE(boxes, messageBoxes);
+    QCOMPARE(applied.size(), emittedIndex < 0 ? 0 : 1);
+    if (emittedIndex >= 0) {
+        QCOMPARE(applied.first().at(0).toInt(), emittedIndex);
+        QCOMPARE(applied.first().at(1).value<Recipe>().items.first().gramsPerKg, 900.0);
+    }
+    if (duringDialog.isEmpty())
+        QCOMPARE(int(fixture.tab.workbench()->coach().state().opportunities.first().status), status);
+}
+
+void TestInsightsTab::coachCardDismissAndRestore()
+{
+    TabFixture fixture;
+    fixture.tab.workbench()->setCoachBuilder(
+        [](const RecipeCompositionInsight &, RecipeCoachGoal) { return controlledOpportunityState(4); });
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("Base"))});
+    const InsightsGridWidgets &grid = fixture.tab.grid();
+    QVERIFY(grid.coachCard->isVisible());
+    QCOMPARE(grid.coachHintLabel->text(), QStringLiteral("4 active priorities remaining."));
+    QVERIFY(grid.coachViewAllButton->isVisible());
+    const auto cards = [&grid] {
+        // The cards of the previous drawing leave through deferred deletion.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QList<QFrame *> shown;
+        for (QFrame *frame : grid.coachItemsHost->findChildren<QFrame *>(Qt::FindDirectChildrenOnly)) {
+            if (frame->property("coachOpportunityId").isValid())
+                shown.append(frame);
+        }
+        return shown;
+    };
+    QCOMPARE(cards().size(), 3);
+
+    QPushButton *dismiss = nullptr;
+    for (QPushButton *button : cards().first()->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("Dismiss"))
+            dismiss = button;
+    }
+    QVERIFY(dismiss);
+    dismiss->click();
+    QCOMPARE(grid.coachHintLabel->text(), QStringLiteral("3 active priorities remaining."));
+    QVERIFY(!grid.coachViewAllButton->isVisible());
+    QVERIFY(grid.coachMoreHost->isVisible());
+    QCOMPARE(cards().size(), 3);
+    QPushButton *restore = nullptr;
+    for (QPushButton *button : grid.coachMoreHost->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("Restore recommendation"))
+            restore = button;
+    }
+    QVERIFY(restore);
+    restore->click();
+    QCOMPARE(grid.coachHintLabel->text(), QStringLiteral("4 active priorities remaining."));
+    QVERIFY(!grid.coachMoreHost->isVisible());
+}
+
+void TestInsightsTab::recipeQualityExplanationOpensDirectly()
+{
+    TabFixture fixture;
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    QStringList opened;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &fixture.tab, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            QString texts;
+            for (QLabel *label : modal->findChildren<QLabel *>())
+                texts += label->text() + QLatin1Char('|');
+            opened.append(QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char('|') + texts);
+            modal->close();
+        }
+    });
+    closer.start(20);
+    QToolButton *help = fixture.tab.grid().performanceBreakdownHelpButton;
+    QVERIFY(help);
+    // Nothing analysed yet: nothing to explain.
+    help->click();
+    QVERIFY(opened.isEmpty());
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("Base"))});
+    help->click();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY2(opened.first().startsWith(QStringLiteral("MetricExplanationDialog|")), qPrintable(opened.first()));
+    QVERIFY2(opened.first().contains(QStringLiteral("Recipe Quality")), qPrintable(opened.first()));
 }
 
 QTEST_MAIN(TestInsightsTab)
