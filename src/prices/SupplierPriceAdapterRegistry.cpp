@@ -1,8 +1,11 @@
 #include "prices/SupplierPriceAdapterRegistry.h"
 
 #include "prices/adapters/BaitServicePriceAdapter.h"
+#include "prices/adapters/EuroShopAdapters.h"
+#include "prices/adapters/ItalianShopAdapters.h"
 #include "prices/adapters/JohnBakerBaitsPriceAdapter.h"
 #include "prices/adapters/JtlShopAdapters.h"
+#include "prices/adapters/PolishShopAdapters.h"
 #include "prices/adapters/ShopifyProductJsonAdapters.h"
 #include "prices/adapters/WooCommerceForwardingAdapters.h"
 
@@ -38,6 +41,14 @@ const QList<SupplierPriceAdapterRegistryEntry> &supplierPriceAdapterRegistry()
         {25, "BlakesBaitsPriceAdapter", make<BlakesBaitsPriceAdapter>},
         {27, "JohnBakerBaitsPriceAdapter", make<JohnBakerBaitsPriceAdapter>},
         {28, "RollinBaitsPriceAdapter", make<RollinBaitsPriceAdapter>},
+        {50, "SklepMietusPriceAdapter", make<SklepMietusPriceAdapter>},
+        {51, "CarpCityPriceAdapter", make<CarpCityPriceAdapter>},
+        {52, "PagliariniFishingPriceAdapter", make<PagliariniFishingPriceAdapter>},
+        {53, "PreZooPriceAdapter", make<PreZooPriceAdapter>},
+        {54, "FreedomBaitsPriceAdapter", make<FreedomBaitsPriceAdapter>},
+        {55, "CarpLabPriceAdapter", make<CarpLabPriceAdapter>},
+        {56, "LaMincioPriceAdapter", make<LaMincioPriceAdapter>},
+        {57, "CarpbaitPriceAdapter", make<CarpbaitPriceAdapter>},
     };
     return entries;
 }

@@ -22,6 +22,14 @@ const QList<SupplierShopHost> &supplierShopHosts()
         {25, "blakesbaits.co.uk", false},
         {27, "johnbakerbaits.co.uk", false},
         {28, "rollinbaits.co.uk", false},
+        {50, "sklep-mietus.pl", false},
+        {51, "carpcity.pl", false},
+        {52, "pagliarinifishing.it", false},
+        {53, "pre-zoo.it", false},
+        {54, "freedombaits.it", false},
+        {55, "carplab.it", false},
+        {56, "lamincio.it", false},
+        {57, "carpbait.it", false},
     };
     return hosts;
 }
