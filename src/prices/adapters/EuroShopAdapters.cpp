@@ -325,8 +325,8 @@ SupplierPriceCheckStatus FreedomBaitsPriceAdapter::parse(const QByteArray &body,
     double amount = 0.0;
     QString unit;
     if (!SupplierPriceExtraction::parsePackSize(title, &amount, &unit)) {
-        if (product.contains(QLatin1String("lowPrice")) || product.contains(QLatin1String(" - €"))
-            || product.contains(QLatin1String("€7.50 -")))
+        if (product.contains(QLatin1String("lowPrice")) || product.contains(QStringLiteral(" - €"))
+            || product.contains(QStringLiteral("€7.50 -")))
             return fail(candidates, diagnostic, S::AmbiguousPrice,
                         kFreedom + QLatin1String(": range without Formato prices"));
         return fail(candidates, diagnostic, S::MissingPackSize, kFreedom + QLatin1String(": commercial package missing"));
