@@ -2,6 +2,7 @@
 
 #include "prices/adapters/BaitServicePriceAdapter.h"
 #include "prices/adapters/EuroShopAdapters.h"
+#include "prices/adapters/HungarianShopAdapters.h"
 #include "prices/adapters/ItalianShopAdapters.h"
 #include "prices/adapters/JohnBakerBaitsPriceAdapter.h"
 #include "prices/adapters/JtlShopAdapters.h"
@@ -49,6 +50,12 @@ const QList<SupplierPriceAdapterRegistryEntry> &supplierPriceAdapterRegistry()
         {55, "CarpLabPriceAdapter", make<CarpLabPriceAdapter>},
         {56, "LaMincioPriceAdapter", make<LaMincioPriceAdapter>},
         {57, "CarpbaitPriceAdapter", make<CarpbaitPriceAdapter>},
+        {58, "SensationBaitsPriceAdapter", make<SensationBaitsPriceAdapter>},
+        {59, "TtmBioPriceAdapter", make<TtmBioPriceAdapter>},
+        {60, "SCarpProductPriceAdapter", make<SCarpProductPriceAdapter>},
+        {61, "CarpmaniaHuPriceAdapter", make<CarpmaniaHuPriceAdapter>},
+        {62, "CarpHunterHuPriceAdapter", make<CarpHunterHuPriceAdapter>},
+        {63, "ExtremeFishingHuPriceAdapter", make<ExtremeFishingHuPriceAdapter>},
     };
     return entries;
 }
@@ -58,7 +65,10 @@ std::vector<std::unique_ptr<SupplierPriceAdapter>> createAdapters()
     std::vector<std::unique_ptr<SupplierPriceAdapter>> adapters;
     const QList<SupplierPriceAdapterRegistryEntry> &entries = supplierPriceAdapterRegistry();
     adapters.reserve(std::size_t(entries.size()));
-    for (const SupplierPriceAdapterRegistryEntry &entry : entries)
-        adapters.push_back(entry.factory());
+    for (const SupplierPriceAdapterRegistryEntry &entry : entries) {
+        // A factory that gives nothing leaves its shop's pages to the generic reader.
+        if (std::unique_ptr<SupplierPriceAdapter> adapter = entry.factory())
+            adapters.push_back(std::move(adapter));
+    }
     return adapters;
 }

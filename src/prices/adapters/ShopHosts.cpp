@@ -30,6 +30,12 @@ const QList<SupplierShopHost> &supplierShopHosts()
         {55, "carplab.it", false},
         {56, "lamincio.it", false},
         {57, "carpbait.it", false},
+        {58, "sensationbaits.hu", false},
+        {59, "ttm-bio.hu", false},
+        {60, "s-carp.hu", false},
+        {61, "carpmania.hu", false},
+        {62, "carphunter.hu", false},
+        {63, "extremefishing.hu", false},
     };
     return hosts;
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the page fixtures of the Polish, Italian and euro shop adapters:
+"""Writes the page fixtures of the Polish, Italian, euro and Hungarian shop adapters:
 complete pages in each shop's markup with menus, a cookie notice, related
 products and footer scripts around the product, written for these tests (not
 taken from any shop). Run it from this folder after changing it; the pages are
@@ -10,6 +10,8 @@ import json
 WORDS = {
     "pl": ("Kulki proteinowe Pellet Zanęta Dip Booster Przynęta Kukurydza Konopie Orzech tygrysi Krill Halibut "
            "Ochotka Scopex Truskawka Ananas Wanilia Czosnek Wątroba Mączka rybna").split(),
+    "hu": ("Bojli Pellet Etetőanyag Aroma Dip Booster Kukorica Kender Tigrismogyoró Krill Halliszt Vajsav Eper "
+           "Ananász Vanília Fokhagyma Máj Méz Csali Horogcsali").split(),
     "it": ("Boilies Pastura Pellet Granaglie Mais Canapa Tigernut Fragola Ananas Vaniglia Krill Calamaro Cozza "
            "Aglio Farina Pesce Miele Liquido Attrattore Innesco").split(),
 }
@@ -29,7 +31,8 @@ def page(lang, title, product, related="", blocks=80, seed=1, footer="", head_ex
     menu = "".join(f'<li><a href="/k/{i}">{WORDS[lang][i]}</a><ul>'
                    + "".join(f'<li><a href="/k/{i}/{j}">{WORDS[lang][(i + j) % 20]} {j}</a></li>' for j in range(8))
                    + "</ul></li>" for i in range(12))
-    cookie = ("Ta strona używa plików cookie." if lang == "pl" else "Questo sito utilizza cookie.")
+    cookie = {"pl": "Ta strona używa plików cookie.", "it": "Questo sito utilizza cookie.",
+              "hu": "Ez a weboldal sütiket használ."}[lang]
     return f"""<!DOCTYPE html>
 <html lang="{lang}">
 <head>
@@ -221,3 +224,91 @@ carpbait_product = (
     '<input type="radio" name="Confezione" value="5 kg"></fieldset>'
     f'<script type="application/json">{json.dumps(carpbait_variants)}</script></variant-radios></div>')
 write("carpbait_variant_radios.html", page("it", "Boilies Scopex – Carpbait", carpbait_product, seed=17))
+
+
+# Sensation Baits: the product form with property rows, a courier table below it.
+sensation_product = """
+<h1>Sensation Halibut Pellet</h1>
+<div class="price-headline">Ár: 4.990 Ft</div>
+<form class="product-order-form" id="product_form" method="post" action="/kosar">
+<select name="property_id" id="property_select">
+<option value="2">5 kg&nbsp;<small>(3.998 Ft/kg)</small></option>
+<option value="1">1 kg <br /> (4.990 Ft/kg)</option>
+<option value="3">Ajándék póló</option>
+</select>
+<input type="hidden" name="property_price_1" value="4.990">
+<input type="hidden" name="property_price_2" value="19.990|1">
+<input type="hidden" name="property_price_3" value="0">
+<input type="number" name="quantity" value="1">
+</form>
+<p class="dosage">Adagolás: 50 g / kg etetőanyag</p>
+<h2>Szállítás</h2>
+<table class="shipping"><tr><td>Futárszolgálattal</td><td>1.490 Ft</td></tr>
+<tr><td><select><option value="9">10 kg</option></select><input name="property_price_9" value="2.990"></td></tr></table>
+"""
+write("sensationbaits_property_rows.html", page("hu", "Sensation Halibut Pellet", sensation_product, seed=19))
+
+# TTM-Bio: WooCommerce title package, the price in a bdi, an empty mini-cart amount before it.
+ttm_product = """
+<div class="widget_shopping_cart"><span class="woocommerce-Price-amount amount"><bdi>0&nbsp;Ft</bdi></span></div>
+<div class="product type-product instock">
+<h1 class="product_title entry-title">Vajsav 1 kg</h1>
+<p class="price"><span class="woocommerce-Price-amount amount"><bdi>12&#44;990&nbsp;<span class="woocommerce-Price-currencySymbol">Ft</span></bdi></span></p>
+<p class="unit-price">12 990 Ft/kg</p>
+<p class="stock in-stock">Raktáron</p>
+<div class="sku_wrapper">Cikkszám: TTM-VS-1</div>
+</div>
+"""
+write("ttmbio_title_package.html", page("hu", "Vajsav 1 kg – TTM-Bio", ttm_product, seed=21))
+
+# S-Carp Product: the package selector with a selected option, reviews that mention other prices.
+scarp_product = """
+<h1>S-Carp Bojli Eper 20 mm</h1>
+<section class="termek-ertekeles"><h3>Vélemények</h3>
+<p>Az 5 kg-os kiszerelés <span id="KiszerelesAr">17 990 Ft</span> volt a múlt hónapban.</p></section>
+<div class="termek-adatok">
+<label for="TermekKiszerelesDI">Kiszerelés</label>
+<select name="kiszereles" id="TermekKiszerelesDI">
+<option value="1">1 kg</option>
+<option value="2" selected="selected">2,5 kg</option>
+<option value="5">5 kg</option>
+</select>
+<span class="ar" id="KiszerelesAr">8 490 Ft</span>
+<input type="number" name="db" value="3">
+</div>
+<div class="ertekeles-tartalom">Nagyon jó, 1 kg 3 990 Ft-ért is megérte.</div>
+"""
+write("scarp_kiszereles.html", page("hu", "S-Carp Bojli Eper 20 mm", scarp_product, seed=23))
+
+# Carpmania Sport: UNAS page, a breadcrumb block first, the package from the current-package link.
+carpmania_product = (
+    ld({"@context": "https://schema.org", "@type": "BreadcrumbList",
+        "itemListElement": [{"@type": "ListItem", "position": 1, "name": "Bojlik"}]})
+    + ld({"@context": "https://schema.org", "@type": "Product", "name": "Carpmania Krill bojli",
+          "offers": {"@type": "Offer", "price": "12990", "priceCurrency": "HUF",
+                     "availability": "https://schema.org/InStock"}})
+    + '<h1 class="artdet__name">Carpmania Krill bojli 20 mm</h1>'
+      '<div class="artdet__price">12 990 Ft</div><div class="artdet__unit-price">12 990 Ft/kg</div>'
+      '<div class="artdet__variants"><a class="variant current" data-is-base="true" href="/spd/CMK-1/Carpmania-Krill-bojli-1kg">1 kg</a>'
+      '<a class="variant" href="/spd/CMK-5/Carpmania-Krill-bojli-5kg">5 kg</a></div>'
+      '<p class="shipping">Szállítási díj: 1 990 Ft</p>')
+write("carpmania_is_base.html", page("hu", "Carpmania Krill bojli", carpmania_product, seed=25))
+
+# CarpHunter: UNAS page, the package in the heading after a per-bag size.
+carphunter_product = (
+    ld({"@context": "https://schema.org", "@type": "Product", "name": "Pellet 2 kg/zsák 800 g",
+        "offers": {"@type": "Offer", "price": "2490", "priceCurrency": "HUF"}})
+    + '<h1>Halibut Pellet 2 kg/zsák 800 g</h1><div class="price">2 490 Ft</div>'
+      '<div class="loyalty">Hűségpont: 25</div><select class="sibling-weights"><option>5 kg</option></select>')
+write("carphunter_h1_package.html", page("hu", "Halibut Pellet 800 g", carphunter_product, seed=27))
+
+# ExtremeFishing: ShopRenter parameter table, an inquiry note in the stock box.
+extreme_product = (
+    ld({"@context": "https://schema.org", "@type": "Product", "name": "Extreme Dip Eper",
+        "offers": {"@type": "Offer", "price": 1990, "priceCurrency": "HUF"}})
+    + '<h1>Extreme Dip Eper</h1><div class="product-price">1 990 Ft</div>'
+      '<table class="product-parameter-table"><tr><td class="param-label"><strong>Cikkszám:</strong></td><td>XF-D-1</td></tr>'
+      '<tr><td class="param-label"><span>Kiszerelés:</span></td><td>150 ml</td></tr>'
+      '<tr><td>Kifutás dátuma</td><td>2026.12.31</td></tr></table>'
+      '<div class="stock-box">Érdeklődjön telefonon!</div>')
+write("extremefishing_parameter_table.html", page("hu", "Extreme Dip Eper", extreme_product, seed=29))
