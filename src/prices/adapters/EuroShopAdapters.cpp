@@ -36,7 +36,7 @@ struct FreedomPatterns
     QRegularExpression priceParagraph{QStringLiteral(
         "(?is)<(?:p|div)\\b[^>]*class\\s*=\\s*[\"'][^\"']*\\b(?:price|summary)[^\"']*[\"'][^>]*>(.*?)</(?:p|div)>")};
     QRegularExpression jsonLd{QStringLiteral(
-        "(?is)<script\\b[^>]*type\\s*=\\s*[\"']application/ld\\+json[\"'][^>]*>(.*?)</script>")};
+        "(?is)<script\\b[^>]*type\\s*=\\s*[\"']application/ld\\+json[\"'][^>]*>")};
     QRegularExpression tag{QStringLiteral("<[^>]+>")};
 };
 
@@ -49,7 +49,7 @@ const FreedomPatterns &freedom()
 struct CarpLabPatterns
 {
     QRegularExpression jsonLd{QStringLiteral(
-        "(?is)<script[^>]+type\\s*=\\s*[\"']application/ld\\+json[\"'][^>]*>(.*?)</script>")};
+        "(?is)<script[^>]+type\\s*=\\s*[\"']application/ld\\+json[\"'][^>]*>")};
 };
 
 const CarpLabPatterns &carpLab()
@@ -123,9 +123,8 @@ QJsonArray asList(const QJsonValue &value)
 /** The price and currency of the one offer of the first Product item that has exactly one. */
 bool singleOfferJsonLdPrice(const QString &html, double *price, QString *currency)
 {
-    QRegularExpressionMatchIterator blocks = freedom().jsonLd.globalMatch(html);
-    while (blocks.hasNext()) {
-        const QJsonDocument document = QJsonDocument::fromJson(blocks.next().captured(1).trimmed().toUtf8());
+    for (const PageElement &block : findElements(html, freedom().jsonLd, QLatin1String("</script>"))) {
+        const QJsonDocument document = QJsonDocument::fromJson(elementContent(html, block).trimmed().toUtf8());
         QJsonArray items;
         if (document.isArray()) {
             items = document.array();
@@ -374,9 +373,8 @@ SupplierPriceCheckStatus CarpLabPriceAdapter::parse(const QByteArray &body, Supp
         return fail(candidates, diagnostic, S::AccessVerificationRequired, QStringLiteral("ACCESS_VERIFICATION_REQUIRED"));
     QList<QJsonObject> gathered;
     bool malformedProduct = false;
-    QRegularExpressionMatchIterator blocks = carpLab().jsonLd.globalMatch(page);
-    while (blocks.hasNext()) {
-        const QString block = blocks.next().captured(1).trimmed();
+    for (const PageElement &element : findElements(page, carpLab().jsonLd, QLatin1String("</script>"))) {
+        const QString block = elementContent(page, element).trimmed();
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(block.toUtf8(), &error);
         if (error.error != QJsonParseError::NoError) {

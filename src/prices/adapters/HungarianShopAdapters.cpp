@@ -19,15 +19,15 @@ struct HungarianPatterns
     QRegularExpression selfClosingTag{QStringLiteral("<[^>]+ />")};
     QRegularExpression groupedThousands{QStringLiteral("^\\d{1,3}(?:([., ])\\d{3})(?:\\1\\d{3})*$")};
     QRegularExpression plainNumber{QStringLiteral("^\\d+(?:\\.\\d+)?$")};
-    QRegularExpression jsonLd{QStringLiteral("(?is)<script[^>]+application/ld\\+json[^>]*>(.*?)</script>")};
+    QRegularExpression jsonLd{QStringLiteral("(?is)<script[^>]+application/ld\\+json[^>]*>")};
     QRegularExpression jsonLdPrice{QStringLiteral("\"price\"\\s*:\\s*(?:\"([^\"]{0,40})\"|(\\d[\\d. ]{0,30}))")};
     QRegularExpression jsonLdCurrency{QStringLiteral("\"priceCurrency\"\\s*:\\s*\"([A-Z]{3})\"")};
     QRegularExpression heading{QStringLiteral("(?is)<h1\\b[^>]*>(.*?)</h1>")};
     // Sensation Baits
     QRegularExpression productForm{QStringLiteral(
         "(?is)<form\\b[^>]*(?:class\\s*=\\s*[\"'][^\"']*(?:product|order|cart)[^\"']*[\"']|id\\s*=\\s*[\"'][^\"']*"
-        "(?:product|order)[^\"']*[\"'])[^>]*>(.*?)</form>")};
-    QRegularExpression propertyOption{QStringLiteral("(?is)<option\\s+value\\s*=\\s*[\"'](\\d+)[\"'][^>]*>(.*?)</option>")};
+        "(?:product|order)[^\"']*[\"'])[^>]*>")};
+    QRegularExpression propertyOption{QStringLiteral("(?is)<option\\s+value\\s*=\\s*[\"'](\\d+)[\"'][^>]*>")};
     QRegularExpression propertyPrice{QStringLiteral(
         "(?is)<input[^>]*name\\s*=\\s*[\"']property_price_(\\d+)[\"'][^>]*value\\s*=\\s*[\"']([^\"']+)[\"']")};
     // TTM-Bio
@@ -39,9 +39,9 @@ struct HungarianPatterns
     QRegularExpression currencySigns{QStringLiteral("[€$£]")};
     // S-Carp Product
     QRegularExpression reviewSection{
-        QStringLiteral("(?is)<section\\b[^>]*class\\s*=\\s*[\"'][^\"']*ertekeles[^\"']*[\"'][^>]*>.*?</section>")};
-    QRegularExpression reviewContent{QStringLiteral(
-        "(?is)<div\\b[^>]*class\\s*=\\s*[\"'][^\"']*ertekeles-tartalom[^\"']*[\"'][^>]*>.*?</div>")};
+        QStringLiteral("(?is)<section\\b[^>]*class\\s*=\\s*[\"'][^\"']*ertekeles[^\"']*[\"'][^>]*>")};
+    QRegularExpression reviewContent{
+        QStringLiteral("(?is)<div\\b[^>]*class\\s*=\\s*[\"'][^\"']*ertekeles-tartalom[^\"']*[\"'][^>]*>")};
     QRegularExpression packageSelector{QStringLiteral("(?is)id\\s*=\\s*[\"']TermekKiszerelesDI[\"'][^>]*>(.*?)</select>")};
     QRegularExpression option{QStringLiteral("(?is)<option\\b([^>]*)>(.*?)</option>")};
     QRegularExpression selectedAttribute{QStringLiteral("(?i)(?:^|\\s)selected\\b")};
@@ -194,9 +194,8 @@ bool readForintAmount(const QString &text, double *price)
 bool extractJsonLdPrice(const QString &page, double *price, QString *currency)
 {
     const HungarianPatterns &p = patterns();
-    QRegularExpressionMatchIterator blocks = p.jsonLd.globalMatch(page);
-    while (blocks.hasNext()) {
-        const QString block = blocks.next().captured(1).trimmed();
+    for (const PageElement &element : findElements(page, p.jsonLd, QLatin1String("</script>"))) {
+        const QString block = elementContent(page, element).trimmed();
         const QRegularExpressionMatch priceMatch = p.jsonLdPrice.match(block);
         const QRegularExpressionMatch currencyMatch = p.jsonLdCurrency.match(block);
         if (!priceMatch.hasMatch() || !currencyMatch.hasMatch())
@@ -242,9 +241,9 @@ SupplierPriceCheckStatus SensationBaitsPriceAdapter::parse(const QByteArray &bod
     if (isAccessVerificationPage(page))
         return accessRefused(candidates, diagnostic);
     QString scope = page;
-    const QRegularExpressionMatch form = p.productForm.match(page);
-    if (form.hasMatch()) {
-        scope = form.captured(0);
+    const PageElement form = firstElement(page, p.productForm, QLatin1String("</form>"));
+    if (form.opening.hasMatch()) {
+        scope = page.mid(form.opening.capturedStart(0), form.end - form.opening.capturedStart(0));
     } else {
         // The courier section lists delivery options, not packages.
         const qsizetype courier = page.indexOf(QStringLiteral("Futárszolgálattal"));
@@ -252,14 +251,12 @@ SupplierPriceCheckStatus SensationBaitsPriceAdapter::parse(const QByteArray &bod
             scope = page.left(courier);
     }
     QMap<int, QString> optionTexts;
-    QRegularExpressionMatchIterator options = p.propertyOption.globalMatch(scope);
-    while (options.hasNext()) {
-        const QRegularExpressionMatch match = options.next();
+    for (const PageElement &option : findElements(scope, p.propertyOption, QLatin1String("</option>"))) {
         bool ok = false;
-        const int row = match.captured(1).toInt(&ok);
+        const int row = option.opening.captured(1).toInt(&ok);
         if (!ok)
             continue;
-        QString text = match.captured(2);
+        QString text = scope.mid(option.opening.capturedEnd(0), option.contentEnd - option.opening.capturedEnd(0));
         text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
         text.replace(QLatin1String("&#160;"), QLatin1String(" "));
         text.replace(QChar(0x00A0), QLatin1Char(' '));
@@ -394,8 +391,8 @@ SupplierPriceCheckStatus SCarpProductPriceAdapter::parse(const QByteArray &body,
     if (isAccessVerificationPage(page))
         return accessRefused(candidates, diagnostic);
     // Reviews mention other packages and prices.
-    page.remove(p.reviewSection);
-    page.remove(p.reviewContent);
+    page = removeElements(removeElements(page, p.reviewSection, QLatin1String("</section>")), p.reviewContent,
+                          QLatin1String("</div>"));
     const QString name = QStringLiteral("SCarpProductAdapter");
     const QRegularExpressionMatch selector = p.packageSelector.match(page);
     QString packageText;

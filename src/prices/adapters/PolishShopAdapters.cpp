@@ -25,19 +25,21 @@ struct MietusPatterns
         "featured-products)[^\"']*[\"'][^>]*>")};
     QRegularExpression sameCategory{QStringLiteral("(?i)Produkty z tej samej kategorii")};
     QRegularExpression deliveryTime{QStringLiteral(
-        "(?is)<(?:div|span)\\b[^>]*class\\s*=\\s*[\"'][^\"']*showdeliverytime[^\"']*[\"'][^>]*>.*?</(?:div|span)>")};
+        "(?is)<(?:div|span)\\b[^>]*class\\s*=\\s*[\"'][^\"']*showdeliverytime[^\"']*[\"'][^>]*>")};
+    QRegularExpression deliveryTimeEnd{QStringLiteral("(?i)</(?:div|span)>")};
     QRegularExpression paymentNotes{
-        QStringLiteral("(?is)<(?:a|p|div)\\b[^>]*(?:paypo|zaplac-za-30|14 dni na zwrot)[^>]*>.*?</(?:a|p|div)>")};
+        QStringLiteral("(?is)<(?:a|p|div)\\b[^>]*(?:paypo|zaplac-za-30|14 dni na zwrot)[^>]*>")};
+    QRegularExpression paymentNotesEnd{QStringLiteral("(?i)</(?:a|p|div)>")};
     QRegularExpression currentPrice{QStringLiteral(
-        "(?is)<div\\b[^>]*class\\s*=\\s*[\"'][^\"']*\\bproduct__current-price\\b[^\"']*[\"'][^>]*>(.*?)</div>")};
+        "(?is)<div\\b[^>]*class\\s*=\\s*[\"'][^\"']*\\bproduct__current-price\\b[^\"']*[\"'][^>]*>")};
     QRegularExpression jsonLd{QStringLiteral(
-        "(?is)<script\\b[^>]*type\\s*=\\s*[\"']application/ld\\+json[\"'][^>]*>(.*?)</script>")};
+        "(?is)<script\\b[^>]*type\\s*=\\s*[\"']application/ld\\+json[\"'][^>]*>")};
+    // Any select whose label is "Zawartość (kg)" also has a label containing the word.
     QRegularExpression contentSelect{QStringLiteral(
-        "(?is)<select\\b[^>]*(?:aria-label|id)\\s*=\\s*[\"'][^\"']*Zawarto[sś][cć][^\"']*[\"'][^>]*>(.*?)</select>|"
-        "<select\\b[^>]*aria-label\\s*=\\s*[\"']Zawarto[sś][cć] \\(kg\\)[\"'][^>]*>(.*?)</select>")};
+        "(?is)<select\\b[^>]*(?:aria-label|id)\\s*=\\s*[\"'][^\"']*Zawarto[sś][cć][^\"']*[\"'][^>]*>")};
     QRegularExpression groupSelect{
-        QStringLiteral("(?is)<select\\b[^>]*name\\s*=\\s*[\"']group\\[\\d+\\][\"'][^>]*>(.*?)</select>")};
-    QRegularExpression selectedOption{QStringLiteral("(?is)<option\\b([^>]*\\bselected\\b[^>]*)>(.*?)</option>")};
+        QStringLiteral("(?is)<select\\b[^>]*name\\s*=\\s*[\"']group\\[\\d+\\][\"'][^>]*>")};
+    QRegularExpression selectedOption{QStringLiteral("(?is)<option\\b([^>]*\\bselected\\b[^>]*)>")};
     QRegularExpression titleAttribute{QStringLiteral("(?i)\\btitle\\s*=\\s*[\"']([^\"']+)[\"']")};
     QRegularExpression unitLetters{QStringLiteral("(?i)kg|g|ml|l")};
     QRegularExpression heading{QStringLiteral("(?is)<h1[^>]*>(.*?)</h1>")};
@@ -56,17 +58,17 @@ struct CarpCityPatterns
         "(?is)<(?:section|div|article)\\b[^>]*(?:class|id)\\s*=\\s*[\"'][^\"']*(?:product-miniature|"
         "js-product-miniature|featured-products|af_filter)[^\"']*[\"'][^>]*>")};
     QRegularExpression lowestPrice{QStringLiteral(
-        "(?is)<(?:span|div)\\b[^>]*class\\s*=\\s*[\"'][^\"']*(?:lowest-price|gm_omniprice)[^\"']*[\"'][^>]*>.*?"
-        "</(?:span|div)>")};
+        "(?is)<(?:span|div)\\b[^>]*class\\s*=\\s*[\"'][^\"']*(?:lowest-price|gm_omniprice)[^\"']*[\"'][^>]*>")};
+    QRegularExpression lowestPriceEnd{QStringLiteral("(?i)</(?:span|div)>")};
     QRegularExpression regularPrice{QStringLiteral(
-        "(?is)<span\\b[^>]*class\\s*=\\s*[\"'][^\"']*\\bregular-price\\b[^\"']*[\"'][^>]*>.*?</span>")};
+        "(?is)<span\\b[^>]*class\\s*=\\s*[\"'][^\"']*\\bregular-price\\b[^\"']*[\"'][^>]*>")};
     QRegularExpression currentPriceContent{QStringLiteral(
         "(?is)<span\\b[^>]*class\\s*=\\s*[\"'][^\"']*\\bcurrent-price-value\\b[^\"']*[\"'][^>]*content\\s*=\\s*"
         "[\"']([^\"']+)[\"']")};
     QRegularExpression currentPriceText{QStringLiteral(
-        "(?is)<span\\b[^>]*class\\s*=\\s*[\"'][^\"']*\\bcurrent-price-value\\b[^\"']*[\"'][^>]*>(.*?)</span>")};
+        "(?is)<span\\b[^>]*class\\s*=\\s*[\"'][^\"']*\\bcurrent-price-value\\b[^\"']*[\"'][^>]*>")};
     QRegularExpression jsonLd{QStringLiteral(
-        "(?is)<script[^>]+type\\s*=\\s*[\"']application/ld\\+json[\"'][^>]*>(.*?)</script>")};
+        "(?is)<script[^>]+type\\s*=\\s*[\"']application/ld\\+json[\"'][^>]*>")};
     QRegularExpression heading{QStringLiteral("(?is)<h1[^>]*>(.*?)</h1>")};
 };
 
@@ -93,21 +95,19 @@ SupplierPriceCheckStatus fail(SupplierPriceCandidates &candidates, QString &diag
 QString stripSklepMietusNoise(const QString &html)
 {
     const MietusPatterns &p = mietus();
-    QString page = cutFrom(cutFrom(html, p.tiles), p.sameCategory);
-    page.remove(p.deliveryTime);
-    page.remove(p.paymentNotes);
-    return page;
+    const QString page = cutFrom(cutFrom(html, p.tiles), p.sameCategory);
+    return removeElements(removeElements(page, p.deliveryTime, p.deliveryTimeEnd), p.paymentNotes, p.paymentNotesEnd);
 }
 
 bool readSklepMietusActivePrice(const QString &html, double *price)
 {
     const MietusPatterns &p = mietus();
-    const QRegularExpressionMatch current = p.currentPrice.match(html);
-    if (current.hasMatch() && parsePlainPriceNumber(htmlFragmentToTextWithZloty(current.captured(1)), price))
+    const PageElement current = firstElement(html, p.currentPrice, QLatin1String("</div>"));
+    if (current.opening.hasMatch()
+        && parsePlainPriceNumber(htmlFragmentToTextWithZloty(elementContent(html, current)), price))
         return true;
-    QRegularExpressionMatchIterator blocks = p.jsonLd.globalMatch(html);
-    while (blocks.hasNext()) {
-        const QJsonDocument document = QJsonDocument::fromJson(blocks.next().captured(1).trimmed().toUtf8());
+    for (const PageElement &block : findElements(html, p.jsonLd, QLatin1String("</script>"))) {
+        const QJsonDocument document = QJsonDocument::fromJson(elementContent(html, block).trimmed().toUtf8());
         QJsonArray items;
         if (document.isObject())
             items.append(document.object());
@@ -136,20 +136,17 @@ bool readSklepMietusActivePrice(const QString &html, double *price)
 bool readSelectedContentPack(const QString &html, double *amount, QString *unit)
 {
     const MietusPatterns &p = mietus();
-    const QRegularExpressionMatch content = p.contentSelect.match(html);
-    QString options = content.captured(1);
+    QString options = elementContent(html, firstElement(html, p.contentSelect, QLatin1String("</select>")));
     if (options.isEmpty())
-        options = content.captured(2);
-    if (options.isEmpty())
-        options = p.groupSelect.match(html).captured(1);
+        options = elementContent(html, firstElement(html, p.groupSelect, QLatin1String("</select>")));
     if (options.isEmpty())
         return false;
-    const QRegularExpressionMatch selected = p.selectedOption.match(options);
-    if (!selected.hasMatch())
+    const PageElement selected = firstElement(options, p.selectedOption, QLatin1String("</option>"));
+    if (!selected.opening.hasMatch())
         return false;
-    QString packText = htmlFragmentToTextWithZloty(selected.captured(2));
+    QString packText = htmlFragmentToTextWithZloty(elementContent(options, selected));
     if (packText.isEmpty())
-        packText = p.titleAttribute.match(selected.captured(1)).captured(1).trimmed();
+        packText = p.titleAttribute.match(selected.opening.captured(1)).captured(1).trimmed();
     if (packText.isEmpty())
         return false;
     // The drop-down lists bare numbers in kilograms.
@@ -161,10 +158,8 @@ bool readSelectedContentPack(const QString &html, double *amount, QString *unit)
 QString stripCarpCityNoise(const QString &html)
 {
     const CarpCityPatterns &p = carpCity();
-    QString page = cutFrom(html, p.tiles);
-    page.remove(p.lowestPrice);
-    page.remove(p.regularPrice);
-    return page;
+    return removeElements(removeElements(cutFrom(html, p.tiles), p.lowestPrice, p.lowestPriceEnd), p.regularPrice,
+                          QLatin1String("</span>"));
 }
 
 bool readCurrentPriceValue(const QString &html, double *price)
@@ -173,8 +168,8 @@ bool readCurrentPriceValue(const QString &html, double *price)
     const QRegularExpressionMatch content = p.currentPriceContent.match(html);
     if (content.hasMatch())
         return parsePlainPriceNumber(content.captured(1), price);
-    const QRegularExpressionMatch text = p.currentPriceText.match(html);
-    return text.hasMatch() && parsePlainPriceNumber(htmlFragmentToTextWithZloty(text.captured(1)), price);
+    const PageElement text = firstElement(html, p.currentPriceText, QLatin1String("</span>"));
+    return text.opening.hasMatch() && parsePlainPriceNumber(htmlFragmentToTextWithZloty(elementContent(html, text)), price);
 }
 
 } // namespace
@@ -268,9 +263,8 @@ SupplierPriceCheckStatus CarpCityPriceAdapter::parse(const QByteArray &body, Sup
                     kCarpCity + QLatin1String(": category listing is not a product"));
     QList<QJsonObject> products;
     bool malformedProduct = false;
-    QRegularExpressionMatchIterator blocks = p.jsonLd.globalMatch(page);
-    while (blocks.hasNext()) {
-        const QString block = blocks.next().captured(1).trimmed();
+    for (const PageElement &element : findElements(page, p.jsonLd, QLatin1String("</script>"))) {
+        const QString block = elementContent(page, element).trimmed();
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(block.toUtf8(), &error);
         if (error.error != QJsonParseError::NoError) {

@@ -110,3 +110,89 @@ SupplierPriceCandidate shopPackageCandidate(const QString &source, double packAm
     candidate.offerKind = SupplierOfferKind::DistinctPackage;
     return candidate;
 }
+
+namespace {
+
+/** Walks elements; `closeAt(from, &end)` gives where the closing tag starts (or -1) and where it ends. */
+template<typename CloseAt>
+QList<PageElement> walkElements(const QString &text, const QRegularExpression &opening, CloseAt closeAt, bool firstOnly)
+{
+    QList<PageElement> elements;
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        QRegularExpressionMatch match = opening.match(text, from);
+        if (!match.hasMatch())
+            break;
+        qsizetype end = 0;
+        const qsizetype close = closeAt(match.capturedEnd(0), &end);
+        // No closing after this opening: none after a later one either.
+        if (close < 0)
+            break;
+        elements.append({std::move(match), close, end});
+        if (firstOnly)
+            break;
+        from = end;
+    }
+    return elements;
+}
+
+QString removeFound(const QString &text, const QList<PageElement> &elements)
+{
+    if (elements.isEmpty())
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    qsizetype from = 0;
+    for (const PageElement &element : elements) {
+        kept += QStringView(text).mid(from, element.opening.capturedStart(0) - from);
+        from = element.end;
+    }
+    kept += QStringView(text).mid(from);
+    return kept;
+}
+
+} // namespace
+
+QList<PageElement> findElements(const QString &text, const QRegularExpression &opening, QLatin1String closing)
+{
+    return walkElements(text, opening, [&](qsizetype from, qsizetype *end) {
+        const qsizetype close = text.indexOf(closing, from, Qt::CaseInsensitive);
+        *end = close + closing.size();
+        return close;
+    }, false);
+}
+
+QList<PageElement> findElements(const QString &text, const QRegularExpression &opening, const QRegularExpression &closing)
+{
+    return walkElements(text, opening, [&](qsizetype from, qsizetype *end) {
+        const QRegularExpressionMatch match = closing.match(text, from);
+        *end = match.capturedEnd(0);
+        return match.hasMatch() ? match.capturedStart(0) : qsizetype(-1);
+    }, false);
+}
+
+PageElement firstElement(const QString &text, const QRegularExpression &opening, QLatin1String closing)
+{
+    const QList<PageElement> found = walkElements(text, opening, [&](qsizetype from, qsizetype *end) {
+        const qsizetype close = text.indexOf(closing, from, Qt::CaseInsensitive);
+        *end = close + closing.size();
+        return close;
+    }, true);
+    return found.value(0);
+}
+
+QString elementContent(const QString &text, const PageElement &element)
+{
+    const qsizetype start = element.opening.capturedEnd(0);
+    return element.opening.hasMatch() ? text.mid(start, element.contentEnd - start) : QString();
+}
+
+QString removeElements(const QString &text, const QRegularExpression &opening, QLatin1String closing)
+{
+    return removeFound(text, findElements(text, opening, closing));
+}
+
+QString removeElements(const QString &text, const QRegularExpression &opening, const QRegularExpression &closing)
+{
+    return removeFound(text, findElements(text, opening, closing));
+}

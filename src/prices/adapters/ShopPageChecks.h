@@ -3,6 +3,8 @@
 #include "prices/SupplierPriceRecords.h"
 
 #include <QJsonValue>
+#include <QList>
+#include <QRegularExpressionMatch>
 #include <QString>
 
 /**
@@ -59,3 +61,29 @@ SupplierPriceCandidate shopPackageCandidate(const QString &source, double packAm
 
 /** "1 kg", "2.5 kg", "500 ml": the amount with up to six significant digits and the unit. */
 QString packLabel(double amount, const QString &unit);
+
+/** One element found by `findElements`: its opening tag's match and where its content and closing tag end. */
+struct PageElement
+{
+    QRegularExpressionMatch opening;
+    qsizetype contentEnd = 0;
+    qsizetype end = 0;
+};
+
+/**
+ * The elements that `opening` starts and the first following `closing`
+ * (any case) ends, in document order: what a lazy "opening.*?closing"
+ * pattern finds, in one linear pass. An opening without a closing after it
+ * ends the walk, as none later can close either.
+ */
+QList<PageElement> findElements(const QString &text, const QRegularExpression &opening, QLatin1String closing);
+/** As above with a closing pattern, such as "(?i)</(?:div|span)>". */
+QList<PageElement> findElements(const QString &text, const QRegularExpression &opening, const QRegularExpression &closing);
+/** The first element only; `opening` without a match when there is none. */
+PageElement firstElement(const QString &text, const QRegularExpression &opening, QLatin1String closing);
+/** The content between an element's opening and closing tags. */
+QString elementContent(const QString &text, const PageElement &element);
+
+/** `text` without the elements `findElements` finds. */
+QString removeElements(const QString &text, const QRegularExpression &opening, QLatin1String closing);
+QString removeElements(const QString &text, const QRegularExpression &opening, const QRegularExpression &closing);
