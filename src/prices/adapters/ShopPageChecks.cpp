@@ -120,7 +120,10 @@ QList<PageElement> walkElements(const QString &text, const QRegularExpression &o
     QList<PageElement> elements;
     qsizetype from = 0;
     while (from <= text.size()) {
-        QRegularExpressionMatch match = opening.match(text, from);
+        // The first call checks the text; checking it again for every element would cost its length each time.
+        QRegularExpressionMatch match = opening.match(text, from, QRegularExpression::NormalMatch,
+                                                      from == 0 ? QRegularExpression::NoMatchOption
+                                                                : QRegularExpression::DontCheckSubjectStringMatchOption);
         if (!match.hasMatch())
             break;
         qsizetype end = 0;
@@ -165,7 +168,8 @@ QList<PageElement> findElements(const QString &text, const QRegularExpression &o
 QList<PageElement> findElements(const QString &text, const QRegularExpression &opening, const QRegularExpression &closing)
 {
     return walkElements(text, opening, [&](qsizetype from, qsizetype *end) {
-        const QRegularExpressionMatch match = closing.match(text, from);
+        const QRegularExpressionMatch match = closing.match(text, from, QRegularExpression::NormalMatch,
+                                                            QRegularExpression::DontCheckSubjectStringMatchOption);
         *end = match.capturedEnd(0);
         return match.hasMatch() ? match.capturedStart(0) : qsizetype(-1);
     }, false);
