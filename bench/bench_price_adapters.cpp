@@ -98,7 +98,7 @@ void BM_UnclosedRows(benchmark::State &state)
 {
     // Table rows, list entries, options and product blocks that never close.
     static const QByteArray page = repeated("<tr><td class=\"ctd_cname\">1 kg<li>CONF. 1 KG 4 &euro;<option value=\"1\">1 kg"
-                                            "<div class=\"product-title\"><h3>Mais</h3><section class=\"ertekeles\">",
+                                            "<div class=\"product-title\"><h3>Mais</h3><section class=\"ertekeles\"><div class=\"related\">",
                                             kPageBytes);
     runAll(state, page);
 }

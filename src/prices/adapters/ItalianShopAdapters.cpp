@@ -20,7 +20,9 @@ struct PagliariniPatterns
 {
     QRegularExpression related{QStringLiteral(
         "(?is)<(?:section|div|article)\\b[^>]*(?:class|id)\\s*=\\s*[\"'][^\"']*(?:product-miniature|"
-        "js-product-miniature|featured-products|related|accessories)[^\"']*[\"'][^>]*>.*?</(?:section|div|article)>")};
+        "js-product-miniature|featured-products|related|accessories)[^\"']*[\"'][^>]*>")};
+    // A related block ends at the first closing tag of any of the three kinds, not at its own.
+    QRegularExpression relatedEnd{QStringLiteral("(?i)</(?:section|div|article)>")};
     QRegularExpression referenceCell{QStringLiteral(
         "(?is)<td\\b[^>]*(?:class|data-label)\\s*=\\s*[\"'][^\"']*(?:ctd_reference|Codice SKU)[^\"']*[\"'][^>]*>(.*?)</td>")};
     QRegularExpression variantCell{QStringLiteral(
@@ -226,8 +228,7 @@ SupplierPriceCheckStatus PagliariniFishingPriceAdapter::parse(const QByteArray &
 {
     candidates.clear();
     const PagliariniPatterns &p = pagliarini();
-    QString page = QString::fromUtf8(body);
-    page.remove(p.related);
+    const QString page = removeElements(QString::fromUtf8(body), p.related, p.relatedEnd);
     if (isAccessVerificationPage(page))
         return fail(candidates, diagnostic, S::AccessVerificationRequired, QStringLiteral("ACCESS_VERIFICATION_REQUIRED"));
     const QString currency = detectPageCurrencyPlnFirst(page);
