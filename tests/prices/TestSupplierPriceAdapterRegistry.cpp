@@ -163,17 +163,16 @@ void TestSupplierPriceAdapterRegistry::hostsClaimedByTheirOwnAdapterFirst()
     QVERIFY2(registeredPositions().contains(position), "a host row without its adapter");
     const SupplierPriceService service;
     const QList<SupplierPriceAdapterRegistryEntry> &entries = supplierPriceAdapterRegistry();
-    QString firstClaimant;
-    for (qsizetype i = 0; i < entries.size() && firstClaimant.isEmpty(); ++i) {
+    qsizetype firstClaimant = -1;
+    for (qsizetype i = 0; i < entries.size() && firstClaimant < 0; ++i) {
         if (service.adapters()[std::size_t(i)]->canHandle(QUrl(url)))
-            firstClaimant = QString::fromLatin1(entries[i].className);
+            firstClaimant = i;
     }
-    QCOMPARE(firstClaimant, QString::fromLatin1(kRegistryOrder[position - 1]));
-    const SupplierPriceAdapter *chosen = SupplierPriceService::adapterForUrl(service.adapters(), QUrl(url));
-    QVERIFY(chosen);
-    QCOMPARE(chosen->displayName(), SupplierPriceService().adapters()[std::size_t(
-        std::find_if(entries.begin(), entries.end(), [position](const auto &e) { return e.position == position; })
-        - entries.begin())]->displayName());
+    QVERIFY2(firstClaimant >= 0, "no adapter claims its own shop's address");
+    QCOMPARE(QString::fromLatin1(entries[firstClaimant].className), QString::fromLatin1(kRegistryOrder[position - 1]));
+    // The service's own choice is that same adapter object.
+    QCOMPARE(SupplierPriceService::adapterForUrl(service.adapters(), QUrl(url)),
+             service.adapters()[std::size_t(firstClaimant)].get());
 }
 
 void TestSupplierPriceAdapterRegistry::unknownHostReachesNoAdapter()
