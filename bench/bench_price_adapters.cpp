@@ -94,6 +94,29 @@ void BM_UnclosedScripts(benchmark::State &state)
 }
 BENCHMARK(BM_UnclosedScripts)->Apply(adapterArgs);
 
+void BM_UnclosedRows(benchmark::State &state)
+{
+    // Table rows, list entries, options and product blocks that never close.
+    static const QByteArray page = repeated("<tr><td class=\"ctd_cname\">1 kg<li>CONF. 1 KG 4 &euro;<option value=\"1\">1 kg"
+                                            "<div class=\"product-title\"><h3>Mais</h3><section class=\"ertekeles\"><div class=\"related\">",
+                                            kPageBytes);
+    runAll(state, page);
+}
+BENCHMARK(BM_UnclosedRows)->Apply(adapterArgs);
+
+void BM_UnclosedProductParts(benchmark::State &state)
+{
+    // Headings, price elements, JSON-LD blocks, drop-downs and tables that never close.
+    static const QByteArray page = repeated(
+        "<h1><script type=\"application/ld+json\">{\"price\":1<span class=\"current-price-value\">"
+        "<div class=\"product__current-price\"><select id=\"zawartosc\"><option selected><td class=\"ctd_price\">"
+        "<td data-label=\"PREZZO\"><variant-radios><p class=\"price\"><table class=\"parameter-table\"><bdi>"
+        "<span class=\"woocommerce-Price-amount\">Lista dei modelli<table><form class=\"product\">",
+        kPageBytes);
+    runAll(state, page);
+}
+BENCHMARK(BM_UnclosedProductParts)->Apply(adapterArgs);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -6,6 +6,10 @@
 #include "prices/adapters/JtlShopAdapters.h"
 #include "prices/adapters/dutch_belgian_french/NlBeFrShopPriceAdapters.h"
 #include "prices/adapters/french_polish/PlGateShopPriceAdapters.h"
+#include "prices/adapters/EuroShopAdapters.h"
+#include "prices/adapters/HungarianShopAdapters.h"
+#include "prices/adapters/ItalianShopAdapters.h"
+#include "prices/adapters/PolishShopAdapters.h"
 #include "prices/adapters/ShopifyProductJsonAdapters.h"
 #include "prices/adapters/WooCommerceForwardingAdapters.h"
 
@@ -73,6 +77,20 @@ const QList<SupplierPriceAdapterRegistryEntry> &supplierPriceAdapterRegistry()
         {47, "BaitZonePriceAdapter", make<BaitZonePriceAdapter>},
         {48, "InfinityCarpPriceAdapter", make<InfinityCarpPriceAdapter>},
         {49, "MassiveBaitsPriceAdapter", make<MassiveBaitsPriceAdapter>},
+        {50, "SklepMietusPriceAdapter", make<SklepMietusPriceAdapter>},
+        {51, "CarpCityPriceAdapter", make<CarpCityPriceAdapter>},
+        {52, "PagliariniFishingPriceAdapter", make<PagliariniFishingPriceAdapter>},
+        {53, "PreZooPriceAdapter", make<PreZooPriceAdapter>},
+        {54, "FreedomBaitsPriceAdapter", make<FreedomBaitsPriceAdapter>},
+        {55, "CarpLabPriceAdapter", make<CarpLabPriceAdapter>},
+        {56, "LaMincioPriceAdapter", make<LaMincioPriceAdapter>},
+        {57, "CarpbaitPriceAdapter", make<CarpbaitPriceAdapter>},
+        {58, "SensationBaitsPriceAdapter", make<SensationBaitsPriceAdapter>},
+        {59, "TtmBioPriceAdapter", make<TtmBioPriceAdapter>},
+        {60, "SCarpProductPriceAdapter", make<SCarpProductPriceAdapter>},
+        {61, "CarpmaniaHuPriceAdapter", make<CarpmaniaHuPriceAdapter>},
+        {62, "CarpHunterHuPriceAdapter", make<CarpHunterHuPriceAdapter>},
+        {63, "ExtremeFishingHuPriceAdapter", make<ExtremeFishingHuPriceAdapter>},
     };
     return entries;
 }
@@ -82,7 +100,10 @@ std::vector<std::unique_ptr<SupplierPriceAdapter>> createAdapters()
     std::vector<std::unique_ptr<SupplierPriceAdapter>> adapters;
     const QList<SupplierPriceAdapterRegistryEntry> &entries = supplierPriceAdapterRegistry();
     adapters.reserve(std::size_t(entries.size()));
-    for (const SupplierPriceAdapterRegistryEntry &entry : entries)
-        adapters.push_back(entry.factory());
+    for (const SupplierPriceAdapterRegistryEntry &entry : entries) {
+        // A factory that gives nothing leaves its shop's pages to the generic reader.
+        if (std::unique_ptr<SupplierPriceAdapter> adapter = entry.factory())
+            adapters.push_back(std::move(adapter));
+    }
     return adapters;
 }

@@ -55,6 +55,20 @@ const QList<SupplierShopHost> &supplierShopHosts()
         {47, "baitzone.pl", false},
         {48, "infinitycarp.pl", false},
         {49, "massivebaits.pl", false},
+        {50, "sklep-mietus.pl", false},
+        {51, "carpcity.pl", false},
+        {52, "pagliarinifishing.it", false},
+        {53, "pre-zoo.it", false},
+        {54, "freedombaits.it", false},
+        {55, "carplab.it", false},
+        {56, "lamincio.it", false},
+        {57, "carpbait.it", false},
+        {58, "sensationbaits.hu", false},
+        {59, "ttm-bio.hu", false},
+        {60, "s-carp.hu", false},
+        {61, "carpmania.hu", false},
+        {62, "carphunter.hu", false},
+        {63, "extremefishing.hu", false},
     };
     return hosts;
 }

@@ -65,9 +65,12 @@ bool hasKiloPackOptions(const QString &page)
         const qsizetype gt = page.indexOf(QLatin1Char('>'), start + open.size());
         if (gt < 0)
             return false;
+        // The page comes from QString::fromUtf8, which leaves no unpaired surrogate; checking the
+        // whole page again for every option made a page of many options take seconds.
         if (patterns()
                 .kiloOptionText.match(page, gt + 1, QRegularExpression::NormalMatch,
-                                      QRegularExpression::AnchorAtOffsetMatchOption)
+                                      QRegularExpression::AnchorAtOffsetMatchOption
+                                          | QRegularExpression::DontCheckSubjectStringMatchOption)
                 .hasMatch())
             return true;
         // Every later start inside this tag reaches the same '>'.
