@@ -14,6 +14,7 @@ private slots:
     void writtenCellsReadBack_data();
     void writtenCellsReadBack();
     void layoutAndStylesReadBack();
+    void longTextIsCutToTheCellLimit();
     void failedSaveLeavesNoFile();
     void handBuiltWorkbookParts_data();
     void handBuiltWorkbookParts();
@@ -123,6 +124,20 @@ void TestXlsxReader::layoutAndStylesReadBack()
     QVERIFY(other.wrapText);
     QVERIFY(!other.bold);
     QCOMPARE(reader.cellStyle(1, 9, 9).numberFormat, QStringLiteral("General"));
+}
+
+void TestXlsxReader::longTextIsCutToTheCellLimit()
+{
+    // Two UTF-8 bytes per character: the limit counts characters, not bytes.
+    const QString file = path(QStringLiteral("long.xlsx"));
+    XlsxWriter writer(file);
+    writer.addSheet(QStringLiteral("Notes"));
+    writer.writeText(1, 1, QString(40000, QChar(u'ä')));
+    const OperationStatus saved = writer.save();
+    QVERIFY2(saved.ok, qPrintable(saved.message));
+    XlsxReader reader;
+    QVERIFY(reader.open(file).ok);
+    QCOMPARE(reader.sheet(0).text(1, 1), QString(XlsxWriter::kMaxCellChars, QChar(u'ä')));
 }
 
 void TestXlsxReader::failedSaveLeavesNoFile()
