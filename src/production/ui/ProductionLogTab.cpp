@@ -14,6 +14,7 @@
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/explain/FunctionalSystemEvidenceDialog.h"
 #include "ui/explain/RecipeExplainabilityReportDialog.h"
+#include "ui/common/InfoPanel.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/TintedIcon.h"
@@ -89,6 +90,8 @@ void ProductionLogTab::buildUi()
     m_title = new QLabel(inner);
     m_title->setProperty("role", "section-title");
     auto *info = new QToolButton(inner);
+    m_infoButton = info;
+    connect(info, &QToolButton::clicked, this, &ProductionLogTab::showAboutPanel);
     styleTabInfoButton(info, QStringLiteral("productionLogInfoButton"), tr("About Production Log"),
                        tr("About Production Log"));
     header->addWidget(m_title);
@@ -609,4 +612,38 @@ void ProductionLogTab::exportExcelRows(const QList<ProductionRecord> &records, c
 void ProductionLogTab::focusPrimaryControl()
 {
     m_table->setFocus(Qt::OtherFocusReason);
+}
+
+void ProductionLogTab::showAboutPanel()
+{
+    auto *panel = new InfoPanel(this);
+    panel->setTitle(tr("Production Log"));
+    panel->setIntro({tr("Production Log lists every batch you commit from the Batches tab."),
+                     tr("Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot."),
+                     tr("Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.")});
+    panel->addSection(tr("What gets recorded"),
+                      tr("Each run stores:\n• production date & time\n• lot ID and batch ID\n• recipe name & version\n"
+                         "• batch weight (kg)\n• operator\n\nTogether these fields support audits and recall lookups."));
+    panel->addSection(tr("Finding production runs"),
+                      tr("Use the search field for recipe name, operator, batch ID, or version.\nRecipe, operator, and lot "
+                         "dropdowns narrow the table to matching rows."));
+    panel->addSection(tr("Date filtering"), tr("Set From / To or use quick ranges:\n• 7d\n• 30d\n• This year\n• Clear\n\n"
+                                               "Combine date filters with text search for precise slices."));
+    panel->addSection(tr("Opening batch details"),
+                      tr("Double-click a row or choose Open batch details to jump to the same frozen snapshot\nin the "
+                         "Batches tab (batch history).\n\nUse this when you need the full committed mix, notes, and context."));
+    panel->addSection(tr("Labels & certificates"),
+                      tr("Label opens a printable-style summary for the selected row.\nExport label saves PDF or PNG; Label "
+                         "Editor adjusts branding before export.\nExport Lot Certificate produces a formal lot document when "
+                         "you need paperwork beyond the table export."));
+    panel->addSection(tr("Traceability & accountability"),
+                      tr("Runs stay tied to operators and approved recipe versions,\nso you can demonstrate who produced "
+                         "what, when, and from which formulation."));
+    panel->addSection(tr("Filtered vs full export"),
+                      tr("CSV and Excel can export filtered rows only or the entire log.\nFiltered exports match what you see "
+                         "in the table—ideal for stakeholder reports."));
+    panel->addSection(tr("CSV & Excel export"),
+                      tr("Spreadsheet exports include the same columns as on screen for accounting,\nQA folders, or long-term "
+                         "archives beside native app backups."));
+    panel->showNear(m_infoButton);
 }

@@ -72,10 +72,12 @@ private:
     void quickRange(ProductionLogView::QuickRange range);
     void updateDetails();
     void openSelectedBatch();
+    void showAboutPanel();
     void exportCsvRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
     void exportExcelRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
     ProductionLogView::Filter currentFilter() const;
 
+    QToolButton *m_infoButton = nullptr;
     QList<ProductionRecord> m_records;
     QList<BatchRecord> m_batches;
     QList<InventorySupplierRow> m_inventoryRows;

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
+#include <QLabel>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -55,6 +57,7 @@ private slots:
     void intelligenceAnalysesHiddenRowsToo();
     void editorResult_data();
     void editorResult();
+    void aboutPanelOnTheInfoButton();
 
 private:
     ProductionLogTab *m_tab = nullptr;
@@ -125,6 +128,21 @@ void TestProductionLogActions::editorResult()
     QCOMPARE(spy.count(), emitted);
     if (emitted)
         QCOMPARE(spy.first().first().toString(), shownId);
+}
+
+void TestProductionLogActions::aboutPanelOnTheInfoButton()
+{
+    auto *info = m_tab->findChild<QToolButton *>(QStringLiteral("productionLogInfoButton"));
+    QVERIFY(info);
+    info->click();
+    QStringList texts;
+    for (const QLabel *label : m_tab->findChildren<QLabel *>())
+        texts << label->text();
+    const QString all = texts.join(QLatin1Char('\n'));
+    for (const char *expected : {"What gets recorded", "Finding production runs", "Date filtering", "Opening batch details",
+                                 "Labels & certificates", "Traceability & accountability", "Filtered vs full export",
+                                 "CSV & Excel export"})
+        QVERIFY2(all.contains(QLatin1String(expected)), expected);
 }
 
 QTEST_MAIN(TestProductionLogActions)
