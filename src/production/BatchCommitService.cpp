@@ -5,6 +5,8 @@
 #include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/nutrition/DryNutrition.h"
+#include "analysis/nutrition/NutritionCoverage.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/water/HydrationModel.h"
@@ -240,6 +242,14 @@ ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequ
             f.hasFreshEggsExact = true;
             f.freshEggsExact = b.hasEggs ? b.eggsUsed : eggs.freshEggs;
         }
+        // The coverage of the nutrition data the commit was made with, frozen with the record.
+        const double finishedGramsPerKg =
+            b.finishedKg > 1e-9 ? b.finishedKg * 1000.0 / std::max(r.batchKg, 1e-9) : 0.0;
+        const DryNutritionResult nutrition =
+            RecipeMath::computeDryNutrition(recipe, r.inventoryRows, r.catalog, r.settings.effectiveEggLiquidMl(),
+                                            NutritionBasis::DryMix, finishedGramsPerKg);
+        if (nutrition.valid)
+            f.analyticalCoverage = analyticalCoverageFromDryNutrition(nutrition, false, 0.6);
         f.wholeEggPowderG = eggs.wholeEggPowderG;
         f.wholeEggEquivalent = eggs.wepEggEquivalent;
         f.eggCompoundG = eggs.eggCompoundG;

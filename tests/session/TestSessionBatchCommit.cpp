@@ -123,6 +123,11 @@ void TestSessionBatchCommit::commitWritesLedgerRecordsAndFiles()
     QCOMPARE(m_session->batchHistory().size(), 1);
     QCOMPARE(m_session->productionRecords().size(), 1);
     QVERIFY(m_session->productionRecords().first().hasPredictionSnapshot);
+    // The nutrition coverage the batch was committed with is frozen with it, on the dry-mix basis.
+    const AnalyticalCoverage &coverage = m_session->productionRecords().first().frozen.analyticalCoverage;
+    QVERIFY(coverage.hasCoverage);
+    QCOMPARE(coverage.basis, QStringLiteral("DryMix"));
+    QCOMPARE(coverage.fallbackDensity, 0.6);
     for (const char *file : {"batches.json", "production_log.json", "inventory_lots.json"})
         QVERIFY2(QFileInfo(QDir(m_dataDir).filePath(QString::fromLatin1(file))).isFile(), file);
 
