@@ -5,6 +5,7 @@
 #include "compare/ui/IntelligentCompareCoverageSummary.h"
 #include "compare/ui/IntelligentCompareEvidenceDialog.h"
 #include "compare/ui/IntelligentComparePropertyRowWidget.h"
+#include "compare/ui/IntelligentCompareText.h"
 #include "compare/ui/IntelligentCompareTradeoffCard.h"
 #include "platform/DiagnosticSwitches.h"
 #include "reference/ReferenceProfileSet.h"
@@ -56,7 +57,7 @@ IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(pare
     layout->setSpacing(6);
 
     m_title = wrapped(this);
-    m_title->setText(tr("Intelligent Compare"));
+    m_title->setText(IntelligentCompareText::tr("Intelligent Compare"));
     m_title->setProperty("role", QStringLiteral("section-subtitle"));
     m_header = wrapped(this);
     m_header->setObjectName(QStringLiteral("intelligentCompareHeader"));
@@ -74,10 +75,10 @@ IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(pare
     grid->setVerticalSpacing(4);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    auto *without = new QPushButton(tr("Compare without shared profile"), m_bannerButtons);
-    auto *useA = new QPushButton(tr("Use Recipe A profile"), m_bannerButtons);
-    auto *useB = new QPushButton(tr("Use Recipe B profile"), m_bannerButtons);
-    auto *another = new QPushButton(tr("Choose another profile"), m_bannerButtons);
+    auto *without = new QPushButton(IntelligentCompareText::tr("Compare without shared profile"), m_bannerButtons);
+    auto *useA = new QPushButton(IntelligentCompareText::tr("Use Recipe A profile"), m_bannerButtons);
+    auto *useB = new QPushButton(IntelligentCompareText::tr("Use Recipe B profile"), m_bannerButtons);
+    auto *another = new QPushButton(IntelligentCompareText::tr("Choose another profile"), m_bannerButtons);
     for (QPushButton *button : {without, useA, useB, another}) {
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         button->setMinimumWidth(0);
@@ -110,26 +111,26 @@ IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(pare
         row->addWidget(*combo, 1);
         controlsLayout->addLayout(row);
     };
-    comboRow(tr("Filter:"), &m_filter, tr("Property filter"));
-    comboRow(tr("Sort:"), &m_sort, tr("Property sort"));
+    comboRow(IntelligentCompareText::tr("Filter:"), &m_filter, IntelligentCompareText::tr("Property filter"));
+    comboRow(IntelligentCompareText::tr("Sort:"), &m_sort, IntelligentCompareText::tr("Property sort"));
     m_filter->setObjectName(QStringLiteral("intelligentCompareFilter"));
     m_sort->setObjectName(QStringLiteral("intelligentCompareSort"));
-    const QStringList filters{tr("All properties"),   tr("Meaningful differences"), tr("Outside target"),
-                              tr("Trade-offs"),       tr("Limiting factors"),       tr("Missing data")};
+    const QStringList filters{IntelligentCompareText::tr("All properties"),   IntelligentCompareText::tr("Meaningful differences"), IntelligentCompareText::tr("Outside target"),
+                              IntelligentCompareText::tr("Trade-offs"),       IntelligentCompareText::tr("Limiting factors"),       IntelligentCompareText::tr("Missing data")};
     for (int i = 0; i < filters.size(); ++i)
         m_filter->addItem(filters.at(i), i);
-    const QStringList sorts{tr("Recommended"),    tr("Profile importance"), tr("Difference magnitude"),
-                            tr("Property name"),  tr("Recipe A value"),     tr("Recipe B value"),
-                            tr("Target closeness"), tr("Confidence")};
+    const QStringList sorts{IntelligentCompareText::tr("Recommended"),    IntelligentCompareText::tr("Profile importance"), IntelligentCompareText::tr("Difference magnitude"),
+                            IntelligentCompareText::tr("Property name"),  IntelligentCompareText::tr("Recipe A value"),     IntelligentCompareText::tr("Recipe B value"),
+                            IntelligentCompareText::tr("Target closeness"), IntelligentCompareText::tr("Confidence")};
     for (int i = 0; i < sorts.size(); ++i)
         m_sort->addItem(sorts.at(i), i);
     auto *actions = new QHBoxLayout;
     actions->setContentsMargins(0, 0, 0, 0);
     actions->setSpacing(6);
-    m_exportJson = new QPushButton(tr("Export JSON"), controls);
-    m_exportJson->setAccessibleName(tr("Export Intelligent Compare JSON"));
-    m_copySummary = new QPushButton(tr("Copy comparison summary"), controls);
-    m_copySummary->setAccessibleName(tr("Copy comparison summary"));
+    m_exportJson = new QPushButton(IntelligentCompareText::tr("Export JSON"), controls);
+    m_exportJson->setAccessibleName(IntelligentCompareText::tr("Export Intelligent Compare JSON"));
+    m_copySummary = new QPushButton(IntelligentCompareText::tr("Copy comparison summary"), controls);
+    m_copySummary->setAccessibleName(IntelligentCompareText::tr("Copy comparison summary"));
     for (QPushButton *button : {m_exportJson, m_copySummary}) {
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         button->setMinimumWidth(0);
@@ -196,9 +197,9 @@ IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(pare
 
 QString IntelligentComparePanel::headerText() const
 {
-    const QString profile = m_report.referenceProfileId ? tr("Shared profile: %1").arg(*m_report.referenceProfileId)
-                                                        : tr("No shared profile");
-    return tr("%1 vs %2 — %3").arg(m_report.recipeAName, m_report.recipeBName, profile);
+    const QString profile = m_report.referenceProfileId ? IntelligentCompareText::tr("Shared profile: %1").arg(*m_report.referenceProfileId)
+                                                        : IntelligentCompareText::tr("No shared profile");
+    return IntelligentCompareText::tr("%1 vs %2 — %3").arg(m_report.recipeAName, m_report.recipeBName, profile);
 }
 
 void IntelligentComparePanel::clearComparison()
@@ -206,7 +207,7 @@ void IntelligentComparePanel::clearComparison()
     m_hasReport = false;
     m_report = IntelligentCompareReport();
     m_userChoseProfile = false;
-    m_header->setText(tr("Select two recipes to run Intelligent Compare."));
+    m_header->setText(IntelligentCompareText::tr("Select two recipes to run Intelligent Compare."));
     m_coverage->clear();
     m_warnings->clear();
     m_warnings->hide();
@@ -254,9 +255,9 @@ void IntelligentComparePanel::updateProfileMismatchBanner()
     m_bannerButtons->setVisible(show);
     if (!show)
         return;
-    const QString none = tr("(none)");
+    const QString none = IntelligentCompareText::tr("(none)");
     const QString text =
-        tr("Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to "
+        IntelligentCompareText::tr("Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to "
            "compare target closeness, or continue with direct comparison only.")
             .arg(m_source.recipeAProfileId.isEmpty() ? none : m_source.recipeAProfileId,
                  m_source.recipeBProfileId.isEmpty() ? none : m_source.recipeBProfileId);
@@ -301,7 +302,7 @@ void IntelligentComparePanel::rebuildRows()
     const bool compactRows = width() < 560;
     m_emptyRows->setVisible(kept.isEmpty());
     if (kept.isEmpty())
-        m_emptyRows->setText(tr("No properties match the current filter."));
+        m_emptyRows->setText(IntelligentCompareText::tr("No properties match the current filter."));
     static const char *const headings[] = {QT_TR_NOOP("Shared strengths"), QT_TR_NOOP("Meaningful differences"),
                                            nullptr, QT_TR_NOOP("Outside-target differences"), nullptr,
                                            QT_TR_NOOP("Data needed")};
@@ -310,7 +311,7 @@ void IntelligentComparePanel::rebuildRows()
         const int section = IntelligentCompare::sectionOf(p);
         if (section >= 0 && section < 6 && headings[section] && !headed.contains(section)) {
             headed.insert(section);
-            m_rows->addWidget(headingLabel(tr(headings[section])));
+            m_rows->addWidget(headingLabel(IntelligentCompareText::tr(headings[section])));
         }
         auto *row = new IntelligentComparePropertyRowWidget(m_scroll->widget());
         row->setRow(p, m_report.recipeAName, m_report.recipeBName, hasSharedProfile, compactRows);
@@ -322,7 +323,7 @@ void IntelligentComparePanel::rebuildRows()
                                 || filterMode == IntelligentCompareSectionFilter::MeaningfulDifferences
                                 || filterMode == IntelligentCompareSectionFilter::Tradeoffs;
     if (!m_report.tradeoffs.isEmpty() && tradeoffFilter) {
-        m_rows->addWidget(headingLabel(tr("Trade-offs")));
+        m_rows->addWidget(headingLabel(IntelligentCompareText::tr("Trade-offs")));
         for (const IntelligentCompareTradeoff &tradeoff : std::as_const(m_report.tradeoffs)) {
             auto *card = new IntelligentCompareTradeoffCard(m_scroll->widget());
             card->setTradeoff(tradeoff, m_report.recipeAName, m_report.recipeBName,

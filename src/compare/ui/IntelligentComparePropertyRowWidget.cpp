@@ -1,6 +1,7 @@
 #include "compare/ui/IntelligentComparePropertyRowWidget.h"
 
 #include "compare/ui/IntelligentCompareTargetBar.h"
+#include "compare/ui/IntelligentCompareText.h"
 #include "reference/ReferenceProfileTexts.h"
 
 #include <QGridLayout>
@@ -59,13 +60,13 @@ IntelligentComparePropertyRowWidget::IntelligentComparePropertyRowWidget(QWidget
 QString IntelligentComparePropertyRowWidget::sideCoverageText(const IntelligentCompareRecipeValue &side)
 {
     if (side.availability != IntelligentCompareAvailability::Available)
-        return tr("Coverage unavailable");
+        return IntelligentCompareText::tr("Coverage unavailable");
     const long percent = std::clamp<long>(std::lround(side.dataCoverage01 * 100.0), 0, 100);
     if (side.dataCoverage01 + 1e-9 >= 0.999999)
-        return tr("Coverage %1% · Complete").arg(percent);
+        return IntelligentCompareText::tr("Coverage %1% · Complete").arg(percent);
     if (side.dataCoverage01 > 0.0)
-        return tr("Coverage %1% · Partial").arg(percent);
-    return tr("Coverage unavailable");
+        return IntelligentCompareText::tr("Coverage %1% · Partial").arg(percent);
+    return IntelligentCompareText::tr("Coverage unavailable");
 }
 
 QString IntelligentComparePropertyRowWidget::deltaText(const std::optional<double> &delta)
@@ -91,11 +92,11 @@ void IntelligentComparePropertyRowWidget::setRow(const IntelligentComparePropert
                          .arg(referencePropertyLabel(row.propertyId).toHtmlEscaped(),
                               importance.isEmpty()
                                   ? QString()
-                                  : QStringLiteral(" · %1").arg(tr("Importance: %1").arg(importance).toHtmlEscaped())));
+                                  : QStringLiteral(" · %1").arg(IntelligentCompareText::tr("Importance: %1").arg(importance).toHtmlEscaped())));
     m_classification->setText(IntelligentCompare::classificationSentence(row.classification));
 
     const auto valueOf = [this](const IntelligentCompareRecipeValue &side) {
-        return side.value ? QString::number(*side.value, 'g', 8) : tr("missing");
+        return side.value ? QString::number(*side.value, 'g', 8) : IntelligentCompareText::tr("missing");
     };
     m_values->setProperty("aVal", valueOf(row.recipeA));
     m_values->setProperty("bVal", valueOf(row.recipeB));
@@ -126,14 +127,14 @@ void IntelligentComparePropertyRowWidget::setRow(const IntelligentComparePropert
     QStringList details;
     if (targetMode) {
         if (row.target->min && row.target->max)
-            details << tr("Target: %1–%2").arg(*row.target->min).arg(*row.target->max);
+            details << IntelligentCompareText::tr("Target: %1–%2").arg(*row.target->min).arg(*row.target->max);
         else if (row.target->preferred)
-            details << tr("Preferred: %1").arg(*row.target->preferred);
+            details << IntelligentCompareText::tr("Preferred: %1").arg(*row.target->preferred);
     }
-    details << tr("Tolerance source: %1")
-                   .arg(row.difference.tolerance.source.isEmpty() ? tr("none") : row.difference.tolerance.source);
+    details << IntelligentCompareText::tr("Tolerance source: %1")
+                   .arg(row.difference.tolerance.source.isEmpty() ? IntelligentCompareText::tr("none") : row.difference.tolerance.source);
     if (!row.difference.notComparableReasonId.isEmpty())
-        details << tr("Data note: %1").arg(row.difference.notComparableReasonId);
+        details << IntelligentCompareText::tr("Data note: %1").arg(row.difference.notComparableReasonId);
     m_details->setText(details.join(QStringLiteral(" · ")));
 
     setAccessibleName(row.propertyId);
@@ -193,11 +194,11 @@ void IntelligentComparePropertyRowWidget::rebuildEvidenceButtons()
     };
     QWidget *box = m_buttons->parentWidget();
     for (const Button &entry : buttons) {
-        auto *button = new QPushButton(tr(entry.text), box);
+        auto *button = new QPushButton(IntelligentCompareText::tr(entry.text), box);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         button->setMinimumWidth(0);
-        button->setAccessibleName(tr(entry.text) + QLatin1Char(' ') + m_propertyId);
+        button->setAccessibleName(IntelligentCompareText::tr(entry.text) + QLatin1Char(' ') + m_propertyId);
         const QString section = QString::fromLatin1(entry.section);
         connect(button, &QPushButton::clicked, this, [this, section] { emit evidenceRequested(m_propertyId, section); });
         m_buttons->addWidget(button, entry.row, entry.column);

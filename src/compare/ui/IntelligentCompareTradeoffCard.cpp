@@ -1,5 +1,6 @@
 #include "compare/ui/IntelligentCompareTradeoffCard.h"
 
+#include "compare/ui/IntelligentCompareText.h"
 #include "reference/ReferenceProfileTexts.h"
 
 #include <QHBoxLayout>
@@ -45,9 +46,9 @@ void IntelligentCompareTradeoffCard::setTradeoff(const IntelligentCompareTradeof
     m_tradeoff = tradeoff;
     const QString text = IntelligentCompare::tradeoffSentence(tradeoff, recipeAName, recipeBName, sharedProfile);
     m_sentence->setText(text);
-    m_first->setText(tr("Evidence: %1").arg(referencePropertyLabel(tradeoff.propertyAId)));
-    m_second->setText(tr("Evidence: %1").arg(referencePropertyLabel(tradeoff.propertyBId)));
-    setAccessibleName(tr("Trade-off"));
+    m_first->setText(IntelligentCompareText::tr("Evidence: %1").arg(referencePropertyLabel(tradeoff.propertyAId)));
+    m_second->setText(IntelligentCompareText::tr("Evidence: %1").arg(referencePropertyLabel(tradeoff.propertyBId)));
+    setAccessibleName(IntelligentCompareText::tr("Trade-off"));
     setAccessibleDescription(text);
 }
 
