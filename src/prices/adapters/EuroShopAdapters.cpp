@@ -148,14 +148,14 @@ bool singleOfferJsonLdPrice(const QString &html, double *price, QString *currenc
             double value = 0.0;
             bool found = parsePlainPriceNumber(jsonPriceText(offer.value(QLatin1String("price"))), &value);
             if (!found) {
-                const QJsonArray specifications = asList(offer.value(QLatin1String("priceSpecification")));
-                for (const QJsonValue &entry : specifications) {
-                    const QJsonObject specification = entry.toObject();
-                    if (specification.contains(QLatin1String("referenceQuantity")))
+                const QJsonArray priceSpecs = asList(offer.value(QLatin1String("priceSpecification")));
+                for (const QJsonValue &entry : priceSpecs) {
+                    const QJsonObject priceSpec = entry.toObject();
+                    if (priceSpec.contains(QLatin1String("referenceQuantity")))
                         continue;
                     if (code.isEmpty())
-                        code = jsonStringTrimmed(specification.value(QLatin1String("priceCurrency"))).toUpper();
-                    if (parsePlainPriceNumber(jsonPriceText(specification.value(QLatin1String("price"))), &value)) {
+                        code = jsonStringTrimmed(priceSpec.value(QLatin1String("priceCurrency"))).toUpper();
+                    if (parsePlainPriceNumber(jsonPriceText(priceSpec.value(QLatin1String("price"))), &value)) {
                         found = true;
                         break;
                     }

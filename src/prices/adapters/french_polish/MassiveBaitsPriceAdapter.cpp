@@ -106,13 +106,13 @@ bool massiveBaitsJsonLdOffer(const QString &page, double *price, QString *curren
             double value = 0.0;
             bool found = readPositivePriceValue(offer.value(QLatin1String("price")), &value);
             if (!found) {
-                const QList<QJsonObject> specifications = objectList(offer.value(QLatin1String("priceSpecification")));
-                for (const QJsonObject &specification : specifications) {
-                    if (specification.contains(QLatin1String("referenceQuantity")))
+                const QList<QJsonObject> priceSpecs = objectList(offer.value(QLatin1String("priceSpecification")));
+                for (const QJsonObject &priceSpec : priceSpecs) {
+                    if (priceSpec.contains(QLatin1String("referenceQuantity")))
                         continue; // a unit price
                     if (code.isEmpty())
-                        code = specification.value(QLatin1String("priceCurrency")).toString().trimmed().toUpper();
-                    if (readPositivePriceValue(specification.value(QLatin1String("price")), &value)) {
+                        code = priceSpec.value(QLatin1String("priceCurrency")).toString().trimmed().toUpper();
+                    if (readPositivePriceValue(priceSpec.value(QLatin1String("price")), &value)) {
                         found = true;
                         break;
                     }

@@ -49,7 +49,7 @@ struct JtlPatterns
     QRegularExpression contentSingle{QStringLiteral("(?is)\\bdata-content\\s*=\\s*'([^']*)'")};
     QRegularExpression badge{QStringLiteral("(?is)variation-badge[^>]*>\\s*(\\d+[.,]\\d{2})\\s*(?:€|&euro;|eur)?")};
     QRegularExpression euroAmount{QStringLiteral("(?i)(\\d+[.,]\\d{2})\\s*(?:€|&euro;|eur)\\b")};
-    QRegularExpression specification{QStringLiteral("(?is)itemprop\\s*=\\s*[\"']priceSpecification[\"'][^>]*>.{0,900}?"
+    QRegularExpression priceSpec{QStringLiteral("(?is)itemprop\\s*=\\s*[\"']priceSpecification[\"'][^>]*>.{0,900}?"
                                                     "itemprop\\s*=\\s*[\"']referenceQuantity[\"'].{0,400}?</span>")};
     QRegularExpression price{QStringLiteral("(?is)itemprop\\s*=\\s*[\"']price[\"'][^>]*content\\s*=\\s*[\"']([^\"']+)[\"']")};
     QRegularExpression currency{
@@ -176,31 +176,31 @@ QList<JtlVariationPackage> parseJtlVariationPackages(const QString &page)
 
 JtlUnitPriceSpecification parseJtlUnitPriceSpecification(const QString &page)
 {
-    JtlUnitPriceSpecification specification;
-    const QRegularExpressionMatch block = patterns().specification.match(page);
+    JtlUnitPriceSpecification priceSpec;
+    const QRegularExpressionMatch block = patterns().priceSpec.match(page);
     if (!block.hasMatch())
-        return specification;
+        return priceSpec;
     const QString text = block.captured(0);
     const QRegularExpressionMatch price = patterns().price.match(text);
     if (!price.hasMatch())
-        return specification;
+        return priceSpec;
     bool ok = false;
-    specification.price = parseJtlPriceNumber(price.captured(1), &ok);
+    priceSpec.price = parseJtlPriceNumber(price.captured(1), &ok);
     if (!ok)
-        return specification;
+        return priceSpec;
     const QRegularExpressionMatch currency = patterns().currency.match(text);
-    specification.currency = currency.hasMatch() ? currency.captured(1).trimmed().toUpper() : QString();
+    priceSpec.currency = currency.hasMatch() ? currency.captured(1).trimmed().toUpper() : QString();
     const QRegularExpressionMatch quantity = patterns().quantity.match(text);
     const QRegularExpressionMatch unit = patterns().unitText.match(text);
     if (!quantity.hasMatch() || !unit.hasMatch())
-        return specification;
+        return priceSpec;
     bool quantityOk = false;
-    specification.referenceQuantity =
+    priceSpec.referenceQuantity =
         quantity.captured(1).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&quantityOk);
-    specification.unit = normalizePackUnit(unit.captured(1).trimmed());
-    specification.valid = quantityOk && specification.referenceQuantity > 0.0 && !specification.unit.isEmpty()
-                          && (isMassPackUnit(specification.unit) || isVolumePackUnit(specification.unit));
-    return specification;
+    priceSpec.unit = normalizePackUnit(unit.captured(1).trimmed());
+    priceSpec.valid = quantityOk && priceSpec.referenceQuantity > 0.0 && !priceSpec.unit.isEmpty()
+                          && (isMassPackUnit(priceSpec.unit) || isVolumePackUnit(priceSpec.unit));
+    return priceSpec;
 }
 
 QList<JtlBulkPriceTier> parseJtlBulkPriceTiers(const QString &page)
@@ -295,19 +295,19 @@ ShopParseResult parseJtlShopProduct(const QByteArray &body, const QString &sourc
         result.diagnostic = QStringLiteral("JTL variation packages");
         return result;
     }
-    const JtlUnitPriceSpecification specification = parseJtlUnitPriceSpecification(page);
-    if (!specification.valid) {
+    const JtlUnitPriceSpecification priceSpec = parseJtlUnitPriceSpecification(page);
+    if (!priceSpec.valid) {
         result.diagnostic = QStringLiteral("No JTL UnitPriceSpecification pack↔price binding");
         return result;
     }
     result.candidates.append(makeJtlUnitPriceCandidate(
-        specification.referenceQuantity, specification.unit, specification.price / specification.referenceQuantity,
-        specification.currency, sku, name, sourceName, 0, true));
+        priceSpec.referenceQuantity, priceSpec.unit, priceSpec.price / priceSpec.referenceQuantity,
+        priceSpec.currency, sku, name, sourceName, 0, true));
     const QList<JtlBulkPriceTier> tiers = parseJtlBulkPriceTiers(page);
     for (qsizetype i = 0; i < tiers.size(); ++i)
         result.candidates.append(makeJtlUnitPriceCandidate(
-            specification.referenceQuantity * tiers.at(i).quantity, specification.unit,
-            tiers.at(i).price / specification.referenceQuantity, specification.currency, sku, name, sourceName,
+            priceSpec.referenceQuantity * tiers.at(i).quantity, priceSpec.unit,
+            tiers.at(i).price / priceSpec.referenceQuantity, priceSpec.currency, sku, name, sourceName,
             int(i + 1), false));
     result.status = result.candidates.size() == 1 ? S::Ok : S::MultipleVariants;
     result.diagnostic = QStringLiteral("JTL microdata unit price (+ bulk tiers if present)");
