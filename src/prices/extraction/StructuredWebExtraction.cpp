@@ -282,10 +282,10 @@ void candidateFromJsonLdOffer(const QJsonObject &offer, const QString &productNa
     bool found = false;
     double price = parsePriceNumber(offer.value(QLatin1String("price")), &found);
     QString currency = currencyText(offer.value(QLatin1String("priceCurrency")));
-    const QList<QJsonObject> specifications = specificationObjects(offer.value(QLatin1String("priceSpecification")));
+    const QList<QJsonObject> priceSpecs = specificationObjects(offer.value(QLatin1String("priceSpecification")));
     if (!found) {
-        for (const QJsonObject &specification : specifications) {
-            if (priceFromPriceSpecification(specification, &price, &currency, &found))
+        for (const QJsonObject &priceSpec : priceSpecs) {
+            if (priceFromPriceSpecification(priceSpec, &price, &currency, &found))
                 break;
         }
     }
@@ -308,8 +308,8 @@ void candidateFromJsonLdOffer(const QJsonObject &offer, const QString &productNa
     setPack(candidate, candidate.label);
     setPack(candidate, productName); // the product name's pack size wins
     if (!candidate.packSizeKnown) {
-        for (const QJsonObject &specification : specifications)
-            packFromReferenceQuantity(candidate, specification);
+        for (const QJsonObject &priceSpec : priceSpecs)
+            packFromReferenceQuantity(candidate, priceSpec);
     }
     if (!candidate.packSizeKnown)
         packFromQuantitativeValue(candidate, offer.value(QLatin1String("weight")).toObject());
@@ -355,28 +355,28 @@ void candidatesFromAggregateOffer(const QJsonObject &aggregate, const QString &p
     appendPricedCandidate(candidates, std::move(candidate));
 }
 
-bool priceFromPriceSpecification(const QJsonObject &specification, double *price, QString *currency, bool *found)
+bool priceFromPriceSpecification(const QJsonObject &priceSpec, double *price, QString *currency, bool *found)
 {
-    if (specification.contains(QLatin1String("referenceQuantity")))
+    if (priceSpec.contains(QLatin1String("referenceQuantity")))
         return false;
     bool ok = false;
-    const double value = parsePriceNumber(specification.value(QLatin1String("price")), &ok);
+    const double value = parsePriceNumber(priceSpec.value(QLatin1String("price")), &ok);
     if (!ok || !(value > 0.0))
         return false;
     if (price)
         *price = value;
     if (currency && currency->isEmpty())
-        *currency = currencyText(specification.value(QLatin1String("priceCurrency")));
+        *currency = currencyText(priceSpec.value(QLatin1String("priceCurrency")));
     if (found)
         *found = true;
     return true;
 }
 
-void packFromReferenceQuantity(SupplierPriceCandidate &candidate, const QJsonObject &specification)
+void packFromReferenceQuantity(SupplierPriceCandidate &candidate, const QJsonObject &priceSpec)
 {
-    if (candidate.packSizeKnown || !specification.contains(QLatin1String("referenceQuantity")))
+    if (candidate.packSizeKnown || !priceSpec.contains(QLatin1String("referenceQuantity")))
         return;
-    packFromQuantitativeValue(candidate, specification.value(QLatin1String("referenceQuantity")).toObject());
+    packFromQuantitativeValue(candidate, priceSpec.value(QLatin1String("referenceQuantity")).toObject());
 }
 
 void packFromQuantitativeValue(SupplierPriceCandidate &candidate, const QJsonObject &quantity)

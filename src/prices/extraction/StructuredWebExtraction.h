@@ -36,10 +36,10 @@ void candidateFromJsonLdOffer(const QJsonObject &offer, const QString &productNa
                               SupplierPriceCandidates &candidates);
 void candidatesFromAggregateOffer(const QJsonObject &aggregate, const QString &productName,
                                   const QString &productSku, SupplierPriceCandidates &candidates, bool *rangeSeen);
-/** Takes a positive "price" (and a currency when none is known yet) from a specification that is no unit price. */
-bool priceFromPriceSpecification(const QJsonObject &specification, double *price, QString *currency, bool *found);
+/** Takes a positive "price" (and a currency when none is known yet) from a priceSpec that is no unit price. */
+bool priceFromPriceSpecification(const QJsonObject &priceSpec, double *price, QString *currency, bool *found);
 /** The reference quantity of a unit price becomes the candidate's pack size when it has none. */
-void packFromReferenceQuantity(SupplierPriceCandidate &candidate, const QJsonObject &specification);
+void packFromReferenceQuantity(SupplierPriceCandidate &candidate, const QJsonObject &priceSpec);
 /** Pack size from a QuantitativeValue ("value", "unitText" or the UN/CEFACT "unitCode"). */
 void packFromQuantitativeValue(SupplierPriceCandidate &candidate, const QJsonObject &quantity);
 /** "OutOfStock", "InStock" or the page's own word, trimmed. */

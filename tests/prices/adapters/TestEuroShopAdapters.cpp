@@ -137,7 +137,7 @@ void TestEuroShopAdapters::freedomBaits_data()
         << simplePage("Pellet 2,5 kg", ldScript(product("P", "{\"@type\":\"AggregateOffer\",\"lowPrice\":1}")) + pellet
                                            + "<p class=\"price\">11,50&nbsp;&euro;</p>")
         << 0 << kFreedomTitle << QStringList{QStringLiteral("|2.5 kg|11.5 EUR|InStock|in")};
-    QTest::addRow("price specification")
+    QTest::addRow("price priceSpec")
         << simplePage("Pellet 1 kg", ldScript(product("P", "{\"@type\":\"Offer\",\"priceSpecification\":[{\"price\":2,"
                                                            "\"referenceQuantity\":{}},{\"price\":\"9,50\"}]}")))
         << 0 << kFreedomTitle << QStringList{QStringLiteral("|1 kg|9.5 EUR|InStock|in")};

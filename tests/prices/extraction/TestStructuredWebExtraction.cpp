@@ -176,7 +176,7 @@ void TestStructuredWebExtraction::jsonLd_data()
         << 4 << QStringList{QStringLiteral("1kg"), QStringLiteral("2kg")} << QList<double>{10.0, 18.0}
         << QStringList{QStringLiteral("5 kg"), QStringLiteral("5 kg")}
         << QStringList{QStringLiteral("JSON-LD Offer"), QStringLiteral("JSON-LD Offer")};
-    QTest::addRow("price from specification array")
+    QTest::addRow("price from priceSpec array")
         << QByteArray(R"({"@type":"Product","name":"Mix","offers":{"@type":"Offer","priceSpecification":[{"@type":"UnitPriceSpecification","price":4,"referenceQuantity":{"value":1,"unitCode":"KGM"}},{"price":9.5}]}})")
         << 0 << QStringList{QStringLiteral("Mix")} << QList<double>{9.5} << QStringList{QStringLiteral("1 kg")}
         << QStringList{QStringLiteral("JSON-LD Offer")};

@@ -4,7 +4,7 @@
 
 namespace {
 
-QByteArray specification(const QByteArray &price, const QByteArray &quantity, const QByteArray &unit)
+QByteArray priceSpec(const QByteArray &price, const QByteArray &quantity, const QByteArray &unit)
 {
     return "<span itemprop=\"priceSpecification\"><meta itemprop=\"price\" content=\"" + price
            + "\"><span itemprop=\"referenceQuantity\"><meta itemprop=\"value\" content=\"" + quantity
@@ -36,24 +36,24 @@ void TestJtlShopProduct::outcomes_data()
     QTest::addColumn<QList<double>>("prices");
     const QByteArray option = "<option value=\"45\" class=\"variation\" data-content=\"1 kg &lt;span class=&quot;"
                               "variation-badge&quot;&gt;12,90 &euro;&lt;/span&gt;\">1 kg</option>";
-    QTest::addRow("variation beats microdata") << option + specification("9,98", "1", "kg") << 0
+    QTest::addRow("variation beats microdata") << option + priceSpec("9,98", "1", "kg") << 0
                                                << QStringList{"1 kg"} << QList<double>{12.9};
     QTest::addRow("option without variation word")
-        << QByteArray("<option data-content=\"1 kg 12,90 €\">x</option>") + specification("9,98", "1", "kg") << 0
+        << QByteArray("<option data-content=\"1 kg 12,90 €\">x</option>") + priceSpec("9,98", "1", "kg") << 0
         << QStringList{"1 kg"} << QList<double>{9.98};
     QTest::addRow("option without a two-decimal price")
         << QByteArray("<option class=\"variation\" data-content=\"1 kg 12 €\">x</option>") << 7 << QStringList{}
         << QList<double>{};
-    QTest::addRow("bulk tiers") << specification("9.98", "1", "kg") + bulkRow("5", "8,99") + bulkRow("10", "7.99 €")
+    QTest::addRow("bulk tiers") << priceSpec("9.98", "1", "kg") + bulkRow("5", "8,99") + bulkRow("10", "7.99 €")
                                        + bulkRow("ab 25", "6,99")
                                 << 4 << QStringList{"1 kg", "5 kg+", "10 kg+"} << QList<double>{9.98, 44.95, 79.9};
-    QTest::addRow("base of 500 g") << specification("4,50", "500", "g") << 0 << QStringList{"500 g+"}
+    QTest::addRow("base of 500 g") << priceSpec("4,50", "500", "g") << 0 << QStringList{"500 g+"}
                                    << QList<double>{4.5};
-    QTest::addRow("pieces are no binding") << specification("9,98", "10", "Stück") << 7 << QStringList{}
+    QTest::addRow("pieces are no binding") << priceSpec("9,98", "10", "Stück") << 7 << QStringList{}
                                            << QList<double>{};
-    QTest::addRow("grouped price refused") << specification("1.234,50", "1", "kg") << 7 << QStringList{}
+    QTest::addRow("grouped price refused") << priceSpec("1.234,50", "1", "kg") << 7 << QStringList{}
                                            << QList<double>{};
-    QTest::addRow("bot check") << QByteArray("<title>Just a moment...</title>") + specification("9,98", "1", "kg")
+    QTest::addRow("bot check") << QByteArray("<title>Just a moment...</title>") + priceSpec("9,98", "1", "kg")
                                << 19 << QStringList{} << QList<double>{};
     QTest::addRow("empty body") << QByteArray() << 7 << QStringList{} << QList<double>{};
 }
