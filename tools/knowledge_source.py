@@ -18,7 +18,7 @@ Value scales (all 0..1 unless said):
 
 Sources of the value families (literature estimates, rounded):
   - feed composition: NRC Nutrient Requirements of Fish and Shrimp (2011), Feedipedia
-    (INRA/CIRAD/AFZ/FAO) tables, IFFO fishmeal priceSpecs (LT94/low temperature),
+    (INRA/CIRAD/AFZ/FAO) tables, IFFO fishmeal specifications (LT94/low temperature),
     USDA FoodData Central for foods, sugars, syrups, milk products and flours;
   - functional behaviour of proteins, starches and gums: food-hydrocolloid handbooks
     (Phillips & Williams, Handbook of Hydrocolloids), whey/casein supplier data sheets
@@ -28,7 +28,7 @@ Sources of the value families (literature estimates, rounded):
   - preservatives: EU feed-additive authorisations and food-technology references for
     sorbic/benzoic/propionic acid (pKa and effective pH), water-activity data for
     propylene glycol, glycerol and sodium chloride;
-  - liquid foods: typical supplier priceSpecs of cane molasses, corn steep liquor,
+  - liquid foods: typical supplier specifications of cane molasses, corn steep liquor,
     stabilised fish/liver hydrolysates and yeast extracts (dry matter, ash, pH).
   Bait-practice values (attraction, leakage, hardness, rolling) are expert estimates.
 """
@@ -73,7 +73,7 @@ NH_VISUAL = nh("visual_only", 0.0, "none", False)
 NH_TRACE = nh("trace_additive", 0.0, "none", False)
 NH_EXCLUDE = nh("exclude_bulk_nutrition", 0.0, "none", False)
 
-REF_LIQ = "typical supplier priceSpecs of the product class"
+REF_LIQ = "typical supplier specifications of the product class"
 
 BASE = dict(b=0.3, s=0.3, d=0.7, o=0.05, a=0.3, g=0.0, l=0.35, h=None, den=0.62, bf=-0.05,
             wa=0.3, oa=0.3, rr=0.5, pq=0.5, am=0.5, tb=1.0, ts=1.0)
