@@ -16595,179 +16595,179 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partia produkcyjna ma różną liczbę składników i ilości.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
         <source>A batch needs an id before its stock can be deducted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partia produkcyjna potrzebuje identyfikatora, zanim można odjąć jej stan.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
         <source>No BatchCommit transaction found for this batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono transakcji BatchCommit dla tej partii produkcyjnej.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilością składników śledzonych w partiach zarządza się przez Zarządzaj partiami.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
         <source>Cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>kg or L</source>
-        <translation type="unfinished"></translation>
+        <translation>kg lub L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>g or ml</source>
-        <translation type="unfinished"></translation>
+        <translation>g lub ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany składnik</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
         <source>Stock quantity in millilitres.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan w mililitrach.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
         <source>Stock quantity in grams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan w gramach.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt za %1 (wewnętrznie zawsze za g lub ml).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
         <source>No ingredients are currently in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak składników w magazynie</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij dwukrotnie składnik w Katalogu składników, aby dodać stan, lub zaimportuj dane magazynu.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="253"/>
         <source>Import Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj magazyn</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>No matching inventory items</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pasujących pozycji magazynu</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
         <source>Change the search text or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień tekst wyszukiwania lub filtry.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść filtry</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwierane są tylko adresy http i https; „%1” nie został otwarty.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnik</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostawca</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="670"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona dostawcy</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza cen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Ingredient name linked to the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa składnika powiązana z katalogiem.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Quantity currently in stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość obecnie w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
         <source>Cost per selected unit (gram or kilogram).</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt za wybraną jednostkę (gram lub kilogram).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
         <source>Inventory value from current quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość magazynu z bieżącej ilości i kosztu.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna ilość — poniżej tego poziomu stan jest uznawany za niski.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="120"/>
@@ -16775,23 +16775,23 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="276"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="277"/>
         <source>About My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>O Moim magazynie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="212"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatki</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="218"/>
         <source>Notes for selected ingredient…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatki do wybranego składnika…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="254"/>
         <source>Importing inventory files is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import plików magazynu nie jest dostępny w tej wersji.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="258"/>
@@ -16799,245 +16799,255 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="593"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="617"/>
         <source>All Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie typy</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="275"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mój magazyn</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="278"/>
         <source>Search…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="279"/>
         <source>Primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria główna</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="280"/>
         <source>Secondary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria dodatkowa</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="281"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj według dodatkowej klasy składnika</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="288"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="289"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj partiami</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="290"/>
         <source>Transaction History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia transakcji</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
         <source>Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
         <source>Low stock:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski stan:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
         <source>Total value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość łączna:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącza między kosztem za jednostkę bazową (g lub ml) a za 1000 jednostek (kg lub L).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie, ich data ważności i ruchy magazynowe wybranego składnika.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
         <source>Every recorded stock change, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda zapisana zmiana stanu, od najnowszej.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
         <source>Filter Inventory by primary ingredient category</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj magazyn według głównej kategorii składnika</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="420"/>
         <source>Open supplier website</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz stronę dostawcy</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="423"/>
         <source>Supplier price checks are not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie cen u dostawców nie jest dostępne w tej wersji.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="573"/>
         <source>Remove the selected inventory item(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wybrane pozycje magazynu.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="574"/>
         <source>Select an inventory row to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz wiersz magazynu do usunięcia.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="695"/>
         <source>Lot-tracked ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnik śledzony w partiach</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="711"/>
         <source>Manual correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta ręczna</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="112"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="116"/>
         <source>Remove from Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń z magazynu</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
         <source>Remove %1 selected ingredients from Inventory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć %1 wybranych składników z magazynu?</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwane są tylko wiersze magazynu. Składniki katalogu nie są usuwane.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie usunięcie możesz cofnąć skrótem Ctrl+Z, dopóki ta zakładka jest otwarta.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
         <source>%1 item(s) removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto pozycji: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór partii</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz składnik z magazynu.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledź składniki, które masz obecnie w magazynie, wraz z ilością i kosztem.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptury, produkcja partii i obliczenia kosztów opierają się na tych danych.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="200"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładny stan magazynu zapewnia prawidłowe koszty i zapobiega problemom w produkcji.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
         <source>Managing stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie stanem</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj kolumnę ilości, aby odzwierciedlała bieżący stan.
+Jednostki są stałe dla każdego składnika (g lub ml).
+Zatwierdzenie partii produkcyjnej automatycznie odejmuje zużyte ilości.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Costs &amp; valuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszty i wycena</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz koszt za gram lub za kilogram.
+Jednostki przełączysz przyciskiem Koszt.
+Łączna wartość magazynu aktualizuje się automatycznie.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
         <source>Low stock warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenia o niskim stanie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw minimalny poziom stanu, aby otrzymywać ostrzeżenia.
+Wiersze są wyróżniane, gdy stan jest niski lub zerowy.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
         <source>Suppliers &amp; purchasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostawcy i zakupy</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz nazwę i stronę dostawcy dla każdego składnika.
+Kliknij stronę, aby od razu otworzyć witrynę dostawcy.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz dane dostawcy, daty partii, informacje o przechowywaniu
+lub inne ważne uwagi o składniku.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
         <source>Lots and history</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie i historia</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj partiami śledzi partie, daty ważności i ruchy magazynowe każdego składnika.
+Historia transakcji pokazuje każdą zapisaną zmianę stanu.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
         <source>Productivity shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A → zaznacz wszystkie wiersze
+Delete → usuń zaznaczone pozycje
+Ctrl+Z → cofnij ostatnie usunięcie</translation>
     </message>
 </context>
 <context>
@@ -35795,354 +35805,354 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia aplikacji</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasny</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemny</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
         <source>QVN Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN Gold</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Motyw</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Slovenščina</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenščina</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Hrvatski</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrvatski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Waluta</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metryczne</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperialne</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostki</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Ingredient names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy składników</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog składników</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedzi</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Prebuilt recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza cen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Application updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacje aplikacji</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran powitalny</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsca dziesiętne</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Egg cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt jajek</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
         <source>Egg liquid (ml per egg – default 55)</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyn z jajka (ml na jajko – domyślnie 55)</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane ponowne uruchomienie</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
         <source>The new language will be applied after you restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy język zostanie zastosowany po ponownym uruchomieniu Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
         <source>Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomić ponownie teraz?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie teraz</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Później</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Restore Default Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślny katalog składników</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
         <source>Restore default ingredient catalog values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócić domyślne wartości katalogu składników?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spowoduje to ponowne wczytanie katalogu składników dostarczonego z tą wersją aplikacji. Najpierw zostanie utworzona kopia zapasowa bieżącego katalogu. Własne składniki zostaną zachowane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
         <source>Could not create the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
         <source>Could not open the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć folderu Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
         <source>Not available in this version of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępne w tej wersji Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywraca katalog składników dostarczony z tą wersją aplikacji. Najpierw tworzona jest kopia zapasowa bieżącego katalogu. Własne składniki są zachowywane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj domyślnymi wartościami katalogu składników i wartościami zmienionymi przez użytkownika.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Egg liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyn z jajka</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Force ingredient names in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuś angielskie nazwy składników</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Przydatne przy udostępnianiu receptur za granicą lub przy używaniu powszechnej terminologii branży przynęt</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Enable tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz podpowiedzi</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Show built-in showcase recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wbudowane receptury przykładowe</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po wyłączeniu wbudowane receptury przykładowe są ukryte na liście. Nie dotyczy to Twoich własnych receptur.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Automatically update linked supplier prices at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie aktualizuj ceny powiązanych dostawców przy uruchomieniu</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdza powiązanych dostawców po uruchomieniu QVN. Zmiany cen nadal wymagają przejrzenia, zanim koszty w magazynie zostaną zaktualizowane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie sprawdzaj aktualizacje</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy włączone, QVN po uruchomieniu po cichu sprawdza, czy jest nowsze wydanie. Zawsze możesz sprawdzić ręcznie w zakładce O programie.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Show Welcome screen on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj ekran powitalny przy uruchomieniu</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy włączone, ekran powitalny jest pokazywany przy uruchomieniu aplikacji. Możesz to też zmienić opcją „Pokazuj przy uruchomieniu” w oknie powitalnym.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Witaj &amp;&amp; Szybki start</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ekran powitalny bez zmiany preferencji uruchamiania. Stamtąd dostępny jest też Szybki start.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Data Safety &amp; Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpieczeństwo danych i wsparcie</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź lokalne pliki danych QVN przed utworzeniem kopii zapasowej lub kontaktem z pomocą techniczną.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz kopię zapasową</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check Data Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź stan danych</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj pakiet wsparcia</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Open Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder Quorvane</translation>
     </message>
 </context>
 <context>
