@@ -16184,9 +16184,9 @@ Free water remains too high for true shelf stability</source>
     <message numerus="yes">
         <location filename="../src/storage/InventoryFile.cpp" line="224"/>
         <source>%n row(s) cannot be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne ne peut pas être lue.</numerusform>
+            <numerusform>%n lignes ne peuvent pas être lues.</numerusform>
         </translation>
     </message>
 </context>
@@ -17609,125 +17609,127 @@ Fallback liquids: %5</source>
         <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <source>Browse all ingredients available in QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon stock</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivez les ingrédients que vous avez actuellement en stock, avec leur quantité et leur coût.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez et modifiez Mes recettes ou expérimentez dans le Labo de recettes.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyses</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinez une recette en détail : analyse, caractère, profils de référence et conseils.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparez deux recettes ou versions côte à côte. QVN ne désigne pas de gagnant global.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparez, mettez à l&apos;échelle et vérifiez les lots avant de les enregistrer comme production.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de production</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Review committed production history and frozen batch details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez l&apos;historique de production validé et les détails figés des lots.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
         <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore disponible</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>This part of Quorvane is not included in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie de Quorvane n&apos;est pas incluse dans cette version.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="181"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue &amp;&amp; démarrage rapide</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le guide Bienvenue et démarrage rapide (F1)</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="190"/>
         <source>Could not save ingredient preferences.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les préférences d&apos;ingrédients.
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
         <source>Could not save %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1.
+%2</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="536"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="537"/>
@@ -17737,18 +17739,24 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;a pas pu être ouvert automatiquement.
+
+Chemin :
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="564"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres enregistrés</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="567"/>
         <source>Settings were not saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas été enregistrés.
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="584"/>
@@ -17756,75 +17764,75 @@ Path:
         <location filename="../src/app/ui/MainWindow.cpp" line="814"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
         <source>Data not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Données non enregistrées</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="593"/>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une sauvegarde</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="600"/>
         <source>Backup Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde créée</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
         <source>The backup was created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été créée.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="602"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier : %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservez cette sauvegarde en lieu sûr. N&apos;utilisez Restaurer une sauvegarde que si vous voulez remplacer les données QVN actuelles.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Could not create backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la sauvegarde.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="617"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="648"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="656"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="618"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde QVN (*.zip);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="625"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="686"/>
         <source>Restore Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la restauration</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
         <source>The selected backup could not be validated and was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde choisie n&apos;a pas pu être validée et n&apos;a pas été restaurée.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
         <source>Current QVN data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données QVN actuelles n&apos;ont pas été modifiées.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="628"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une sauvegarde QVN valide (.zip) créée par Créer une sauvegarde, ou exportez un paquet d&apos;assistance si vous avez besoin d&apos;aide.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
@@ -17832,106 +17840,109 @@ Path:
 Backup version: %2
 Created: %3
 Files to restore: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de sauvegarde : %1
+Version de la sauvegarde : %2
+Créée le : %3
+Fichiers à restaurer : %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="649"/>
         <source>Restore this backup and replace current Quorvane data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer cette sauvegarde et remplacer les données Quorvane actuelles ?</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="651"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes, le stock, les paramètres et les fichiers de données locaux associés peuvent être remplacés. Les modifications non enregistrées en mémoire peuvent être perdues. L&apos;application devra être rechargée après une restauration réussie.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="654"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde de sécurité de vos données actuelles sera d&apos;abord créée. Cette restauration ne peut être annulée qu&apos;en restaurant cette sauvegarde de sécurité (ou une autre sauvegarde).</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="657"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
         <source>Restore Failed — Data Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la restauration — données protégées</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="676"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration a échoué lors de l&apos;application des fichiers restaurés. Quorvane a tenté de rétablir les fichiers modifiés.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="677"/>
         <source>Rolled back files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers rétablis : %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="679"/>
         <source>A safety backup of your data was created before restore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde de sécurité de vos données a été créée avant la restauration :</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="682"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rétablissement automatique est incomplet. Des fichiers de récupération restent dans :</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>En cas de problème, redémarrez Quorvane et restaurez la sauvegarde de sécurité indiquée ci-dessus.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="687"/>
         <source>The backup could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n&apos;a pas pu être restaurée.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="688"/>
         <source>Current Quorvane data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données Quorvane actuelles n&apos;ont pas été modifiées.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="690"/>
         <source>Safety backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde de sécurité :</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="691"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez à nouveau le fichier de sauvegarde, vérifiez qu&apos;il n&apos;est pas utilisé par une autre application, puis relancez Restaurer une sauvegarde.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="722"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="726"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un paquet d&apos;assistance</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="725"/>
         <source>Could not create support package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le paquet d&apos;assistance.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="741"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="747"/>
         <source>Save Data Health Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport d&apos;état des données</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="750"/>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="751"/>
         <source>Could not write the data health report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le rapport d&apos;état des données.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
@@ -17939,117 +17950,122 @@ Files to restore: %4</source>
 %2
 
 Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pas pu être enregistrés dans %1 :
+%2
+
+Leurs modifications seront perdues à la fermeture de Quorvane, sauf si une copie est enregistrée ailleurs.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="822"/>
         <source>Save Copy Elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une copie ailleurs</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
         <source>Copies Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies enregistrées</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="831"/>
         <source>A copy of each unsaved file was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie de chaque fichier non enregistré a été enregistrée.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier : %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
         <source>Copies Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies non enregistrées</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Les modifications ne sont pas enregistrées (%n fichier). Dossier : %1
+%2</numerusform>
+            <numerusform>Les modifications ne sont pas enregistrées (%n fichiers). Dossier : %1
+%2</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
         <source>Quorvane v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane v%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="70"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère de la recette</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
         <source>Added %1 ingredient(s) to Inventory with quantity 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrédient(s) ajouté(s) au stock avec une quantité de 0.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
         <source>%1 already in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà en stock</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>%1 added to inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajouté au stock</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient catalog restored successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue d&apos;ingrédients a été restauré.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
         <source>Could not create a backup. Restore was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer une sauvegarde. La restauration a été annulée.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>The ingredient catalog was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue d&apos;ingrédients n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Could not load the default ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le catalogue d&apos;ingrédients par défaut.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
         <source>Catalog was restored in memory but could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue a été restauré en mémoire mais n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vues affichent le catalogue restauré ; il sera à nouveau enregistré à la fermeture de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
         <source>Restore Default Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer le catalogue d&apos;ingrédients par défaut</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
         <source>Backup Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde restaurée</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="73"/>
         <source>Backup restored successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été restaurée.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="75"/>
@@ -18058,302 +18074,315 @@ Safety backup:
 %2
 
 Quorvane must restart now to load the restored data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichier(s) restauré(s).
+Sauvegarde de sécurité :
+%2
+
+Quorvane doit redémarrer maintenant pour charger les données restaurées.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer maintenant</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="82"/>
         <source>Close App</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;application</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="127"/>
         <source>Data Health Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;état des données</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le rapport</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
         <source>Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier Quorvane</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane conserve vos importations, exportations, sauvegardes et fichiers d&apos;assistance dans ce dossier :
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
         <source>Save Copy in Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une copie dans le dossier d&apos;export</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
         <source>Save Copy Elsewhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une copie ailleurs…</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter sans enregistrer</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
         <source>The backup file appears to be corrupt or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sauvegarde semble corrompu ou modifié.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ZIP choisi est trop volumineux ou n&apos;est pas une sauvegarde QVN valide.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>One file inside the backup is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de la sauvegarde est trop volumineux.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>The backup is too large to restore safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde est trop volumineuse pour être restaurée en toute sécurité.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ZIP choisi semble dangereux et a été refusé.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>Quorvane could not create the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane n&apos;a pas pu créer le dossier choisi.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>The archive path could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin de l&apos;archive n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The backup manifest contains duplicate file paths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manifeste de la sauvegarde contient des chemins de fichiers en double.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manifeste de la sauvegarde contient des noms de fichiers en double.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains invalid file mappings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manifeste de la sauvegarde contient des correspondances de fichiers invalides.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="55"/>
         <source>Could not complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération n&apos;a pas pu aboutir.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="57"/>
         <source>This file is not a valid QVN backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas une sauvegarde QVN valide.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="60"/>
         <source>Operation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;opération : %1</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="77"/>
         <source>%1
 File: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Fichier : %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
         <source>included</source>
-        <translation type="unfinished"></translation>
+        <translation>inclus</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manquant</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="96"/>
         <source>Check completed with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification terminée avec des erreurs.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
         <source>Check completed with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification terminée avec des avertissements.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="98"/>
         <source>Check completed with no detected problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification terminée sans problème détecté.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="100"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreur(s), %2 avertissement(s). Les détails sont listés ci-dessous.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="40"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
         <source>Remove this ingredient permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement cet ingrédient ?</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="581"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les catégories</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="135"/>
         <source>All Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="136"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="137"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="138"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Recipe not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette non verrouillée</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette « %1 » version %2 n&apos;est PAS verrouillée.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="171"/>
         <source>Locking prevents accidental production changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le verrouillage évite les modifications accidentelles en production.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <source>Commit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider quand même ?</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du lot</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Insufficient Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock insuffisant</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
         <source>Inventory item highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Article du stock mis en évidence.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
         <source>Batch saved in memory only</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot de fabrication enregistré en mémoire seulement</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lot de fabrication %1 a été validé et le stock mis à jour, mais ces fichiers n&apos;ont pas pu être écrits : %2.
+
+Les enregistrements sont conservés et seront réécrits au prochain enregistrement et à la fermeture de QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="232"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification a été faite, mais ces fichiers n&apos;ont pas pu être écrits : %1.
+
+Elle est conservée et sera réécrite au prochain enregistrement et à la fermeture de QVN.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="48"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lot de fabrication nécessite %1 %2 mais seulement %3 %2 sont disponibles pour %4.
+
+Réapprovisionnez cet ingrédient avant de valider le lot.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="191"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="341"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot de fabrication %1 validé (lot %2). Enregistré dans le journal de production. Stock mis à jour.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="49"/>
         <source>Delete batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="60"/>
         <source>Batch deleted; inventory restored from ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot de fabrication supprimé ; stock restauré depuis le registre.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="117"/>
         <source>Production observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Observations de production</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="118"/>
         <source>No production record was found for batch %1. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement de production trouvé pour le lot %1. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="131"/>
         <source>Inventory transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaction de stock</translation>
     </message>
 </context>
 <context>
@@ -23094,9 +23123,9 @@ Continue anyway?</source>
     <message numerus="yes">
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="51"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message>
@@ -25889,9 +25918,9 @@ Recommended WEP water is advisory until applied.</source>
     <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quantité d&apos;ingrédient hors de 0 à %1 g par kg a été limitée.</numerusform>
+            <numerusform>%n quantités d&apos;ingrédients hors de 0 à %1 g par kg ont été limitées.</numerusform>
         </translation>
     </message>
     <message>
