@@ -5124,299 +5124,316 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="142"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Wet (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humide (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Yield (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>€/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>€/kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="157"/>
         <source>Drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Séchage</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d&apos;œufs</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/BatchPlanning.cpp" line="197"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Actual extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire réelle</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
         <source>Batch ID: %1
 Produced by: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du lot : %1
+Fabriqué par : %2</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
         <source>
 Lot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Lot : %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
         <source>
 Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Note : %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
         <source>Select a committed batch in the history list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord un lot de fabrication validé dans l&apos;historique.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="21"/>
         <source>Air dry (standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Séchage à l&apos;air (standard)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="22"/>
         <source>Freezer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât à congeler</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="23"/>
         <source>Dehydrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Déshydrateur</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Shelf-stable hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur, stable à température ambiante</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="139"/>
         <source>No recipe selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette sélectionnée.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="141"/>
         <source>Invalid recipe selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de recette invalide.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="143"/>
         <source>Recipe has no ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette n&apos;a aucun ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="146"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrédient « %1 » est invalide.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="153"/>
         <source>Commit batch: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider le lot : %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="169"/>
         <source>(Not in inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Absent du stock)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="170"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="891"/>
         <source>Ingredient #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient n° %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="190"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="199"/>
         <source>%1 ml (%2 pcs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml (%2 pcs)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="204"/>
         <source>Total cost
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total
+%1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="233"/>
         <source>Drying time
 %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de séchage
+%1 h</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="234"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini : %1 kg
+Rendement : %2
+%3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="237"/>
         <source>
 Moisture (est.): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="238"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
         <source>Hydration: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="904"/>
         <source>Dry mix
 %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange sec
+%1 g</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="240"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="909"/>
         <source>Liquid phase
 %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase liquide
+%1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais : %1  •  Liquide : %2 ml</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="113"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="309"/>
         <source>About Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos des lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="136"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="145"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="154"/>
         <source>Batch (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="160"/>
         <source>Lot ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du lot</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="163"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Batch ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients du lot</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="180"/>
         <source>Cost breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition des coûts</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="192"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="198"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>Dry mix
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange sec
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="199"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="910"/>
         <source>Liquid phase
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase liquide
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="200"/>
         <source>Fresh eggs
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
         <source>Hydration
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
         <source>Shelf life information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de conservation</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
         <source>Finished bait
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
         <source>Drying time
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de séchage
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
         <source>Total cost
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
@@ -5424,288 +5441,297 @@ Moisture (est.): %1%</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="310"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>Commit Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider le lot</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="244"/>
         <source>Cost share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part du coût</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="257"/>
         <source>Batch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des lots</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="277"/>
         <source>Delete selected batch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lot sélectionné…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="307"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="311"/>
         <source>Filter by recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par recette...</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la période</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="453"/>
         <source>Finished bait: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini : -</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="454"/>
         <source>Switched back to live recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la recette en cours</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="530"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="948"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="531"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="949"/>
         <source>Shelf life: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="540"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="540"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="621"/>
         <source>No costs recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun coût enregistré</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="634"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider un lot pendant la consultation de l&apos;historique du journal de production. Sélectionnez un lot prévu pour enregistrer la production.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="643"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ce lot dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock en vigueur.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="715"/>
         <source>Inventory Changes Not Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette a été calculée avec des données de stock obsolètes.
+
+Ouvrez la recette et cliquez sur « Accepter les modifications du stock » avant de valider le lot.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="724"/>
         <source>Batch Commit Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la validation du lot</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="726"/>
         <source>No production record was created. Inventory was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement de production n&apos;a été créé. Le stock n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
         <source>Review the batch quantities and inventory, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les quantités du lot et le stock, puis réessayez.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="746"/>
         <source>Confirm Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le lot</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="748"/>
         <source>This will deduct ingredients from inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients seront déduits du stock.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="873"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="802"/>
         <source>No prepared batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lot préparé</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez une recette à l&apos;échelle et créez un lot pour préparer la production.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="840"/>
         <source>Batch ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du lot : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="855"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
         <source>Delete batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
         <source>Could not resolve the selected batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retrouver le lot sélectionné.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
         <source>Delete Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
         <source>Delete batch %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lot %1 ?</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="869"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="870"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stock est restauré depuis la transaction BatchCommit enregistrée (les déductions ne sont pas recalculées). L&apos;enregistrement de ce lot dans le journal de production n&apos;est pas supprimé.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="872"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="902"/>
         <source>Total cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="922"/>
         <source>Hydration: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation : —</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="951"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini : %1 kg
+Rendement : %2</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
         <source>Batches represent real production runs of a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lots de fabrication représentent des productions réelles d&apos;une recette.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils calculent l&apos;utilisation exacte des ingrédients, le rendement, le séchage et le coût.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez les lots pour planifier, produire et suivre la fabrication de vos appâts.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Selecting a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une recette</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette à produire.
+Le lot utilise la projection, l&apos;hydratation et les coûts actuels de la recette.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
         <source>Batch size &amp; scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du lot et mise à l&apos;échelle</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le poids de production en kilogrammes.
+Toutes les quantités d&apos;ingrédients s&apos;ajustent automatiquement et précisément.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
         <source>Committing a batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider un lot</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="979"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validez lorsque la production est terminée.
+Les ingrédients sont déduits du stock.
+Cette action est irréversible.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
         <source>Batch history &amp; traceability</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique et traçabilité des lots</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lots validés sont conservés pour la traçabilité.
+Sélectionnez un lot pour voir un instantané de production en lecture seule.
+L&apos;historique comprend le profil de séchage, le rendement, le coût et l&apos;opérateur.</translation>
     </message>
 </context>
 <context>
@@ -6054,47 +6080,47 @@ Favourites, hidden and owned marks start empty in this session.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Secs</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquides</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="55"/>
         <source>Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Arômes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="81"/>
         <source>Search ingredient...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un ingrédient...</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les catégories</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par classe d&apos;ingrédient secondaire</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
         <source>All Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
         <source>Compact View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue compacte</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
@@ -6102,118 +6128,120 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>About Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient ne correspond
+Essayez un autre terme ou effacez les filtres actifs.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient n&apos;a encore été ajouté à Mes ingrédients.
+Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
         <source>No favourite ingredients yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient favori.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
         <source>No recently used ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient utilisé récemment.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
         <source>No hidden ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient masqué.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 sur %3</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
         <source>All Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqués</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrez le Catalogue par Mes ingrédients, Favoris, Récents ou Masqués. Mes ingrédients est votre collection personnelle, pas des quantités en stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
         <source>Search ingredient…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un ingrédient…</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
         <source>Browse all ingredients available in QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients sont regroupés par type : secs, liquides et arômes.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>How to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
@@ -6221,227 +6249,242 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
 • Enable Compact view to see more rows</source>
-        <translation type="unfinished"></translation>
+        <translation>• Cliquez sur un ingrédient pour voir ses détails
+• Double-cliquez pour l&apos;ajouter à Mon stock
+• Utilisez la recherche pour filtrer les ingrédients
+• Activez la vue compacte pour voir plus de lignes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des ingrédients à Mes ingrédients pour constituer votre collection personnelle. Cela ne crée pas de stock dans Mon stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Inventory indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur de stock</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>La marque de la première colonne signale les ingrédients déjà en stock dans Mon stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
         <source>Showcase example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock d&apos;exemple de démonstration</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>In stock</source>
-        <translation type="unfinished"></translation>
+        <translation>En stock</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>Not in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas en stock</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>In My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans Mes ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer cet ingrédient des Favoris</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter cet ingrédient aux Favoris</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="36"/>
         <source>Remove from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des Favoris</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="37"/>
         <source>Add to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux Favoris</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="42"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="46"/>
         <source>Remove from My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="44"/>
         <source>User-created ingredients always belong to My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients créés par l&apos;utilisateur font toujours partie de Mes ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="47"/>
         <source>Remove this ingredient from your personal My Ingredients collection. Stock in My Inventory is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer cet ingrédient de votre collection personnelle Mes ingrédients. Le stock de Mon stock n&apos;est pas modifié.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="50"/>
         <source>Add to My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="51"/>
         <source>Add this ingredient to your personal My Ingredients collection. This does not add stock to My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter cet ingrédient à votre collection personnelle Mes ingrédients. Cela n&apos;ajoute pas de stock à Mon stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="54"/>
         <source>Restore Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="54"/>
         <source>Hide Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="55"/>
         <source>Show this ingredient in normal Catalog views again</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher à nouveau cet ingrédient dans les vues normales du Catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="56"/>
         <source>Hide this ingredient from normal Catalog views</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer cet ingrédient dans les vues normales du Catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="74"/>
         <source>Could not update Favourites.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour les Favoris.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="87"/>
         <source>&quot;%1&quot; hidden from Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » masqué dans le Catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="87"/>
         <source>&quot;%1&quot; restored to Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » restauré dans le Catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="90"/>
         <source>Could not update hidden state.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour l&apos;état masqué.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
         <source>&quot;%1&quot; added to My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ajouté à Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
         <source>&quot;%1&quot; removed from My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » retiré de Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="106"/>
         <source>Could not update My Ingredients.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour Mes ingrédients.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="119"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="202"/>
         <source>Invalid ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient invalide</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="119"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="202"/>
         <source>Ingredient name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l&apos;ingrédient est obligatoire.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="124"/>
         <source>Duplicate ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient en double</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="124"/>
         <source>An ingredient with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ingrédient portant ce nom existe déjà.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="155"/>
         <source>Category required</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie obligatoire</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="156"/>
         <source>Please select a primary category before saving.
 
 Dry / Liquid / Flavour is the physical form, not a category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une catégorie principale avant d&apos;enregistrer.
+
+Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="175"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="233"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="257"/>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="176"/>
         <source>The ingredient was added in memory, but ingredients.json could not be written.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrédient a été ajouté en mémoire, mais ingredients.json n&apos;a pas pu être écrit.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="180"/>
         <source>Ingredient &quot;%1&quot; added to catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient « %1 » ajouté au catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="182"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="238"/>
         <source>The picture could not be copied.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être copiée.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="234"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications de l&apos;ingrédient (y compris les correspondances d&apos;identité/de profil) n&apos;ont pas pu être écrites dans ingredients.json.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="258"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrédient a été supprimé en mémoire, mais ingredients.json n&apos;a pas pu être écrit.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="262"/>
         <source>Ingredient &quot;%1&quot; removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient « %1 » supprimé</translation>
     </message>
 </context>
 <context>
