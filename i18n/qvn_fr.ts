@@ -3946,85 +3946,86 @@ After: %2
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
         <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
         <source>Update check</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="138"/>
         <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de mise à jour du serveur sont incomplètes ou obsolètes. Le téléchargement est désactivé jusqu&apos;à la publication d&apos;un manifeste de version complet.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
         <source>Invalid update information was received. No download was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des informations de mise à jour invalides ont été reçues. Aucun téléchargement n&apos;a été lancé.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="146"/>
         <source>Update server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de mise à jour indisponible</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le serveur de mise à jour pour le moment. Réessayez plus tard.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la recherche de mises à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Unable to check for updates right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher des mises à jour pour le moment. Réessayez plus tard.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="78"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="85"/>
         <source>A newer version of Quorvane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une version plus récente de Quorvane est disponible.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="87"/>
         <source>Current version: %1
 Latest version: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle : %1
+Dernière version : %2</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="90"/>
         <source>Release notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de version :</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="92"/>
         <source>(None provided)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Non fournies)</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="94"/>
         <source>Download / Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger / mettre à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="117"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="428"/>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="112"/>
         <source>The update was downloaded and verified successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a été téléchargée et vérifiée.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="114"/>
@@ -4032,113 +4033,119 @@ Latest version: %2</source>
 Available version: %2
 
 Quorvane will close so the installer can replace application files. Your recipes, inventory, settings, batches and production history are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle : %1
+Version disponible : %2
+
+Quorvane va se fermer pour que le programme d&apos;installation remplace les fichiers de l&apos;application. Vos recettes, stock, paramètres, lots et historique de production sont conservés.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="118"/>
         <source>Install later</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer plus tard</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="284"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="316"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="352"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="297"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="298"/>
         <source>Formulation • Inventory • Production • Traceability</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulation • Stock • Production • Traçabilité</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="300"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un logiciel professionnel pour concevoir, chiffrer et reproduire avec précision vos recettes d&apos;appâts.
+
+Conçu pour remplacer les tableurs par une logique de fabrication structurée et une traçabilité complète de la production.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="302"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="303"/>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des modifications</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="311"/>
         <source>© %1 %2
 All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 %2
+Tous droits réservés.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="317"/>
         <source>About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorvane</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="345"/>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
         <source>No Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
         <source>You are using the latest version of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la dernière version de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
         <source>Downloading update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la mise à jour…</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="415"/>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la mise à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="429"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;installation vérifié n&apos;a pas pu être lancé. Essayez de le télécharger à nouveau.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
         <source>The update download failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement de la mise à jour a échoué. Réessayez plus tard.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="443"/>
         <source>Verification failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vérification</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="444"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour téléchargée n&apos;a pas pu être vérifiée. Le programme d&apos;installation n&apos;a pas été lancé.</translation>
     </message>
 </context>
 <context>
@@ -20149,184 +20156,184 @@ Target source: %6
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="93"/>
         <source>No production data for this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée de production pour cette période.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="95"/>
         <source>Attention: %1 ingredients are below minimum stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : %1 ingrédients sont sous le stock minimal.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="97"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coût de production a augmenté ce mois-ci. Vérifiez l&apos;utilisation des ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>Production cost improved compared to last month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coût de production s&apos;est amélioré par rapport au mois dernier.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement moyen faible détecté. Vérifiez le séchage ou l&apos;hydratation.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La production est stable. Les coûts et le rendement sont dans la plage attendue.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Improve drying efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer l&apos;efficacité du séchage</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="110"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rendement moyen est faible. Vérifiez le temps de séchage, l&apos;humidité ou la composition du liant.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="112"/>
         <source>Reduce production cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le coût de production</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="113"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les coûts ont augmenté par rapport au mois dernier. Examinez les ingrédients coûteux ou optimisez la formulation.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Restock critical ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Réapprovisionner les ingrédients critiques</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients sont sous le stock minimal. Réapprovisionnez-les pour éviter les interruptions de production.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Start production</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la production</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="123"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lot enregistré ce mois-ci. Produisez des lots pour obtenir des analyses et suivre les performances.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="127"/>
         <source>Production is running smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>La production se déroule bien</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="128"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème majeur détecté. Continuez à suivre les performances et à optimiser les recettes.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>%1 — %2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="156"/>
         <source>%1 ingredients below minimum stock</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrédients sous le stock minimal</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="157"/>
         <source>All ingredients above minimum stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les ingrédients au-dessus du stock minimal</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="168"/>
         <source>Production Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de bord de production</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="169"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="170"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="171"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="172"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="173"/>
         <source>Recommended actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions recommandées</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="174"/>
         <source>Monthly performance &amp; system overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Performances mensuelles et vue d&apos;ensemble</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Production</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
         <source>Produced kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg produits</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
         <source>Avg yield %</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement moy. %</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
         <source>Avg cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût moy. / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
         <source>Total cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
         <source>Cost trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution des coûts</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="180"/>
         <source>Top recipe (kg this month)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure recette (kg ce mois-ci)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="180"/>
         <source>Inventory status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du stock</translation>
     </message>
 </context>
 <context>
@@ -21292,289 +21299,292 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
-        <translation type="unfinished"></translation>
+        <translation>Produit le</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="125"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du lot</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="123"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="127"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="133"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d&apos;œufs</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Fresh eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais utilisés</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>WEP used</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP utilisé</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Actual extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire réelle</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="183"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement de production.
+Les lots enregistrés via Valider le lot apparaîtront ici.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="185"/>
         <source>No matching production records.
 Change the filters or date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement de production ne correspond.
+Modifiez les filtres ou la période.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="396"/>
         <source>Historical hookbait data unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Données historiques d&apos;esche indisponibles</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="206"/>
         <source>Select a production run to view hookbait performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une production pour voir les performances de l&apos;esche.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="208"/>
         <source>Hookbait performance not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Performances de l&apos;esche non enregistrées</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="209"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré pour cet ancien lot. Provenance : données historiques indisponibles.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="215"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="220"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="222"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="224"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="226"/>
         <location filename="../src/production/ProductionLogView.cpp" line="227"/>
         <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="229"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="231"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="233"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevé</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatif</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la cible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous la cible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la cible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>Informational prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévision indicative</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="248"/>
         <source>Provenance: Frozen at batch commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Provenance : figé à la validation du lot</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="250"/>
         <source>Buoyancy tendency: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance de flottabilité : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Données physiques : explicites %1 · estimées %2 · manquantes %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de la cible : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="257"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévision qualitative. Le poids de l&apos;hameçon et le diamètre de l&apos;appât ne sont pas modélisés.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · portance %2 · confiance %3 · %4</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Performances de l&apos;esche (figées à la validation du lot)
+%1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="81"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="82"/>
         <source>About Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du journal de production</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="89"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="129"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="131"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Au</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
         <source>7d</source>
-        <translation type="unfinished"></translation>
+        <translation>7 j</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="138"/>
         <source>30d</source>
-        <translation type="unfinished"></translation>
+        <translation>30 j</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette année</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="140"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="186"/>
         <source>Open batch details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les détails du lot</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
         <source>Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de production</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="214"/>
         <source>Search recipe / operator / batch ID / version…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher recette / opérateur / ID du lot / version…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="258"/>
         <source>All feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les retours</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="266"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="391"/>
         <source>Select a production run to view egg-system details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une production pour voir les détails du système d&apos;œufs.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="393"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="405"/>
         <source>Select a production run to view observed production feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une production pour voir les retours de production observés.</translation>
     </message>
 </context>
 <context>
