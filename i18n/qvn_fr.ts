@@ -4154,271 +4154,271 @@ Tous droits réservés.</translation>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="290"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="292"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="294"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Arôme</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="57"/>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="80"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="87"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="88"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="94"/>
         <source>Usage min %</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage min %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="95"/>
         <source>Usage max %</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage max %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="96"/>
         <source>Protein %</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="97"/>
         <source>Fat %</source>
-        <translation type="unfinished"></translation>
+        <translation>Lipides %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="98"/>
         <source>Fiber %</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="100"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="101"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="102"/>
         <source>Contains dry egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Contient de la poudre d&apos;œuf séchée</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="103"/>
         <source>Dry egg powder content</source>
-        <translation type="unfinished"></translation>
+        <translation>Teneur en poudre d&apos;œuf séchée</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="108"/>
         <source>Dry egg powder %</source>
-        <translation type="unfinished"></translation>
+        <translation>Poudre d&apos;œuf séchée %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="110"/>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="116"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="118"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="127"/>
         <source>Keep your own ingredient name and values while using selected QVN reference data for advanced analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservez votre propre nom d&apos;ingrédient et vos valeurs tout en utilisant les données de référence QVN choisies pour l&apos;analyse avancée.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="129"/>
         <source>Choose the closest technically comparable ingredient. Reference data may not exactly match your product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;ingrédient techniquement comparable le plus proche. Les données de référence peuvent ne pas correspondre exactement à votre produit.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="131"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="457"/>
         <source>No reference assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune référence attribuée</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="135"/>
         <source>Use reference amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le profil d&apos;acides aminés de référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="136"/>
         <source>Use reference functional classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la classification fonctionnelle de référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
         <source>Use reference behavior metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les métadonnées de comportement de référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
         <source>Assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer une référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="145"/>
         <source>Change reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="146"/>
         <source>Remove reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="150"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver un ingrédient QVN ou un profil de référence correspondant</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="157"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="492"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance QVN standard : (aucune)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="162"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="165"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
         <source>Select Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="242"/>
         <source>Ingredient name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l&apos;ingrédient est obligatoire.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="261"/>
         <source>Edit Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="263"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="459"/>
         <source>Reference profile missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence manquant</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="461"/>
         <source>Reference profile applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence appliqué : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="469"/>
         <source>Amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;acides aminés</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Functional tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes fonctionnelles</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
         <source>Secondary classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification secondaire</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
         <source>Behavioral metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées de comportement</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Applied fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs appliqués : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
         <source>Not applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non appliqués : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
         <source>Amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;acides aminés disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
         <source>Amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;acides aminés indisponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="489"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance QVN standard : %1</translation>
     </message>
 </context>
 <context>
@@ -12671,356 +12671,356 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="35"/>
         <source>Source: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Source : %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="37"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="239"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="67"/>
         <source>Inherited from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hérité de %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="142"/>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non précisé</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="77"/>
         <source>g / 100 g protein</source>
-        <translation type="unfinished"></translation>
+        <translation>g / 100 g de protéines</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
         <source>Source unit: per product (see note)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la source : par produit (voir la note)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="89"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les profils d&apos;acides aminés permettent une analyse estimée des acides aminés limitants. Les estimations de la littérature sont des valeurs de classe, sauf si une source fabricant ou mesurée est fournie. À titre indicatif seulement.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="109"/>
         <source>No (free amino compound)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non (composé aminé libre)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="110"/>
         <source>Yes (%1 fields)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui (%1 champs)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="111"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé pour l&apos;attraction par acides aminés libres / peptides, pas pour la complétude nutritionnelle.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="118"/>
         <source>No amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil d&apos;acides aminés disponible</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="126"/>
         <source>Class-anchor estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation d&apos;ancrage de classe</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="130"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
         <source>No (class proxy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non (substitut de classe)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
         <source>Class-level estimate; informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation de classe ; à titre indicatif seulement.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les hydrolysats sont traités avec prudence : ils contribuent séparément à l&apos;attraction par acides aminés libres et ont une confiance réduite dans l&apos;analyse des protéines complètes.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="166"/>
         <source>Moisture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="167"/>
         <source>Dry matter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Matière sèche : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="168"/>
         <source>Ash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cendres : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="169"/>
         <source>Salt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
         <source>pH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pH : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
         <source>Energy: %1 kcal/100g</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie : %1 kcal/100g</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="175"/>
         <source>Protein basis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base protéique : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="187"/>
         <source>Liquid composition: fallback estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition liquide : estimation par défaut</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="196"/>
         <source>Role: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="198"/>
         <source>Active: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif : %1%</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
         <source>Target use: %1–%2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage cible : %1–%2%</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="207"/>
         <source>Water activity reduction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction de l&apos;activité de l&apos;eau : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Mould inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibition des moisissures : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
         <source>Yeast inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibition des levures : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="210"/>
         <source>Bacteria inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibition des bactéries : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
         <source>pH effect: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet sur le pH : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
         <source>Effective below pH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficace sous pH : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="216"/>
         <source>Requires low pH for full effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite un pH bas pour un plein effet</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="233"/>
         <source>Bulk nutrition weight: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids nutritionnel global : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Amino scoring: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score des acides aminés : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>Display macros: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Macros affichées : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="247"/>
         <source>Amino: Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés : composé aminé libre</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Amino: Class-anchor estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés : estimation d&apos;ancrage de classe</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="250"/>
         <source>Amino: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <source>Liquid composition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition liquide : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Catalog metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées du catalogue</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Preservation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <source>Nutrition handling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement nutritionnel : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="375"/>
         <source>Catalog role metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées de rôle du catalogue</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="353"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclu de la nutrition globale ; utilisé comme signal d&apos;acides aminés libres</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="355"/>
         <source>Excluded from bulk protein, fat and fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclu des protéines, lipides et fibres globaux</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="357"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient structurel ; exclu de la nutrition globale</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="369"/>
         <source>Supplier data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche technique du fournisseur</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="371"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche technique du fabricant</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="373"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation de la littérature</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="377"/>
         <source>Catalog chemical truth</source>
-        <translation type="unfinished"></translation>
+        <translation>Données chimiques du catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
         <source>Amino Profile / Protein Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;acides aminés / qualité des protéines</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine de ce profil d&apos;acides aminés. Les niveaux de preuve existants sont conservés (catalogue, estimation de la littérature, saisie utilisateur et sources associées).</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance dans cette estimation du profil d&apos;acides aminés — ni la Confiance des données de la recette, ni un verdict sur la qualité de l&apos;ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
         <source>Usable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil utilisable</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Profile kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de profil</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Exact product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produit exact</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
         <source>Liquid Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition liquide</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="225"/>
         <source>Preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="237"/>
         <source>Nutrition Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement nutritionnel</translation>
     </message>
 </context>
 <context>
