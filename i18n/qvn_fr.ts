@@ -16245,163 +16245,163 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="28"/>
         <source>Cannot consume quarantined or archived lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de consommer un lot en quarantaine ou archivé.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="30"/>
         <source>Invalid consumption quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité consommée invalide.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="32"/>
         <source>Unit mismatch for lot consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité incohérente pour la consommation du lot.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="35"/>
         <source>Insufficient available lot quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité disponible du lot insuffisante.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="63"/>
         <source>Production record ID is required for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>La consommation nécessite l&apos;ID d&apos;un enregistrement de production.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="106"/>
         <source>Inventory lot not found for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot de stock introuvable pour la consommation.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
         <source>Lot ID is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID du lot est obligatoire.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
         <source>Canonical ingredient association is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;association à un ingrédient canonique est obligatoire.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
         <source>Unit is required for an active lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lot actif doit avoir une unité.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
         <source>Initial quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité initiale doit être finie et ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
         <source>Remaining quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité restante doit être finie et ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
         <source>Reserved quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité réservée doit être finie et ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
         <source>Reserved quantity cannot exceed remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité réservée ne peut pas dépasser la quantité restante.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
         <source>Expiry date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de péremption ne doit pas précéder la date de réception.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
         <source>Opened date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date d&apos;ouverture ne doit pas précéder la date de réception.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
         <source>Store missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock manquant.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
         <source>Item is already lot-tracked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;article est déjà suivi par lots.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
         <source>Invalid aggregate quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité globale invalide.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
         <source>Lot not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot introuvable.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot périmé — signalé pour attention ; pas automatiquement inutilisable.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
         <source>FIFO suggestion (earliest received).</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion FIFO (réception la plus ancienne).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
         <source>FEFO suggestion (earliest known expiry).</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion FEFO (péremption connue la plus proche).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
         <source>Aggregate only</source>
-        <translation type="unfinished"></translation>
+        <translation>Global uniquement</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
         <source>Lot tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi par lots</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
         <source>Hybrid transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition mixte</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="34"/>
         <source>Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="35"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservé</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="36"/>
         <source>Depleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Épuisé</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="37"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Périmé</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="38"/>
         <source>Quarantined</source>
-        <translation type="unfinished"></translation>
+        <translation>En quarantaine</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivé</translation>
     </message>
 </context>
 <context>
@@ -20341,7 +20341,7 @@ Target source: %6
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
         <source>Recipes recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes récupérées</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
@@ -20350,12 +20350,16 @@ Latest backup restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde automatique des recettes était corrompue.
+La dernière sauvegarde a été restaurée.
+
+Le fichier endommagé a été conservé sous :
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
         <source>Recipes not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes non récupérées</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
@@ -20364,7 +20368,11 @@ The damaged file was moved to:
 %1
 
 My Recipes starts empty; your recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde automatique des recettes était corrompue et aucune sauvegarde utilisable n&apos;a été trouvée.
+Le fichier endommagé a été déplacé vers :
+%1
+
+Mes recettes démarre vide ; vos recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
@@ -20373,18 +20381,23 @@ The damaged file was moved to:
 %1
 
 My Recipes starts empty; your recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde automatique des recettes était corrompue et aucune sauvegarde n&apos;a été trouvée.
+Le fichier endommagé a été déplacé vers :
+%1
+
+Mes recettes démarre vide ; vos recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="94"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde automatique des recettes est endommagée et n&apos;a pas pu être mise de côté.
+La sauvegarde automatique de Mes recettes est suspendue pour que le fichier ne soit pas écrasé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
         <source>Recipe Lab recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Labo de recettes récupéré</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
@@ -20393,12 +20406,16 @@ Latest backup restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde automatique du Labo de recettes était corrompue.
+La dernière sauvegarde a été restaurée.
+
+Le fichier endommagé a été conservé sous :
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
         <source>Recipe Lab not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Labo de recettes non récupéré</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
@@ -20407,7 +20424,11 @@ The damaged file was moved to:
 %1
 
 The Recipe Lab starts empty; its recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde automatique du Labo de recettes était corrompue et aucune sauvegarde utilisable n&apos;a été trouvée.
+Le fichier endommagé a été déplacé vers :
+%1
+
+Le Labo de recettes démarre vide ; ses recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
@@ -20416,18 +20437,23 @@ The damaged file was moved to:
 %1
 
 The Recipe Lab starts empty; its recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde automatique du Labo de recettes était corrompue et aucune sauvegarde n&apos;a été trouvée.
+Le fichier endommagé a été déplacé vers :
+%1
+
+Le Labo de recettes démarre vide ; ses recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="111"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde automatique du Labo de recettes est endommagée et n&apos;a pas pu être mise de côté.
+La sauvegarde automatique du Labo de recettes est suspendue pour que le fichier ne soit pas écrasé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
         <source>Inventory recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock récupéré</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
@@ -20436,12 +20462,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock était endommagé.
+Sa dernière sauvegarde a été restaurée.
+
+Le fichier endommagé a été conservé sous :
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
         <source>Inventory not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock non récupéré</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
@@ -20450,7 +20480,11 @@ It was moved to:
 %1
 
 The inventory starts empty; your stock is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock était endommagé et aucune de ses sauvegardes n&apos;a pu être lue.
+Il a été déplacé vers :
+%1
+
+Le stock démarre vide ; vos quantités sont dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
@@ -20459,18 +20493,23 @@ It was moved to:
 %1
 
 The inventory starts empty; your stock is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock était endommagé et n&apos;avait pas de sauvegarde.
+Il a été déplacé vers :
+%1
+
+Le stock démarre vide ; vos quantités sont dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="128"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock est endommagé et n&apos;a pas pu être mis de côté.
+Le stock n&apos;est pas enregistré pendant cette session pour que le fichier ne soit pas écrasé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
         <source>Inventory lots recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Lots de stock récupérés</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
@@ -20479,12 +20518,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des lots de stock était endommagé.
+Sa dernière sauvegarde a été restaurée.
+
+Le fichier endommagé a été conservé sous :
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
         <source>Inventory lots not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Lots de stock non récupérés</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
@@ -20493,7 +20536,11 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des lots de stock était endommagé et aucune de ses sauvegardes n&apos;a pu être lue.
+Il a été déplacé vers :
+%1
+
+Les lots et le registre de stock démarrent vides ; les anciens sont dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
@@ -20502,18 +20549,23 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des lots de stock était endommagé et n&apos;avait pas de sauvegarde.
+Il a été déplacé vers :
+%1
+
+Les lots et le registre de stock démarrent vides ; les anciens sont dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="145"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des lots de stock est endommagé et n&apos;a pas pu être mis de côté.
+Les lots ne sont pas enregistrés pendant cette session pour que le fichier ne soit pas écrasé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
         <source>Supplier prices recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix fournisseurs récupérés</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
@@ -20522,12 +20574,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des prix fournisseurs était endommagé.
+Sa dernière sauvegarde a été restaurée.
+
+Le fichier endommagé a été conservé sous :
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
         <source>Supplier prices not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix fournisseurs non récupérés</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
@@ -20536,7 +20592,11 @@ It was moved to:
 %1
 
 The price history starts empty; the old one is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des prix fournisseurs était endommagé et aucune de ses sauvegardes n&apos;a pu être lue.
+Il a été déplacé vers :
+%1
+
+L&apos;historique des prix démarre vide ; l&apos;ancien est dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
@@ -20545,75 +20605,81 @@ It was moved to:
 %1
 
 The price history starts empty; the old one is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des prix fournisseurs était endommagé et n&apos;avait pas de sauvegarde.
+Il a été déplacé vers :
+%1
+
+L&apos;historique des prix démarre vide ; l&apos;ancien est dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="162"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des prix fournisseurs est endommagé et n&apos;a pas pu être mis de côté.
+Les prix ne sont pas enregistrés pendant cette session pour que le fichier ne soit pas écrasé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : rien n&apos;a pu en être copié ; il a été laissé tel quel.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="300"/>
         <source>These files could not be copied to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pas pu être copiés dans %1 :
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="433"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de production est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="544"/>
         <location filename="../src/storage/PersistenceManager.cpp" line="645"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="580"/>
         <source>The platform settings store could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stockage des paramètres de la plateforme n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="638"/>
         <source>There are no settings to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun paramètre à enregistrer.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de données ont été restaurés depuis une sauvegarde ; redémarrez Quorvane pour enregistrer à nouveau.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des lots de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des prix fournisseurs est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="881"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde automatique est suspendue car le fichier endommagé n&apos;a pas pu être mis de côté.</translation>
     </message>
 </context>
 <context>
@@ -22566,77 +22632,77 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ce lot dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock en vigueur.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
         <source>Locks this version to prevent further editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouille cette version pour empêcher toute modification.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
         <source>Unlocks the recipe to allow editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouille la recette pour permettre la modification.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
         <source>Creates a new immutable version of this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée une nouvelle version immuable de cette recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
         <source>Adjusts liquid balance relative to dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste l&apos;équilibre liquide par rapport aux ingrédients secs.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
         <source>Defines the number of eggs used per kilogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit le nombre d&apos;œufs utilisés par kilogramme.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
         <source>Adds additional water to adjust hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute de l&apos;eau supplémentaire pour ajuster l&apos;hydratation.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
         <source>Shows the scaling ratio relative to the base recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le facteur d&apos;échelle par rapport à la recette de base.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
         <source>Switches between cost per gram and per kilogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bascule entre le coût par gramme et par kilogramme.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
         <source>Defines the minimum stock level warning threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit le seuil d&apos;alerte de stock minimal.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
         <source>Exports a production-ready sheet for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte une fiche de production pour cette recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
         <source>Indicates ingredients contributing most to total cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique les ingrédients qui pèsent le plus dans le coût total.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
         <source>Protein level of the dry mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de protéines du mélange sec.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
         <source>Liquid-to-dry ratio affecting dough consistency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport liquide/sec qui influence la consistance de la pâte.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
         <source>This version is approved for production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version est approuvée pour la production.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
@@ -22652,7 +22718,18 @@ Liquid load combines:
 • liquid ingredients
 • egg liquid
 • extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le comportement de flottabilité selon la charge liquide.
+
+Pop-up :
+  Niveau plus élevé = portance plus forte
+
+Wafter :
+  Niveau central = équilibre neutre
+
+La charge liquide comprend :
+• les ingrédients liquides
+• le liquide d&apos;œuf
+• l&apos;eau supplémentaire</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="163"/>
@@ -22667,213 +22744,223 @@ You selected:
 This may affect recipe analysis.
 
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrédient « %1 » est généralement classé comme :
+
+%2
+
+Vous avez choisi :
+
+%3
+
+Cela peut influencer l&apos;analyse de la recette.
+
+Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="33"/>
         <source>Category mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie incohérente</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="176"/>
         <source>Ingredient: %1 (currently %2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient : %1 (actuellement %2%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="181"/>
         <source>Ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="185"/>
         <source>Suggested amount: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité suggérée : %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="190"/>
         <source>Suggested range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage suggérée : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="193"/>
         <source>Why: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="202"/>
         <source>Trade-off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromis : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="206"/>
         <source>Confidence: High</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance : élevée</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="208"/>
         <source>Confidence: Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance : moyenne</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="210"/>
         <source>Confidence: Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance : faible</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="134"/>
         <source>Recommended action: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Action recommandée : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
         <source>Exact match available</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance exacte disponible</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
         <source>Strong identity candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité candidate forte</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
         <source>Comparable profiles available</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils comparables disponibles</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
         <source>Ambiguous</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambigu</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="132"/>
         <source>No safe match</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correspondance sûre</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
         <source>Already mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà associé</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
         <source>Exact catalog identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité exacte du catalogue</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="122"/>
         <source>Exact alias identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité exacte par alias</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="124"/>
         <source>Strong catalog identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité forte du catalogue</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="126"/>
         <source>Comparable reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence comparable</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="128"/>
         <source>Review required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification nécessaire</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="139"/>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation>Très élevée</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="143"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="145"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
         <source>Below threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous le seuil</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="159"/>
         <source>Suggestion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="161"/>
         <source>%1. Confidence %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Confiance %2 (%3).</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
         <source>Conflicts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="170"/>
         <source>Missing data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Données manquantes : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
         <source>Limitations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
         <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture nutritionnelle %1 · similarité %2 · couverture en acides aminés %3 · similarité %4</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="181"/>
         <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce produit n&apos;est pas prouvé identique à l&apos;ingrédient du catalogue. Un profil de référence n&apos;emprunte que certains champs d&apos;analyse.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des modifications</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
         <source>Changes in version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications de la version %1</translation>
     </message>
 </context>
 <context>
