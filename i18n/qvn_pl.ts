@@ -30407,45 +30407,46 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="43"/>
         <source>Improvement applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano ulepszenie</translation>
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="21"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sugestia jest nieaktualna, ponieważ receptura się zmieniła.
+Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki wypór</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Silny wypór</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowany wypór</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski wypór</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
@@ -30453,57 +30454,60 @@ Re-analyze to generate an updated suggestion.</source>
 Liquid Load: %2 %
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wypór pop-upa: %1
+Obciążenie płynami: %2 %
+
+</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
         <source>Lift boosters improve buoyancy stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki zwiększające wypór poprawiają stabilność pływania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
         <source>Consider lift boosters for improved stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ dodatki zwiększające wypór dla lepszej stabilności.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
         <source>Neutral balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralne wyważenie</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
         <source>Optimized for sensitive presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoptymalizowany do delikatnej prezentacji.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
         <source>Lift tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencja do unoszenia</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
         <source>May counteract hook weight strongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Może silnie równoważyć masę haczyka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
         <source>Heavy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencja do tonięcia</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
         <source>May sit heavier on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Może leżeć ciężej na zestawie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
         <source>Variable balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienne wyważenie</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
         <source>Balance depends on rig weight and hook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważenie zależy od masy zestawu i haczyka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
@@ -30511,226 +30515,229 @@ Liquid Load: %2 %
 Liquid Load: %2 %
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważenie waftera: %1
+Obciążenie płynami: %2 %
+
+</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
         <source>BUOYANCY</source>
-        <translation type="unfinished"></translation>
+        <translation>WYPORNOŚĆ</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
         <source>----------------</source>
-        <translation type="unfinished"></translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
         <source>Protein: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
         <source>Fat: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłuszcz: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
         <source>Fiber: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Błonnik: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
         <source>• Rolling dough: Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wałkowanie ciasta: zbyt suche</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
         <source>• Rolling dough: Firm / plasticized</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wałkowanie ciasta: twarde / plastyczne</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
         <source>• Rolling dough: Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wałkowanie ciasta: twarde</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
         <source>• Rolling dough: Workable</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wałkowanie ciasta: dobre do pracy</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
         <source>• Rolling dough: Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wałkowanie ciasta: miękkie</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
         <source>• Rolling dough: Wet / sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wałkowanie ciasta: mokre / lepkie</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Recipe Quick Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybka diagnostyka receptury</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Moisture Model (Air Dried)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model wilgotności (suszenie na powietrzu)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
         <source>Finished mass: %1 g/kg dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa gotowa: %1 g/kg suchej</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
         <source>Yield: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydajność: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
         <source>Moisture: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
         <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerowane jajka: 0 (zastąpione jajkiem w proszku, odp. ~%1 jajek)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
         <source>Liquid phase: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza płynna: —</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
         <source>Suggested eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerowane jajka: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
         <source>Liquid phase: ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza płynna: ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
         <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerowana dodatkowa woda (proszek zastępuje płynne jajka): ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
         <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerowana dodatkowa woda (do osiągnięcia zakresu nawodnienia do wałkowania): ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
         <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Nawodnienie do wałkowania opisuje obróbkę ciasta, nie końcową trwałość.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
         <source>• Binding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wiązanie: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
         <source>• Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• Rozpuszczalność: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
         <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>• Twardość surowego ciasta (przed gotowaniem): %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
         <source>Wet Dough Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość odżywcza mokrego ciasta</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
         <source>Includes eggs, liquids and water before drying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obejmuje jajka, płyny i wodę przed suszeniem.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
         <source>Percentages are diluted by wet mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procenty są rozcieńczone przez mokrą masę.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
         <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niższy %% białka może być normalny, bo jajka/płyny dodają masę wilgoci.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
         <source>Dry Mix Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość odżywcza suchej mieszanki</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
         <source>Based only on the dry ingredient total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oparte tylko na sumie składników suchych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
         <source>Finished Bait Nutrition (Air Dried)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość odżywcza gotowej przynęty (suszenie na powietrzu)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
         <source>Estimated after drying and yield correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacowana po suszeniu i korekcie wydajności.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
         <source>Finished bait nutrition unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość odżywcza gotowej przynęty niedostępna</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
         <source>• High ingredient cost</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wysoki koszt składników</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Czynniki kosztów</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
         <source>• %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
         <source>Protein Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział w białku</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
         <source>• %1 – %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – %2 %</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulka zanętowa</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
         <source>Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta haczykowa</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
@@ -30739,178 +30746,178 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
         <source>Hard hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Twarda przynęta haczykowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>High-attraction pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up o wysokiej atrakcyjności</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
         <source>Washed-out pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypłukany pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
         <source>Cold-water pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up na zimną wodę</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
         <source>Long-session pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up na długie zasiadki</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
         <source>Hard pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardy pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="154"/>
         <source>Shelf-stable pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up trwały w przechowywaniu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
         <source>Balanced wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważony wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>High-attraction wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter o wysokiej atrakcyjności</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>Cold-water wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter na zimną wodę</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="161"/>
         <source>Long-session wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter na długie zasiadki</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Hard wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardy wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="164"/>
         <source>Shelf-stable wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter trwały w przechowywaniu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
         <source>Instant attraction bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta o natychmiastowym działaniu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
         <source>Long-session food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta pokarmowa na długie zasiadki</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
         <source>Prebaiting bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta do nęcenia wstępnego</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="173"/>
         <source>Shelf-stable bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta trwała w przechowywaniu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
         <source>Freezer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta do zamrożenia</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
         <source>Colour / visual signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor / sygnał wizualny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
         <source>Cold-water activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywacja w zimnej wodzie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <source>Colour / visual support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie koloru / wizualne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
         <source>Lightweight structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Lekka struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
         <source>Dry binder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura ze suchym spoiwem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
         <source>Low-oil base</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza o niskiej zawartości oleju</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
         <source>Soluble protein support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie rozpuszczalnym białkiem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
         <source>Digestible carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Strawny nośnik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
         <source>Suggested Ingredient Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerowany kierunek składników</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="378"/>
         <source>Recommended roles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecane role:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
         <source>Catalog not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog niedostępny.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
         <source>No target</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak celu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="383"/>
         <source>Choose a primary strategy to see suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz główną strategię, aby zobaczyć sugestie.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="387"/>
         <source>Catalog matches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowania w katalogu:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="389"/>
         <source>No matching catalog ingredients found for this strategy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono składników katalogu pasujących do tej strategii.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="399"/>
         <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestie opierają się tylko na prostym dopasowaniu strategii/kategorii. Nie są jeszcze automatycznie dodawane do receptury.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
         <source>Choose a primary strategy to see guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz główną strategię, aby zobaczyć wskazówki.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="71"/>
@@ -30918,138 +30925,138 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
         <source>Winter bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta zimowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
         <source>Cold-water bait with fast activation and easy digestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta na zimną wodę o szybkiej aktywacji i łatwym trawieniu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
         <source>soluble protein</source>
-        <translation type="unfinished"></translation>
+        <translation>rozpuszczalne białko</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
         <source>digestible base</source>
-        <translation type="unfinished"></translation>
+        <translation>strawna baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
         <source>low-oil attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>atraktor o niskiej zawartości oleju</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
         <source>low oil</source>
-        <translation type="unfinished"></translation>
+        <translation>mało oleju</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
         <source>high digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>wysoka strawność</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
         <source>good solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>dobra rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
         <source>avoid excessive oil</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj nadmiaru oleju</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
         <source>avoid heavy fatty profile</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj ciężkiego, tłustego profilu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
         <source>Spring / autumn bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta wiosenna / jesienna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
         <source>Balanced seasonal bait for changing water temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważona przynęta sezonowa na zmienne temperatury wody.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
         <source>seasonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>baza sezonowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
         <source>moderate attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>umiarkowane atraktory</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
         <source>binder balance</source>
-        <translation type="unfinished"></translation>
+        <translation>wyważenie spoiwa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>balanced seasonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>wyważona baza sezonowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>moderate leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>umiarkowane uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
         <source>temperature tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>tolerancja temperatury</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
         <source>avoid extreme seasonal bias</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj skrajnego ukierunkowania sezonowego</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
         <source>watch temperature swings</source>
-        <translation type="unfinished"></translation>
+        <translation>uważaj na wahania temperatury</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
         <source>Summer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta letnia</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
         <source>Warmer-water bait with stronger food signal and sustained release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta na cieplejszą wodę z silniejszym sygnałem pokarmowym i długotrwałym uwalnianiem.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
         <source>food base</source>
-        <translation type="unfinished"></translation>
+        <translation>baza pokarmowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
         <source>birdfood or cereal carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>nośnik z pokarmu dla ptaków lub zbóż</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
         <source>marine attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>atraktor morski</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
         <source>stronger food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>silniejszy sygnał pokarmowy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
@@ -31057,22 +31064,22 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
         <source>controlled leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrolowane uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
         <source>durable structure</source>
-        <translation type="unfinished"></translation>
+        <translation>trwała struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
         <source>avoid overloading solubles</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj przeładowania rozpuszczalnymi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
         <source>watch softness in warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>uważaj na mięknięcie w ciepłej wodzie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
@@ -31080,7 +31087,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
         <source>Hardening binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiwo utwardzające</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
@@ -31089,7 +31096,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
         <source>Durability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie trwałości</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
@@ -31101,7 +31108,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
         <source>Attractor carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nośnik atraktora</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
