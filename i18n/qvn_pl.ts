@@ -31119,7 +31119,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
         <source>Hardness / durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardość / trwałość</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
@@ -31128,7 +31128,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <source>Low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura o niskim uwalnianiu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
@@ -31136,7 +31136,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka atrakcyjność</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
@@ -31145,112 +31145,112 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
         <source>Oil / energy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie olejem / energią</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekonomiczny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <source>Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
         <source>Premium competition signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał zawodniczy premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
         <source>Wafter hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter haczykowy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <source>Pop-up hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up haczykowy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <source>Not considered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwzględniane</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twarda struktura przynęty haczykowej koliduje z szybkim uwalnianiem. Dodatki zwiększające uwalnianie są ograniczone.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka atrakcyjność i niskie uwalnianie działają przeciwstawnie. Sugestie są ostrożnie wyważone.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
         <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cele strawności i odporności mogą się wykluczać, bo odporność zwykle zwiększa twardość. Sugestie są ograniczone.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
         <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tania receptura i budżet Premium wykluczają się. Sugestie budżetowe traktowane są tylko jako wskazówki.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
         <source>Economy budget limits premium suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budżet ekonomiczny ogranicza sugestie premium.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
         <source>Fast-response bait designed to create a strong attraction signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta o szybkim działaniu, zaprojektowana do silnego sygnału przywabiającego.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>hydrolizat</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>ekstrakt drożdżowy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
         <source>liver / krill / GLM style signals</source>
-        <translation type="unfinished"></translation>
+        <translation>sygnały typu wątroba / kryl / GLM</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>rozpuszczalne atraktory</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>sygnał aminokwasowy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
         <source>fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>szybkie uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
         <source>avoid too many strong attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj zbyt wielu silnych atraktorów</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
         <source>avoid unbalanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj niezrównoważonego uwalniania</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
@@ -31258,53 +31258,53 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastawiona na strawność</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
         <source>Food bait focused on easy digestion and long-term acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta pokarmowa nastawiona na łatwe trawienie i długotrwałą akceptację.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>predigested protein</source>
-        <translation type="unfinished"></translation>
+        <translation>białko wstępnie strawione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>milk / yeast support</source>
-        <translation type="unfinished"></translation>
+        <translation>wsparcie mlekiem / drożdżami</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
         <source>low heavy filler</source>
-        <translation type="unfinished"></translation>
+        <translation>mało ciężkich wypełniaczy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>digestible proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>strawne białka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <source>controlled fat</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrolowany tłuszcz</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
         <source>low heavy fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>mało ciężkich wypełniaczy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
         <source>avoid stripping all food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj usuwania całego sygnału pokarmowego</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
         <source>watch binding vs solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>uważaj na wiązanie względem rozpuszczalności</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
@@ -31312,135 +31312,135 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwała w przechowywaniu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
         <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek receptury nastawiony na konserwację, kontrolę aktywności wody i stabilność.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>humectant</source>
-        <translation type="unfinished"></translation>
+        <translation>humektant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>salt</source>
-        <translation type="unfinished"></translation>
+        <translation>sól</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
         <source>preservative</source>
-        <translation type="unfinished"></translation>
+        <translation>konserwant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
         <source>low-free-water liquid system</source>
-        <translation type="unfinished"></translation>
+        <translation>układ płynów o niskiej zawartości wolnej wody</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>controlled free water</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrolowana wolna woda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>preservative system</source>
-        <translation type="unfinished"></translation>
+        <translation>układ konserwujący</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
         <source>stable moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>stabilna wilgotność</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
         <source>recipe quality and shelf stability are separate</source>
-        <translation type="unfinished"></translation>
+        <translation>jakość receptury i trwałość w przechowywaniu to osobne sprawy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
         <source>control water phase, not just moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>kontroluj fazę wodną, nie tylko wilgotność</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
         <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek pływającej przynęty haczykowej z lekką strukturą i kontrolowanym uwalnianiem.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>baza pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
         <source>lightweight structural powder</source>
-        <translation type="unfinished"></translation>
+        <translation>lekki proszek strukturalny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>rozpuszczalny atraktor</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <source>buoyancy structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura wypornościowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>low density</source>
-        <translation type="unfinished"></translation>
+        <translation>niska gęstość</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
         <source>avoid making the mix too heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj zbyt ciężkiej mieszanki</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
         <source>protect buoyancy base percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>chroń udział procentowy bazy wypornościowej</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="17"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulka proteinowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
@@ -31448,7 +31448,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
         <source>Pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
@@ -31456,19 +31456,19 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <source>Wafter base</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
         <source>Marine / fishmeal heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Z przewagą produktów morskich / mączki rybnej</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <source>Balanced commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważona, handlowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
@@ -31481,13 +31481,13 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokarm dla ptaków</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
         <source>Sweet / creamy milk</source>
-        <translation type="unfinished"></translation>
+        <translation>Słodka / kremowa mleczna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="57"/>
@@ -31498,349 +31498,349 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <source>Nut / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Orzechy / nasiona</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="58"/>
         <source>Custom guided selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny wybór prowadzony</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
         <source>Created with Guided Recipe Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono Prowadzonym kreatorem receptur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
         <source>Recipe name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa receptury:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
         <source>(unnamed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bez nazwy)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
         <source>Base profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil bazowy:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
         <source>Reference id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID odniesienia: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
         <source>Recipe type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ receptury:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
         <source>Usage purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeznaczenie:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Strategy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Primary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Główna: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
         <source>Secondary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="77"/>
         <source>Budget: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Budżet: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
         <source>Manual base replacements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczne zamiany bazy:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
         <source>Budget substitutions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamiany budżetowe:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
         <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>To zamiany bazy referencyjnej w trybie ekonomicznym, a nie dodatkowe składniki.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="88"/>
         <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka: zamiany ekonomiczne są heurystyczne; przejrzyj końcowe wyważenie, jeśli wiele zamian dotyczy podobnych składników.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="92"/>
         <source>Optional extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcjonalne dodatki:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
         <source>Dry extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche dodatki:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="98"/>
         <source>Liquid extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Płynne dodatki:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <source>Optional reference liquids:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcjonalne płyny referencyjne:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
         <source>None selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie wybrano</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Hydration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nawodnienie:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Eggs per kg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajka na kg: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
         <source>Extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa woda: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="107"/>
         <source>Dry base:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucha baza:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="108"/>
         <source>Reference dry total: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencyjna suma suchych: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
         <source>Created with Free Experiment Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono w Wolnym laboratorium eksperymentów</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="122"/>
         <source>No ingredients were added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne składniki nie zostały dodane automatycznie.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
         <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek wyważonej przynęty haczykowej o zmniejszonej masie i stabilnej strukturze.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
         <source>wafter base</source>
-        <translation type="unfinished"></translation>
+        <translation>baza wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
         <source>density balancing ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>składnik wyrównujący gęstość</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
         <source>binder system</source>
-        <translation type="unfinished"></translation>
+        <translation>układ spoiw</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
         <source>balanced buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>wyważona wyporność</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
         <source>stable binders</source>
-        <translation type="unfinished"></translation>
+        <translation>stabilne spoiwa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
         <source>controlled density</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrolowana gęstość</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
         <source>avoid drifting into full sinking bait</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj przejścia w całkowicie tonącą przynętę</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
         <source>balance density carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>ostrożnie wyważ gęstość</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
         <source>Durable hookbait direction designed for strength and resistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek trwałej przynęty haczykowej, zaprojektowanej pod kątem wytrzymałości i odporności.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
         <source>binder</source>
-        <translation type="unfinished"></translation>
+        <translation>spoiwo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
         <source>hardening protein</source>
-        <translation type="unfinished"></translation>
+        <translation>białko utwardzające</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
         <source>low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura o niskim uwalnianiu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
         <source>strong binders</source>
-        <translation type="unfinished"></translation>
+        <translation>silne spoiwa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
         <source>low breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>powolny rozpad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
         <source>nuisance resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>odporność na drobnicę</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
         <source>avoid making bait nutritionally dead</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj przynęty martwej odżywczo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
         <source>hardness should not kill all leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>twardość nie powinna blokować całego uwalniania</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
         <source>Custom / experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny / eksperymentalny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
         <source>Free-form guided target for testing a custom bait idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowolny cel prowadzony do testowania własnego pomysłu na przynętę.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważony</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
         <source>Balanced food-base direction for general sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek wyważonej bazy pokarmowej na ogólne zasiadki.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
         <source>fishmeal or cereal base</source>
-        <translation type="unfinished"></translation>
+        <translation>baza z mączki rybnej lub zbóż</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
         <source>moderate soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>umiarkowane rozpuszczalne atraktory</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
         <source>binder / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>spoiwo / struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
         <source>stable base</source>
-        <translation type="unfinished"></translation>
+        <translation>stabilna baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
         <source>session durability</source>
-        <translation type="unfinished"></translation>
+        <translation>trwałość na zasiadce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
         <source>avoid overloading extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj przeładowania skrajnościami</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
         <source>keep leakage predictable</source>
-        <translation type="unfinished"></translation>
+        <translation>utrzymuj przewidywalne uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta pokarmowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Nutrient-dense feeding bait direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek gęstej odżywczo przynęty zanętowej.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>cereal carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>nośnik zbożowy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
         <source>marine or milk signal</source>
-        <translation type="unfinished"></translation>
+        <translation>sygnał morski lub mleczny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
         <source>food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>sygnał pokarmowy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
         <source>balanced protein</source>
-        <translation type="unfinished"></translation>
+        <translation>zrównoważone białko</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
         <source>avoid excessive oil in warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj nadmiaru oleju w ciepłej wodzie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
         <source>watch total soluble load</source>
-        <translation type="unfinished"></translation>
+        <translation>uważaj na łączne obciążenie rozpuszczalnymi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
