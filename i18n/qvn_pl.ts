@@ -31849,388 +31849,388 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
         <source>Low-cost formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tania receptura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
         <source>Economical formulation using staple carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekonomiczna receptura na podstawowych nośnikach.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
         <source>staple flours</source>
-        <translation type="unfinished"></translation>
+        <translation>podstawowe mąki</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
         <source>economy carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>ekonomiczne nośniki</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
         <source>simple attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>proste atraktory</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
         <source>economical carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>ekonomiczne nośniki</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
         <source>repeatable mix</source>
-        <translation type="unfinished"></translation>
+        <translation>powtarzalna mieszanka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
         <source>avoid sacrificing all nutrition for cost</source>
-        <translation type="unfinished"></translation>
+        <translation>nie poświęcaj całej wartości odżywczej dla kosztu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
         <source>check binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>sprawdź siłę wiązania</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
         <source>Popup balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważony pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
         <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważona pływająca przynęta haczykowa z kontrolowanym uwalnianiem.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>lightweight powder</source>
-        <translation type="unfinished"></translation>
+        <translation>lekki proszek</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <source>buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>wyporność</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka wyporność</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>Maximum lift pop-up direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek pop-upa o maksymalnym wyporze.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
         <source>cork / airball</source>
-        <translation type="unfinished"></translation>
+        <translation>korek / airball</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
         <source>minimal dense meals</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum gęstych mączek</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
         <source>binder shell</source>
-        <translation type="unfinished"></translation>
+        <translation>skorupa ze spoiwa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>maximum lift</source>
-        <translation type="unfinished"></translation>
+        <translation>maksymalny wypór</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
         <source>air / cork structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura z powietrzem / korkiem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypłukany / wizualny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
         <source>Subtle visual and flavour contrast for cautious fish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtelny kontrast wizualny i smakowy dla ostrożnych ryb.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <source>colour / visual</source>
-        <translation type="unfinished"></translation>
+        <translation>kolor / wizualny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>soft flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>łagodny aromat</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
         <source>low noise attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>atraktory o niskim natężeniu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>visual contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrast wizualny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
         <source>subtle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>subtelne uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
         <source>avoid invisible bait with zero signal</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj niewidocznej przynęty bez żadnego sygnału</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
         <source>balance subtle vs blank</source>
-        <translation type="unfinished"></translation>
+        <translation>wyważ subtelność i pustkę</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
         <source>Wafter balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważony wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
         <source>Neutral-density hookbait with stable binder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta haczykowa o neutralnej gęstości ze stabilnym spoiwem.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
         <source>density balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>wyrównywanie gęstości</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
         <source>neutral density</source>
-        <translation type="unfinished"></translation>
+        <translation>neutralna gęstość</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
         <source>repeatable shape</source>
-        <translation type="unfinished"></translation>
+        <translation>powtarzalny kształt</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralna wyporność</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
         <source>Fine-tuned sinking-neutral wafter direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek precyzyjnie dostrojonego waftera, wolno tonącego do neutralnego.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
         <source>density powder</source>
-        <translation type="unfinished"></translation>
+        <translation>proszek gęstościowy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
         <source>fine-tuned meal mix</source>
-        <translation type="unfinished"></translation>
+        <translation>precyzyjnie dobrana mieszanka mączek</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
         <source>density tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>dostrajanie gęstości</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
         <source>slow breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>powolny rozpad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>Cold water</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimna woda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>soluble digestible signal</source>
-        <translation type="unfinished"></translation>
+        <translation>rozpuszczalny, strawny sygnał</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
         <source>fast activation</source>
-        <translation type="unfinished"></translation>
+        <translation>szybka aktywacja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>Warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciepła woda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>stable food base</source>
-        <translation type="unfinished"></translation>
+        <translation>stabilna baza pokarmowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
         <source>sustained leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>długotrwałe uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>Instant action</source>
-        <translation type="unfinished"></translation>
+        <translation>Natychmiastowe działanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>hydrolysate / soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>hydrolizat / rozpuszczalny atraktor</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
         <source>early signal release</source>
-        <translation type="unfinished"></translation>
+        <translation>wczesne uwolnienie sygnału</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>Long session</source>
-        <translation type="unfinished"></translation>
+        <translation>Długa zasiadka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>digestible base ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>strawne składniki bazowe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
         <source>sustained food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>długotrwały sygnał pokarmowy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
         <source>High pressure water</source>
-        <translation type="unfinished"></translation>
+        <translation>Łowisko pod dużą presją</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
         <source>balanced subtle attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>wyważone subtelne atraktory</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
         <source>natural profile</source>
-        <translation type="unfinished"></translation>
+        <translation>naturalny profil</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <source>Nuisance fish resistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odporna na drobnicę</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>harder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>twardsza struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <source>Crayfish / crab resistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odporna na raki / kraby</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
         <source>hard binder system</source>
-        <translation type="unfinished"></translation>
+        <translation>twardy układ spoiw</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
         <source>stronger physical durability</source>
-        <translation type="unfinished"></translation>
+        <translation>większa wytrzymałość fizyczna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>Low cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski koszt</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>economical base ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>ekonomiczne składniki bazowe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
         <source>cost-controlled ingredient choice</source>
-        <translation type="unfinished"></translation>
+        <translation>dobór składników z kontrolą kosztów</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
         <source>Premium / competition</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium / zawody</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
         <source>premium attractor system</source>
-        <translation type="unfinished"></translation>
+        <translation>układ atraktorów premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
         <source>high performance signal</source>
-        <translation type="unfinished"></translation>
+        <translation>sygnał wysokiej skuteczności</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskie uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>binder / gluten structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura spoiwa / glutenu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
         <source>tighter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>zwarta struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>soluble hydrolysate layer</source>
-        <translation type="unfinished"></translation>
+        <translation>warstwa rozpuszczalnego hydrolizatu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
         <source>faster soluble signal</source>
-        <translation type="unfinished"></translation>
+        <translation>szybszy rozpuszczalny sygnał</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
@@ -32240,12 +32240,12 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>Nuisance fish resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Odporność na drobnicę</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
         <source>harder physical structure</source>
-        <translation type="unfinished"></translation>
+        <translation>twardsza struktura fizyczna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
@@ -32254,41 +32254,41 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
         <source>Crayfish / crab resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Odporność na raki / kraby</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
         <source>stronger binder shell</source>
-        <translation type="unfinished"></translation>
+        <translation>mocniejsza skorupa ze spoiwa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
         <source>early soluble burst</source>
-        <translation type="unfinished"></translation>
+        <translation>wczesny wyrzut rozpuszczalnych</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Powolne uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>casein / milk binder</source>
-        <translation type="unfinished"></translation>
+        <translation>spoiwo z kazeiny / mleka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
         <source>controlled timed release</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrolowane uwalnianie w czasie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
@@ -32307,7 +32307,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
         <source>Base / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza / struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
@@ -32330,7 +32330,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <source>Binder / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiwo / struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
@@ -32351,7 +32351,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
         <source>Cereal / carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Zboża / nośnik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
@@ -32363,7 +32363,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <source>Fishmeal / marine meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mączka rybna / mączka morska</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
@@ -32376,7 +32376,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <source>Digestible bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Strawny wypełniacz</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
@@ -32404,7 +32404,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywabianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
@@ -32426,7 +32426,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Strawność</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
@@ -32443,7 +32443,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
         <source>Protein boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie białkiem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
@@ -32459,7 +32459,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
         <source>Solubility / leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpuszczalność / uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
@@ -32467,7 +32467,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
         <source>Warm-water food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał pokarmowy na ciepłą wodę</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
@@ -32485,7 +32485,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
         <source>Long-session food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał pokarmowy na długie zasiadki</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
@@ -32500,34 +32500,34 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
         <source>Flavour / sweetener</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromat / słodzik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
         <source>Insect</source>
-        <translation type="unfinished"></translation>
+        <translation>Owady</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
         <source>Spicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
         <source>Fruit / sweet fruit (blueprint pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Owoce / słodkie owoce (wzorzec w przygotowaniu)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
         <source>Pop-up Base Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza referencyjna pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie wyporności</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
@@ -32535,74 +32535,74 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
         <source>Buoyancy / density</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyporność / gęstość</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
         <source>Wafter Base Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza referencyjna wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
         <source>Density balancing ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnik wyrównujący gęstość</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>flavour / sweetener accent</source>
-        <translation type="unfinished"></translation>
+        <translation>akcent aromatu / słodzika</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>palatability accent</source>
-        <translation type="unfinished"></translation>
+        <translation>akcent smakowitości</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
         <source>Design focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel projektu:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
         <source>Targets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cele:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
         <source>Ingredient roles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Role składników:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
         <source>Watch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga:</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
         <source>Imported from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano z pliku</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Keep Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj zmianę</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
         <source>Status: %1 (~%2 h in water)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan: %1 (~%2 h w wodzie)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="115"/>
         <source>Ingredient added to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnik dodano do receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
@@ -32610,88 +32610,88 @@ Obciążenie płynami: %2 %
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="454"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj sugerowane zmiany receptury przed zastosowaniem którejkolwiek z nich.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="383"/>
         <source>No improvement preview is available for the current data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla bieżących danych nie ma podglądu ulepszeń.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz recepturę ze szczegółami diagnostyki, aby otworzyć raport.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz pełny raport diagnostyczny. Nie zmienia to receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="384"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="455"/>
         <source>Select a recipe to review improvements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz recepturę, aby przejrzeć ulepszenia.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
         <source>Liquid ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Składniki płynne</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
         <source>Eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajka</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa woda</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
         <source>Wet dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokre ciasto</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowa przynęta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
         <source>Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydajność</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
         <source>Rolling hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Nawodnienie do wałkowania</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
         <source>Rolling dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Wałkowanie ciasta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="402"/>
         <source>Scale factor: %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik skali: %1x</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
@@ -32699,7 +32699,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
-        <translation type="unfinished"></translation>
+        <translation>55%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
@@ -32707,7 +32707,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
