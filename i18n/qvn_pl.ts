@@ -33419,136 +33419,140 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Production Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz produkcyjny</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>v%1 • %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Szkic</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="183"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości systemu jajecznego to zestawienie pomocnicze. Fizyczne ilości składników pozostają na liście składników. Zalecana woda do rozrobienia jest tylko wskazówką i nie jest automatycznie uwzględniana, chyba że pojawia się w Faktycznej dodatkowej wodzie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępne</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="237"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawne %1 · szacowane %2 · brakujące %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="243"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowanie przynęty haczykowej to prognoza jakościowa oparta na dostępnych metadanych fizycznych składników. Masa haczyka, średnica przynęty i rzeczywiste warunki w wodzie nie są modelowane.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyeksportować arkusza produkcyjnego do PDF, ponieważ brakuje danych receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyeksportować PDF, ponieważ wielkość partii musi być większa od zera.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyeksportować arkusza produkcyjnego do PDF, ponieważ wybrana receptura nie ma składników.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="292"/>
         <source>Export Production Sheet PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj arkusz produkcyjny do PDF</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="295"/>
         <source>Please select a recipe first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz recepturę.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="324"/>
         <source>Could not create PDF production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć arkusza produkcyjnego PDF.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="333"/>
         <source>Could not save PDF production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać arkusza produkcyjnego PDF.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="129"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj Profil celu w Analizach. Konserwacja to osobne ustawienie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Recipe Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatki do receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Please select a recipe first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz recepturę</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabState.cpp" line="303"/>
         <source>Initial lab version</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza wersja laboratoryjna</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix bazowy: %1 g / %2 g · %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="52"/>
         <source>Base Mix: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix bazowy: %1 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="95"/>
         <source>✓ No urgent issues</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Brak pilnych problemów</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="143"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko: %1 %
+Tłuszcz: %2 %
+Błonnik: %3 %</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="147"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko: %1
+Tłuszcz: %2
+Błonnik: %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="148"/>
         <source>(Dry mix basis — not finished bait)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Podstawa: sucha mieszanka — nie gotowa przynęta)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="222"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ⚠ daleko od 1000 g, sprawdź ilości</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="231"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma suchej mieszanki: %1 g. Analiza znormalizowana do podstawy 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="237"/>
@@ -33557,108 +33561,116 @@ Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
 Total Dry Formulation (all dry table lines): %4 g
 Total dry solids incl. fresh-egg solids: %5 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix bazowy to masa tabeli suchych bez suchej masy systemu jajecznego (całe jajo w proszku, żółtko, preparat jajeczny). Albumina jajeczna użyta jako suche spoiwo pozostaje w mixie bazowym.
+Mix bazowy: %1 g (%2 z podstawy wyświetlania 1000 g)
+Sucha masa systemu jajecznego: +%3 g
+Łączna receptura sucha (wszystkie wiersze suche): %4 g
+Łączna sucha masa ze suchą masą świeżych jajek: %5 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="246"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix bazowy to masa tabeli suchych używana jako podstawa wyświetlania 1000 g w edytorze.
+Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej recepturze suchej (wszystkie wiersze suche).
+Świeże jajka i płyny nie są wliczane do sumy mixu bazowego.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <source>45%</source>
-        <translation type="unfinished"></translation>
+        <translation>45%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>52%</source>
-        <translation type="unfinished"></translation>
+        <translation>52%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>56%</source>
-        <translation type="unfinished"></translation>
+        <translation>56%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="330"/>
         <source>Critically Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Krytycznie wyważony</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
         <source>Slow Rise</source>
-        <translation type="unfinished"></translation>
+        <translation>Powolne wynurzanie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="333"/>
         <source>Slow Sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Powolne tonięcie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="371"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="401"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="65"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokowuje tę zatwierdzoną do produkcji wersję do edycji; potwierdzasz, wpisując UNLOCK.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="433"/>
         <source>Export a print-ready production sheet as PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj arkusz produkcyjny gotowy do druku jako PDF.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko, tłuszcz i błonnik tylko ze składników suchych, podzielone przez masę suchej mieszanki. To nie jest wartość odżywcza gotowej przynęty ani Obciążenie tłuszczem i olejem.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="80"/>
         <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawa suchej mieszanki: makroskładniki składników suchych względem masy suchej mieszanki. Oddzielnie od wartości odżywczej gotowej przynęty i Obciążenia tłuszczem i olejem.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptury to przestrzeń robocza do układania receptur przynęt z wierszami suchymi, płynnymi i aromatami na kilogram mieszanki.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje receptury korzystają z Twojego magazynu dla receptur gotowych do produkcji, kosztów, dostępności, skalowania partii i eksportów produkcyjnych.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorium receptur to przestrzeń tylko do projektowania, w której możesz testować pomysły na pełnym Katalogu składników przed zapisaniem ich jako Moje receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
         <source>My Recipes and Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje receptury i Laboratorium receptur</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje receptury są dla receptur, które posiadasz, produkujesz, eksportujesz i zatwierdzasz w zwykłym przebiegu partii.
+Laboratorium receptur służy do testowania pomysłów ze składnikami katalogu, których nie ma jeszcze w Twoim magazynie.
+Receptury laboratoryjne są zapisywane osobno i można je analizować jak każdą recepturę, ale przed produkcją trzeba je zapisać jako Moje receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="136"/>
         <source>Building recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie receptur</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="137"/>
@@ -33666,60 +33678,71 @@ Lab recipes are saved separately and can be analysed like any recipe, but they m
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
 Ingredients added in Recipe Lab start at 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz recepturę i dodaj składniki z magazynu w Moich recepturach lub z Katalogu składników w Laboratorium receptur.
+Wpisuj ilości w gramach na kilogram lub w procentach; tryb procentowy używa podstawy suche + aromaty.
+Użyj Notatek na strategię, wyniki partii lub dokumentację ustawień.
+Składniki dodane w Laboratorium receptur zaczynają od 0.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="143"/>
         <source>Smart versioning &amp; production safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentne wersjonowanie i bezpieczeństwo produkcji</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="144"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje receptury obsługują wersje, dzięki czemu istotne zmiany receptury można śledzić w czasie.
+Wersje zatwierdzone do produkcji są zablokowane; odblokuj wersję tylko wtedy, gdy musisz ją edytować.
+Laboratorium receptur nie ma blokady produkcyjnej.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
         <source>Hydration &amp; dough behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Nawodnienie i zachowanie ciasta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nawodnienie łączy płyn z jajek (jajka/kg × ml na jajko z ustawień, o ile nie nadpisano), dodatkową wodę oraz wiersze płynów/aromatów względem suchej masy.
+Typowe zakresy robocze: kulki 55–65%, waftery ok. 52–60%, pop-upy ok. 45–55%.
+Jajka i dodatkowa woda zmieniają fazę ciasta bez zmiany procentów suchych składników.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Batch scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalowanie partii</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaluj do dowolnej wielkości partii bez zmiany receptury bazowej.
+Współczynnik skali aktualizuje masę mokrą, wydajność i koszt.
+Receptury laboratoryjne nie są używane do produkcji partii, dopóki nie zostaną zapisane jako Moje receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
         <source>Inventory awareness</source>
-        <translation type="unfinished"></translation>
+        <translation>Świadomość magazynu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje receptury śledzą ceny z katalogu, dostępność w magazynie i gotowość do produkcji.
+Ostrzeżenia pojawiają się, gdy dane magazynu są nieaktualne lub wiersze nie pasują już do pozycji magazynu; Akceptuj zmiany w magazynie potwierdza bieżące ceny.
+Laboratorium receptur może dodać brakujące składniki katalogu do magazynu z zerową ilością.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>Recipe Performance &amp; diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki i diagnostyka receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
@@ -33727,77 +33750,84 @@ Recipe Lab can add missing catalog ingredients to the Inventory with zero quanti
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
 Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Główny wynik to ta sama wartość Wskaźnika jakości receptury co w Analizach dla tej wersji, zaokrąglona do wyświetlenia.
+Diagnostyka i czynniki kosztów pokazują, co ogranicza recepturę i ile kosztuje.
+Wykresy Wyważenia mieszanki to tylko wskazówki strukturalne.
+Wartość odżywcza suchej mieszanki jest na kilogram suchej mieszanki; wiersze mokrego ciasta, gotowej przynęty i wilgotności dotyczą przeskalowanej partii.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="168"/>
         <source>In-tab vs Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>W zakładce a w Analizach</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="169"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj edytujesz i skalujesz receptury z kontekstem wyporności, nawodnienia, wartości odżywczej i kosztu.
+Analizy dodają rozbicie Wskaźnika jakości receptury, trwałość kulek, aminokwasy ograniczające, sugestie ulepszeń, profile optymalizacji i karty skuteczności wędkarskiej.
+Przedziały trwałości to szacunki, a nie certyfikat bezpieczeństwa żywności.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>Production &amp; export</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkcja i eksport</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb Moje receptury pokazuje Importuj recepturę, Eksportuj recepturę, Eksportuj arkusz produkcyjny i działania związane z produkcją.
+Laboratorium receptur ukrywa działania produkcyjne oraz import/eksport i zachowuje Zapisz jako Moją recepturę oraz Dodaj brakujące składniki do magazynu.
+Zatwierdzaj partie w zakładce Partie produkcyjne.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta czynność nie usuwa historii poprzednich partii w Dzienniku produkcji.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
         <source>Unlock Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj recepturę</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta wersja jest zatwierdzona do produkcji. Wpisz %1, aby zezwolić na edycję.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="122"/>
         <source>Still Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadal zablokowana</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja pozostaje zablokowana. Aby ją odblokować, wpisz dokładnie %1 wielkimi literami.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
         <source>Version Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja zablokowana</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
         <source>Production-approved versions cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersji zatwierdzonych do produkcji nie można usuwać.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
@@ -33805,371 +33835,373 @@ Commit batches from the Batches tab.</source>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
         <source>Delete Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń recepturę</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <source>Delete recipe &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć recepturę „%1”?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
         <source>This removes the only version and deletes the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spowoduje to usunięcie jedynej wersji i całej receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
         <source>Recipe deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto recepturę</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Delete Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wersję</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć wersję v%1 z „%2”?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="171"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostanie usunięta tylko ta wersja. Pozostałe wersje receptury zostają.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
         <source>Version deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto wersję</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura zablokowana</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura jest zatwierdzona do produkcji i nie można jej usunąć.
+
+Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spowoduje to usunięcie receptury i wszystkich jej wersji z Moich receptur / Laboratorium receptur.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="337"/>
         <source>Version History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia wersji</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="337"/>
         <source>Version History is available in My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia wersji jest dostępna w Moich recepturach.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
         <source>Restore Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć wersję</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wbudowanych receptur pokazowych nie można przywracać jako kopii do edycji.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>Restored from version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono z wersji %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="399"/>
         <source>Restored as v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono jako v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="220"/>
         <source>My Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="221"/>
         <source>Manage saved and versioned recipes used for production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj zapisanymi i wersjonowanymi recepturami używanymi w produkcji.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="223"/>
         <source>Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorium receptur</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="224"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperymentuj z tymczasową recepturą przed zapisaniem jej w Moich recepturach.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="227"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="228"/>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nawigacja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="229"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj nawigację</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="230"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel nawigacji rozwinięty</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="232"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj analizę</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="234"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel analizy rozwinięty</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="236"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="237"/>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="238"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="240"/>
         <source>Restore the default Recipes workspace layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślny układ przestrzeni Receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="239"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj układ</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="243"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb Laboratorium receptur: receptury testowe służą tylko do projektowania i nie mogą być użyte do produkcji partii.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="244"/>
         <source>About Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>O recepturach</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="420"/>
         <source>Recipe navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nawigacja receptur</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="421"/>
         <source>Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Prowadzony kreator</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="422"/>
         <source>Open the guided recipe strategy builder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz prowadzony kreator strategii receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
         <source>Delete entire recipe (all versions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń całą recepturę (wszystkie wersje)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatki</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj PDF</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz zapisaną recepturę w Moich recepturach z tej receptury laboratoryjnej. Nie zapisuje to produkcji ani nie zużywa magazynu.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="442"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
         <source>Browse version history, compare, and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj historię wersji, porównuj i przywracaj</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
         <source>Back to Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć do bieżącej</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="445"/>
         <source>Return to the editable current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć do bieżącej wersji do edycji</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Delete the selected version only</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń tylko wybraną wersję</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="450"/>
         <source>Lab Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura laboratoryjna</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="503"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
         <source>Search inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w magazynie…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="504"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazyn</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="699"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="703"/>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramy</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procenty</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Show ingredient amounts in grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż ilości składników w gramach</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts as percentages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż ilości składników w procentach</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Current Base Mix total</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca suma mixu bazowego</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca ilość i procent mixu bazowego. Składniki systemu jajecznego są liczone osobno.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="711"/>
         <source>Contribution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Add Ingredients to Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj składniki do magazynu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz brakujące wiersze magazynu dla składników tej receptury laboratoryjnej (ilość zaczyna od zera). Istniejące pozycje magazynu pozostają bez zmian.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik jakości receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="738"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak kompletne i wiarygodne są dostępne dane składników i receptury. To nie jest Jakość receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność danych</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="789"/>
         <source>Recipe editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="318"/>
         <source>Reset the Recipes workspace layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zresetować układ przestrzeni Receptury?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuje tylko aktywny układ Laboratorium receptur. Dane receptur nie są zmieniane.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="321"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuje tylko aktywny układ Moich receptur. Dane receptur nie są zmieniane.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="328"/>
