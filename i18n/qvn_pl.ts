@@ -34206,242 +34206,242 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="328"/>
         <source>Layout Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zresetowano układ</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="19"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptury laboratoryjne służą tylko do testów. Przed działaniami produkcyjnymi zapisz jako Moją recepturę.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog składników</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
         <source>Search catalog…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w katalogu…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj tę recepturę do bieżących ilości i dostępności w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazyn zgadza się z tą recepturą — nie ma nic do zaakceptowania.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="106"/>
         <source>Select a recipe to accept inventory changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz recepturę, aby zaakceptować zmiany w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz recepturę laboratoryjną przed zapisaniem jej w Moich recepturach.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na Laboratorium receptur, aby użyć Zapisz jako Moją recepturę.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="138"/>
         <source>Open a Lab recipe with ingredients first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw otwórz recepturę laboratoryjną ze składnikami.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na Laboratorium receptur, aby dodać brakujące składniki do magazynu.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz Prowadzony kreator, aby poznać opcje receptury w Laboratorium receptur.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="146"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na Laboratorium receptur, aby użyć Prowadzonego kreatora.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
         <source>Historical — read-only inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Historyczna — tylko podgląd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="205"/>
         <source>Current version (editable when unlocked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca wersja (edytowalna po odblokowaniu)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="210"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starsza wersja: tylko do odczytu. Wróć do bieżącej przenosi do wersji, którą możesz edytować.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="212"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta wersja jest zablokowana (zatwierdzona do produkcji). Odblokuj ją, aby edytować.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="230"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procenty odnoszą się do składników suchych + aromatów. Dopóki nie ma masy, wartości pokazują 0, aż dodasz ilości.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="287"/>
         <source> 🔒 Production</source>
-        <translation type="unfinished"></translation>
+        <translation> 🔒 Produkcja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="287"/>
         <source> ✏ Draft</source>
-        <translation type="unfinished"></translation>
+        <translation> ✏ Szkic</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
         <source>Select a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz recepturę</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="351"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz recepturę, aby zobaczyć jej składniki, diagnozę i sterowanie produkcją.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
         <source>No ingredients in this recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura nie ma składników</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="354"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj składniki z Katalogu lub Magazynu, aby rozpocząć recepturę.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="27"/>
         <source>Show analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż analizę</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="28"/>
         <source>Widen the workspace to show analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Poszerz przestrzeń roboczą, aby pokazać analizę</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="29"/>
         <source>Analysis panel collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel analizy zwinięty</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Show navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż nawigację</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
         <source>Widen the workspace to show navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Poszerz przestrzeń roboczą, aby pokazać nawigację</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
         <source>Navigation panel collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel nawigacji zwinięty</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
         <source>Usage Purpose Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki wg przeznaczenia</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
         <source>Primary Strategy Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki wg głównej strategii</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
         <source>Secondary Strategy Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki wg dodatkowej strategii</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
         <source>Budget Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki budżetowe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
         <source>Base Category Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki wg kategorii bazy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
         <source>Functional Layer Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki warstwy funkcjonalnej</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
         <source>Other Optional Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne opcjonalne dodatki</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="157"/>
         <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicza drogie białka morskie, zachowując profil morski / mączki rybnej.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="165"/>
         <source>Reduces expensive soluble attractors while keeping attraction support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicza drogie rozpuszczalne atraktory, zachowując wsparcie przywabiania.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="171"/>
         <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje białka mleczne premium tańszym wsparciem białkiem mlecznym.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="174"/>
         <source>Uses economical birdfood texture alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używa ekonomicznych zamienników tekstury z pokarmu dla ptaków.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="179"/>
         <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicza drogie mączki z orzechów/nasion, zachowując funkcję wypełniacza i nośnika.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="185"/>
         <source>Reduces premium soluble attractors with economical attractor support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje rozpuszczalne atraktory premium ekonomicznym wsparciem atraktorów.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="189"/>
         <source>Reduces premium liquids with lower-cost liquid food support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje płyny premium tańszym płynnym wsparciem pokarmowym.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="192"/>
         <source>Reduces premium oils while keeping some energy/lipid support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicza oleje premium, zachowując część wsparcia energią/lipidami.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="196"/>
         <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza pop-up/wafter nie jest automatycznie zamieniana budżetowo, bo decyduje o wyporności.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="555"/>
         <source>%1 → %2 — %3 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → zachowaj %2 g + %3 %4 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
@@ -34455,7 +34455,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <source>Milk protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko mleczne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
@@ -34478,142 +34478,142 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="249"/>
         <source>Protein base</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza białkowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
         <source>Preservation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konserwacja:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="56"/>
         <source>Liquid basis for preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawa płynów dla celu konserwacji:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="62"/>
         <source>Functional liquids: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyny funkcjonalne: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
         <source>Flavours: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromaty: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
         <source>Oils: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Oleje: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
         <source>Liquid eggs: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Płynne jajka: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
         <source>Existing PG: %1 ml/kg already present</source>
-        <translation type="unfinished"></translation>
+        <translation>Istniejący PG: %1 ml/kg już obecne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
         <source>Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączna podstawa celu: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="80"/>
         <source>Preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel konserwacji:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
         <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Glikol propylenowy: cel %1 ml/kg (%2% płynów)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="85"/>
         <source>Potassium sorbate: target %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbinian potasu: cel %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
         <source>Salt: target %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sól: cel %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="94"/>
         <source>PG replacement plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan zastąpienia PG:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="99"/>
         <source>Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp dodatkową wodę: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="101"/>
         <source>Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp udział płynnych jajek: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
         <source>Liquid eggs reduced: %1 eggs/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejszone płynne jajka: %1 jajek/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
         <source>Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrost netto płynów: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="106"/>
         <source>Functional liquids, flavours and oils are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyny funkcjonalne, aromaty i oleje nie są zmniejszane automatycznie.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="122"/>
         <source>Preservation ingredients:</source>
-        <translation type="unfinished"></translation>
+        <translation>Składniki konserwujące:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="126"/>
         <source>Preservation target already met — no additional ingredients required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel konserwacji już osiągnięty — nie są potrzebne dodatkowe składniki.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="132"/>
         <source>Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Glikol propylenowy: +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="136"/>
         <source>Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbinian potasu: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="139"/>
         <source>Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sól: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="144"/>
         <source>Preservation notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi o konserwacji:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="153"/>
         <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>PG może wpływać na wyporność. Po utworzeniu sprawdź Działanie pop-upa w Analizach.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="157"/>
         <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>PG może wpływać na wyważenie waftera i szybkość tonięcia. Po utworzeniu sprawdź zachowanie w Analizach.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
@@ -34621,7 +34621,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
         <source>Humectant liquid system</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ płynów humektantowych</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
@@ -34630,21 +34630,21 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
         <source>Preservative support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie konserwantem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
         <source>Salt / mineral support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie solą / minerałami</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
         <source>Low-free-water base</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza o niskiej zawartości wolnej wody</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
@@ -34652,109 +34652,109 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
         <source>Shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwałość w przechowywaniu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
         <source>Marine protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko morskie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
         <source>Cereal / binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zboża / spoiwo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
         <source>Plant protein / carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko roślinne / nośnik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
         <source>Milk protein / binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko mleczne / spoiwo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
         <source>Birdfood / texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokarm dla ptaków / tekstura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
         <source>Nut / seed carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nośnik z orzechów / nasion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
         <source>Soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpuszczalny atraktor</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
         <source>Salt / mineral</source>
-        <translation type="unfinished"></translation>
+        <translation>Sól / minerały</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
         <source>Humectant liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Płynny humektant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
         <source>Flavour signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał aromatu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
         <source>Visual support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie wizualne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
         <source>Oil / energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Olej / energia</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
         <source>Binder / hardener</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiwo / utwardzacz</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
         <source>Marine fishmeal feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulka zanętowa z mączką rybną</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważona handlowa kulka zanętowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
         <source>Birdfood feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulka zanętowa z pokarmem dla ptaków</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
         <source>Milk protein feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulka zanętowa z białkiem mlecznym</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
         <source>Nut / seed feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulka zanętowa z orzechami / nasionami</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
         <source>Shelf-stable marine boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Morska kulka trwała w przechowywaniu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
@@ -34762,165 +34762,165 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
         <source>Dry Functional Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestie funkcjonalne suche</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
         <source>Liquid Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestie płynów</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
         <source>Shelf / Support Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestie trwałości / wsparcia</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
         <source>Hookbait / Buoyancy Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestie przynęty haczykowej / wyporności</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
         <source>Dry Base Mix Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestie suchego mixu bazowego</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
         <source>Suggested Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerowany składnik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
         <source>Pop-up Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura pop-upa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
         <source>Wafter Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważenie waftera</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
         <source>Shelf Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie trwałości</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
         <source>Shelf Support / Preservative</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie trwałości / konserwant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
         <source>Shelf Support / Humectant</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie trwałości / humektant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
         <source>Shelf Support / Acidifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie trwałości / zakwaszacz</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
         <source>Shelf Support / Mineral</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie trwałości / minerały</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
         <source>Shelf Support / Antioxidant</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie trwałości / przeciwutleniacz</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
         <source>Protein / Food Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko / baza pokarmowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
         <source>Binder / Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiwo / struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
         <source>Base / Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza / struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
         <source>Birdfood / Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokarm dla ptaków / nośnik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
         <source>Fiber / filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Błonnik / wypełniacz</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
         <source>Attractor / Soluble</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraktor / rozpuszczalny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
         <source>Oil / Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Olej / uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
         <source>Milk Protein / Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko mleczne / spoiwo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
         <source>Plant Protein / Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko roślinne / baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
         <source>Nut / Seed Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza z orzechów / nasion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
         <source>Attraction Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał przywabiający</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
         <source>Digestible Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Strawne białko</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
         <source>Cold-water Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał na zimną wodę</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
         <source>Attractor / Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraktor / aromat</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
         <source>Attractor / Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraktor / sygnał</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
         <source>Food Signal / Attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał pokarmowy / atraktor</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
         <source>Hookbait / Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta haczykowa / wyporność</translation>
     </message>
 </context>
 <context>
