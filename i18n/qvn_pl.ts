@@ -14400,268 +14400,268 @@ Reference description:
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="238"/>
         <source>Main drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Główne czynniki</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Shelf support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie trwałości</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Watch-outs</source>
-        <translation type="unfinished"></translation>
+        <translation>Na co uważać</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Data notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi o danych</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="67"/>
         <source>Why these results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skąd te wyniki?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="115"/>
         <source>Select Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz recepturę</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="116"/>
         <source>Select the recipe to analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz recepturę do analizy</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="139"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel konserwacji do przechowywania — niezależny od Profilu celu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="140"/>
         <source>Preservation Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil konserwacji</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Open Insights information</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz informacje o Analizach</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc: profile optymalizacji, profile konserwacji, podgląd i wyniki</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="451"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizy</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="453"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz recepturę, a następnie opcjonalnie Profil celu i/lub Profil konserwacji.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="454"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil celu mówi QVN, pod jakim kątem ta wersja receptury ma być optymalizowana. Nie zmienia analizy Jakości receptury. Wybierz Brak, jeśli nie ma specjalnego celu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="456"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil celu jest niezależny od Profili docelowych przynęty haczykowej (wymagane i preferowane cele oceny przynęty haczykowej dla Waftera/Pop-upa).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="458"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil konserwacji jest niezależny od Profilu celu i dodaje wsparcie trwałości.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="459"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil konserwacji to osobna warstwa trwałości w przechowywaniu (3, 6 lub 12+ miesięcy). Może działać samodzielnie lub razem z optymalizacją.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="461"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie konserwacji nie obniża widocznego Wskaźnika jakości receptury ani wyniku Działania. Szczegóły trwałości i konserwacji pojawiają się w prawej kolumnie podglądu i na karcie Szacowana trwałość.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="464"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty łączą Twoją mieszankę z wiedzą katalogu — rolami funkcjonalnymi, rozpuszczalnością, twardością, sygnałami trwałości i innymi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="466"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj optymalizację zawsze otwiera dwukolumnowy podgląd, zanim cokolwiek zostanie zapisane w recepturze.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="467"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacowana trwałość (kulki) odzwierciedla modelowaną aktywność wody oraz humektanty/konserwanty z katalogu — służy do porównywania receptur, a nie do deklaracji trwałości zgodnych z przepisami.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="472"/>
         <source>How to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak używać</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="474"/>
         <source>• Choose a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wybierz recepturę.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="475"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Ustaw Profil celu na Brak, jeśli chcesz tylko wsparcia konserwacji lub żadnych zmian w mieszance.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="476"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Ustaw Profil konserwacji, gdy chcesz celów PG, sorbinianu i soli dla trwałości w przechowywaniu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="477"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Najpierw przejrzyj Wskaźnik jakości receptury (kulka) lub Działanie (pop-up/wafter); pozostałe karty otwieraj w razie potrzeby.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="479"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Kliknij Zastosuj optymalizację na karcie Wskaźnika jakości receptury, aby uruchomić planowanie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="480"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>• W podglądzie: lewa kolumna = cel optymalizacji i zmiana wyniku; prawa kolumna = cel konserwacji, podstawa płynów i planowane dodatki.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="482"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Zastosuj jest zawsze widoczne, gdy są zmiany. Jest aktywne tylko wtedy, gdy wszystkie wymagane składniki katalogu są w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="484"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Jeśli brakuje składników, użyj Dodaj brakujące składniki, a następnie uruchom optymalizator ponownie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="488"/>
         <source>What the cards mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Co oznaczają karty</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="490"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wskaźnik jakości receptury / Działanie: główny wynik; punkt wyjścia do Zastosuj optymalizację.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="491"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
-        <translation type="unfinished"></translation>
+        <translation>• Skład / Struktura: Wiązanie (spójność matrycy mieszanki/gotowania — nie końcowa Twardość), rozpuszczalność (potencjał rozpuszczania/uwalniania), strawność, Obciążenie olejem (funkcjonalna presja lipidów — nie to samo co % tłuszczu w gotowej przynęcie), twardość, uwalnianie (ucieczka z matrycy — powiązane z rozpuszczalnością, ale nie identyczne).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="495"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
-        <translation type="unfinished"></translation>
+        <translation>• DNA receptury: skład ról funkcjonalnych (udział spoiwa to nie liczbowy wynik Wiązania); Udział składników wskazuje głównych współtwórców.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="497"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Szacowana trwałość (kulki): zakres i etykieta ryzyka; poprawia się, gdy konserwacja zostanie zastosowana do rzeczywistej receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="499"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Profil zachowania i Skuteczność wędkarska: działanie zależne od typu przynęty; dla kulek pokazywane jest też przywabianie karpia.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="501"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Karty opcjonalne (ostrzeżenia, konflikty, synergie, wyważenie mieszanki, czynniki kosztów, sugestie optymalizacji) pojawiają się, gdy pozwalają na to dane.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="506"/>
         <source>Interpretation tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówki interpretacji</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
         <source>• Low solubility often slows attraction release.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Niska rozpuszczalność często spowalnia uwalnianie atraktorów.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="509"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Bardzo silne wiązanie może sprawić, że przynęty będą wolno rozpadać się na dnie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wysokie Obciążenie olejem zmienia zachowanie w zimnej wodzie i uwalnianie; to sygnał kompromisu w recepturze, a nie automatyczna wada.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Trwałość: długie okresy wymagają humektantów lub konserwantów z katalogu (np. glikol propylenowy, sorbinian potasu, sól) — samo wiązanie mączek tego nie zastąpi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="514"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>• PG może zastąpić dodatkową wodę i udział płynnych jajek; płyny funkcjonalne, aromaty i oleje nie są zmniejszane automatycznie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Zwracaj uwagę na ostrzeżenia o wałkowaniu, trwałości lub ryzykach receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
         <source>Goal Profile &amp; preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil celu i konserwacja</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
-        <translation type="unfinished"></translation>
+        <translation>• Profil celu określa, co QVN traktuje priorytetowo podczas optymalizacji (Brak = bez specjalnego celu).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Profil celu to ciągły cel optymalizacji — nie lista kontrolna zaliczone/niezaliczone.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Profil celu nie korzysta z obowiązkowych wymagań Retencji Celu przynęty haczykowej; należą one tylko do Profili docelowych przynęty haczykowej.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Tylko konserwacja: zmiana wyniku w podglądzie pozostaje 0; wsparcie trwałości jest stosowane bez obniżania Wskaźnika jakości receptury / Działania.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Profil celu + konserwacja: lewa kolumna pokazuje tylko zysk wyniku; konserwacja jest pokazana osobno po prawej.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Anuluj pozostawia recepturę bez zmian. Po Zastosuj Receptury i zależne widoki odświeżają się z zaktualizowanej wersji.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="88"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="316"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność danych</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="384"/>
         <source>Full breakdown details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne szczegóły rozbicia</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="140"/>
@@ -14674,306 +14674,306 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="772"/>
         <source>View details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż szczegóły...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="248"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
         <source>Estimated shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacowana trwałość</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="249"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
         <source>Ingredient Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział składników</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenia</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="647"/>
         <source>Attraction System</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ przywabiający</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="254"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
         <source>Ingredient Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interakcje składników</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
         <source>Nutritional Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil odżywczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
         <source>Behaviour Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza zachowania</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="733"/>
         <source>Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza strukturalna</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
         <source>Optimizations</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizacje</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="270"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik jakości receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
         <source>0 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / 100</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="320"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie katalogu i jakość dowodów dla całej receptury. To nie sukces wędkarski ani to samo co pewność miary czy pewność szacunku aminokwasów.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="335"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż szczegóły</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
         <source>Apply Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj optymalizację</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
         <source>Behaviour Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil zachowania</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="371"/>
         <source>Release Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="372"/>
         <source>Leakage Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
         <source>Durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwałość</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
         <source>Cold Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimna woda</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
         <source>Summer Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność latem</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="379"/>
         <source>Attraction Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie atraktorów</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>0 min</source>
-        <translation type="unfinished"></translation>
+        <translation>0 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 godzina</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 godziny</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="414"/>
         <source>Bait Physics (Soak Simulation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizyka przynęty (symulacja moczenia)</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="417"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas w wodzie (podgląd). Zmień, aby zobaczyć wyporność, gęstość i wyważenie. Jakość receptury i inne wyniki analiz się nie zmieniają.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="434"/>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="461"/>
         <source>Lift: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypór: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
         <source>Density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="466"/>
         <source>Balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważenie: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="471"/>
         <source>Finished Bait (Read-Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowa przynęta (tylko do odczytu)</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="474"/>
         <source>View shelf-life details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż szczegóły trwałości...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Czynniki kosztów</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="479"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
         <source>Detected Bait Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryty profil przynęty</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
         <source>What limits this recipe?</source>
-        <translation type="unfinished"></translation>
+        <translation>Co ogranicza tę recepturę?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
         <source>Why this score?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skąd ten wynik?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="519"/>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Skład</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjaśnij Wiązanie, Rozpuszczalność, Strawność oraz Tłuszcz i olej na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="526"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="252"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiązanie</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewidywane wiązanie / spójność receptury: zdolność receptury do tworzenia i utrzymania spójnej matrycy podczas mieszania i gotowania. Obejmuje spoiwa, suche wsparcie strukturalne i świeże jajka. To nie jest końcowa Twardość ani Integralność matrycy.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="538"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencjał rozpuszczania / uwalniania. Wyższe wartości oznaczają większy potencjał uwalniania. Preferowany poziom zależy od celu przynęty — nie ma uniwersalnego optimum dla każdej kulki.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyporność</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="554"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik strawności</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="555"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Względny wskaźnik strawności — nie zmierzony procent strawienia ani ocena jakości w skali /100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="437"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="573"/>
         <source>Fishing Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Skuteczność wędkarska</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="581"/>
         <source>Carp Attraction Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik przywabiania karpia</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="608"/>
         <source>Attraction Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła przywabiania</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
         <source>Leakage Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
         <source>Session Longevity</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość działania na zasiadce</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
         <source>Cold Water Suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Przydatność do zimnej wody</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
         <source>Nutritional Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał odżywczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
         <source>Recipe DNA</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
