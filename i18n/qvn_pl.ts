@@ -14978,169 +14978,169 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA receptury pokazuje sylwetkę mieszanki według rodzin składników. Udział spoiwa to skład ról funkcjonalnych — nie to samo co liczbowy wynik Wiązania. DNA receptury jest niezależne od Charakteru receptury (interpretowanej tożsamości).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
         <source>No functional group data available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak danych o grupach funkcjonalnych.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="650"/>
         <source>Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikty</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
         <source>View interaction details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż szczegóły interakcji...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="660"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjaśnij Twardość, Uwalnianie i Strukturę na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="667"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacuje potencjał receptury do wytworzenia twardej przynęty na podstawie właściwości strukturalnych i ścinania termicznego. Końcowa twardość zależy też od obróbki, suszenia i warunków przechowywania, które nie są w pełni modelowane.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardość</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="694"/>
         <source>Matrix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwartość matrycy</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="702"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="712"/>
         <source>Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
         <source>Matrix Openness Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretacja otwartości matrycy</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
         <source>View nutritional details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż szczegóły odżywcze...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
         <source>View structural details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż szczegóły strukturalne...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="738"/>
         <source>Functional Mix Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcjonalna struktura mieszanki</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="767"/>
         <source>Mix Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważenie mieszanki</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
         <source>Formulation Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważenie receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="775"/>
         <source>Functional Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Układy funkcjonalne</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="791"/>
         <source>View full analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż pełną analizę</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="806"/>
         <source>Optimization Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagania optymalizacji</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
         <source>Suggested improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerowane ulepszenia</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="821"/>
         <source>Estimated Limiting Amino Acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacowane aminokwasy ograniczające</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="834"/>
         <source>Top limiting amino acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Główne aminokwasy ograniczające</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
         <source>Estimate quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość szacunku</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="878"/>
         <source>Show experimental comparison…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż porównanie eksperymentalne…</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="882"/>
         <source>Show experimental Relative Amino Balance comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż eksperymentalne porównanie Względnego bilansu aminokwasów</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz podgląd porównania Względnego bilansu aminokwasów GEN 3.1 tylko do odczytu. Nie jest używany w wynikach.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="889"/>
         <source>Free Amino Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywabianie wolnymi aminokwasami</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="892"/>
         <source>Peptides &amp; hydrolysates</source>
-        <translation type="unfinished"></translation>
+        <translation>Peptydy i hydrolizaty</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="906"/>
         <source>Recipe Improvement Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestie ulepszenia receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="911"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te sugestie to szacunkowe wskazówki. Dostosuj ręcznie i sprawdź recepturę ponownie po zmianach.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="918"/>
         <source>Recipe Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjaśnienie receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="924"/>
         <source>Recipe Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbicie wyników receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
@@ -15152,93 +15152,93 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="130"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="138"/>
         <source>Optimization preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd optymalizacji</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
         <source>Inventory is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazyn jest niedostępny.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed uruchomieniem optymalizacji wybierz Profil celu, Profil konserwacji lub oba.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="64"/>
         <source>Optimization failed or was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizacja nie powiodła się lub została anulowana.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="69"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="139"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura zmieniła się podczas działania optymalizatora. Nic nie zastosowano; uruchom optymalizator ponownie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="83"/>
         <source>No better variant was found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono lepszego wariantu tej receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="99"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="110"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="113"/>
         <source>Add Missing Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj brakujące składniki</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="114"/>
         <source>Apply is disabled because some ingredients are not in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj jest nieaktywne, ponieważ niektórych składników nie ma w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="120"/>
         <source>This optimization cannot be applied yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej optymalizacji nie można jeszcze zastosować.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
         <source>Recipe Lab recipes are for analysis only. Save the recipe as My Recipe before applying an optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptury laboratoryjne służą tylko do analizy. Zapisz recepturę jako Moją recepturę przed zastosowaniem optymalizacji.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 literature</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z literatury</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zmierzone</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 approximate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przybliżone</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
         <source>%1 fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zastępcze</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
         <source>%1 unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nieznane</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="181"/>
         <source>Why these amino groups are limiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaczego te grupy aminokwasów są ograniczające</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
@@ -15246,256 +15246,258 @@ Reference description:
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="206"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
         <source>• %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
         <source>• %1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="201"/>
         <source>⚠ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="115"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="141"/>
         <source>Included</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględnione</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="146"/>
         <source>Not included in this score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwzględnione w tym wyniku</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="151"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te wartości pozostają dostępne w analizie, ale nie są częścią wyniku Działania przynęty haczykowej.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="165"/>
         <source>%1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details / Data gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż szczegóły / luki w danych</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="209"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="220"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="373"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dotyczy — dodaj składniki, aby obliczyć.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="372"/>
         <source>%1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="227"/>
         <source>Popup Class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa pop-upa: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="230"/>
         <source>Purpose: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeznaczenie: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="240"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakuje niektórych składników wymaganych do optymalizacji. Szczegóły zobaczysz w podglądzie.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="241"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij „Zastosuj optymalizację”, aby uruchomić podgląd optymalizatora (wyszukiwanie w katalogu).</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="320"/>
         <source>Matrix Openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwartość matrycy</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="401"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta przynęta ma stosunkowo zamkniętą matrycę. Przepływ wody przez przynętę może być ograniczony, więc rozpuszczalne sygnały mogą uwalniać się wolniej. Może to poprawić trwałość, ale osłabić szybką aktywację.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="405"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta przynęta ma wyważoną matrycę. Powinna umożliwiać umiarkowany przepływ wody i równomierne uwalnianie sygnału przy zachowaniu struktury wystarczającej do zwykłego wędkowania.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="408"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta przynęta ma otwartą matrycę. Woda łatwiej wnika i szybciej wynosi rozpuszczalne sygnały. Może to poprawić aktywację i przywabianie, ale przynęta może rozpaść się szybciej, jeśli wiązanie jest zbyt słabe.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="413"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choć matryca jest dość zamknięta, receptura ma wystarczająco dużo rozpuszczalnych/uwalniających się składników, by uwalniać atraktory.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="416"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta jest twarda, ale jej struktura wewnętrzna wydaje się wystarczająco otwarta dla kontrolowanego przepływu sygnału.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="419"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwuj trwałość, bo bardzo otwarta struktura przy słabym wiązaniu może szybciej mięknąć.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="421"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka zawartość oleju może częściowo uszczelnić powierzchnię i spowolnić przepływ wody w chłodniejszych warunkach.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
         <source>Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła białka</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="433"/>
         <source>Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiwa</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="434"/>
         <source>Cereals / Fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zboża / wypełniacze</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="435"/>
         <source>Birdfoods</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokarmy dla ptaków</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="436"/>
         <source>Dry Soluble Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche rozpuszczalne atraktory</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="438"/>
         <source>Fibers</source>
-        <translation type="unfinished"></translation>
+        <translation>Błonnik</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="439"/>
         <source>Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>• Functional liquids: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Płyny funkcjonalne: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
         <source>• Flavours: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Aromaty: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>• Oils: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Oleje: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
         <source>• Liquid eggs: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Płynne jajka: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
         <source>• Extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Dodatkowa woda: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="311"/>
         <source>• Existing PG: %1 ml/kg already present</source>
-        <translation type="unfinished"></translation>
+        <translation>• Istniejący PG: %1 ml/kg już obecne</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="65"/>
         <source>No complete shelf-stable correction found
 
 Free water remains too high for true shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pełnej korekty dla trwałości w przechowywaniu
+
+Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
         <source>3 months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwała 3 miesiące</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="59"/>
         <source>6 months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwała 6 miesięcy</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="60"/>
         <source>12+ months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwała 12+ miesięcy</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsRecipeRules.cpp" line="67"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulka zanętowa</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
         <source>Protein: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
         <source>Fat: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłuszcz: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłuszcz</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
         <source>Fiber: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Błonnik: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="73"/>
         <source>Fiber</source>
-        <translation type="unfinished"></translation>
+        <translation>Błonnik</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbench.cpp" line="454"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura laboratoryjna: tylko analiza. Zapisz jako Moją recepturę przed użyciem w produkcji.</translation>
     </message>
 </context>
 <context>
