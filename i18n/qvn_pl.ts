@@ -19115,97 +19115,97 @@ Path:
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="12"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="243"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Krytyczny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="14"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Słaby</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="16"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Akceptowalny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="18"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobry</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="20"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Doskonały</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="22"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacyjny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="24"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska pewność</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="26"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało danych</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="28"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="32"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="250"/>
         <source>Current range: 0.90 to 1.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 0,90 do 1,00</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="252"/>
         <source>Current range: 0.75 to below 0.90</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 0,75 do poniżej 0,90</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="254"/>
         <source>Current range: 0.55 to below 0.75</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 0,55 do poniżej 0,75</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="256"/>
         <source>Current range: 0.30 to below 0.55</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 0,30 do poniżej 0,55</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="258"/>
         <source>Current range: 0.00 to below 0.30</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 0,00 do poniżej 0,30</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="260"/>
         <source>Current range: not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="262"/>
         <source>Current range: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: nieznany</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Miara docelowa</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
         <source>Hookbait target profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil docelowy przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
@@ -19215,107 +19215,112 @@ Status: %3
 Recipe type: %5
 Target source: %6
 Role: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Stan: %3
+%4
+Typ receptury: %5
+Źródło celu: %6
+Rola: %7</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="22"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dotyczy — dodaj składniki, aby obliczyć.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="28"/>
         <source>Current range: 90 to 100 (Elite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 90 do 100 (Elitarny)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="30"/>
         <source>Current range: 75 to below 90 (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 75 do poniżej 90 (Bardzo dobry)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="32"/>
         <source>Current range: 60 to below 75 (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 60 do poniżej 75 (Dobry)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="34"/>
         <source>Current range: 40 to below 60 (Average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 40 do poniżej 60 (Przeciętny)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="35"/>
         <source>Current range: 0 to below 40 (Problematic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 0 do poniżej 40 (Problematyczny)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="41"/>
         <source>Current range: greater than 70 (Elite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: powyżej 70 (Elitarny)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="43"/>
         <source>Current range: greater than 65 to 70 (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: powyżej 65 do 70 (Bardzo dobry)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="45"/>
         <source>Current range: greater than 58 to 65 (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: powyżej 58 do 65 (Dobry)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="47"/>
         <source>Current range: greater than 48 to 58 (Average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: powyżej 48 do 58 (Przeciętny)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="48"/>
         <source>Current range: 0 to 48 (Problematic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 0 do 48 (Problematyczny)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="55"/>
         <source>Current range: 90 to 100 (Exceptional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 90 do 100 (Wyjątkowy)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="57"/>
         <source>Current range: 75 to 90 (Very Strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 75 do 90 (Bardzo silny)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="59"/>
         <source>Current range: 60 to 75 (Strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 60 do 75 (Silny)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="61"/>
         <source>Current range: 40 to 60 (Moderate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 40 do 60 (Umiarkowany)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="63"/>
         <source>Current range: 0 to 40 (Weak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący zakres: od 0 do 40 (Słaby)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="88"/>
         <source>Unsupported metric identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany identyfikator miary.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="98"/>
         <source>Use evaluateWarningSeverity for warning severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do oceny wagi ostrzeżeń użyj evaluateWarningSeverity.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="109"/>
         <source>No approved Phase 2B quality policy for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zatwierdzonej polityki jakości Phase 2B dla tej miary.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="135"/>
         <source>Score unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik niedostępny.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="167"/>
@@ -19327,7 +19332,14 @@ Analytical Quality Index: %5
 %6
 Scores near 100 represent the upper practical formulation range evaluated by QVN, not a guarantee of fishing performance.
 Popup and Wafter recipes use Performance Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 / 100
+Przedział: %3
+%4
+Przedziały wyniku: poniżej 40 Problematyczny · 40–59 Przeciętny · 60–74 Dobry · 75–89 Bardzo dobry · 90–100 Elitarny
+Analityczny wskaźnik jakości: %5
+%6
+Wyniki bliskie 100 oznaczają górny praktyczny zakres receptur ocenianych przez QVN, a nie gwarancję skuteczności wędkarskiej.
+Receptury pop-up i wafter używają Wyniku działania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="174"/>
@@ -19336,27 +19348,31 @@ Band: %3
 %4
 %5
 Popup and Wafter recipes use Performance Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Przedział: %3
+%4
+%5
+Receptury pop-up i wafter używają Wyniku działania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
         <source>Amino confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność aminokwasów</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność danych</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="192"/>
         <source>Confidence is not applicable for this recipe context. This describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność nie dotyczy kontekstu tej receptury. Opisuje wiarygodność danych, a nie jakość receptury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="199"/>
         <source>Insufficient data to estimate confidence. This describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało danych, by oszacować pewność. Opisuje ona wiarygodność danych, a nie jakość receptury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="206"/>
@@ -19365,17 +19381,21 @@ Band: %3
 %4
 Scale bands: 0.00–&lt;0.30 Low · 0.30–&lt;0.55 Limited · 0.55–&lt;0.75 Moderate · 0.75–&lt;0.90 High · 0.90–1.00 Very High
 Confidence describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2%
+Przedział: %3
+%4
+Przedziały skali: 0,00–&lt;0,30 Niska · 0,30–&lt;0,55 Ograniczona · 0,55–&lt;0,75 Umiarkowana · 0,75–&lt;0,90 Wysoka · 0,90–1,00 Bardzo wysoka
+Pewność opisuje wiarygodność danych, a nie jakość receptury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="219"/>
         <source>Amino data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie danych aminokwasów</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="223"/>
         <source>Amino coverage unavailable. Insufficient data — not a Critical recipe fault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie aminokwasów niedostępne. Za mało danych — to nie jest krytyczna wada receptury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="229"/>
@@ -19383,37 +19403,40 @@ Confidence describes data reliability, not recipe quality.</source>
 Band: %2
 %3
 Coverage describes profile completeness, not bait quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie danych aminokwasów: %1%
+Przedział: %2
+%3
+Pokrycie opisuje kompletność profilu, a nie jakość przynęty.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="239"/>
         <source>Warning severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Waga ostrzeżenia</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="247"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="251"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="255"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="274"/>
         <source>Carp Attraction Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik przywabiania karpia</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="285"/>
         <source>Carp Attraction Score unavailable. This is an estimated fishing-attraction composite, not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik przywabiania karpia niedostępny. To szacunkowy złożony wskaźnik przywabiania, a nie Jakość receptury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="304"/>
@@ -19422,7 +19445,11 @@ Rating: %2
 %3
 Scale bands: ≤40 Weak · ≤60 Moderate · ≤75 Strong · ≤90 Very Strong · &gt;90 Exceptional
 Estimated relative attraction potential based on the current recipe model. Not a guaranteed catch rate, not a percentage chance of attracting carp, and not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik przywabiania karpia: %1 / 100
+Ocena: %2
+%3
+Przedziały skali: ≤40 Słaby · ≤60 Umiarkowany · ≤75 Silny · ≤90 Bardzo silny · &gt;90 Wyjątkowy
+Szacowany względny potencjał przywabiania na podstawie bieżącego modelu receptury. To nie gwarantowana skuteczność połowu, nie procentowa szansa przywabienia karpia i nie Jakość receptury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="319"/>
@@ -19430,60 +19457,60 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="331"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="339"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardość</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="324"/>
         <source>Hardness is shown as informational magnitude only. No active authoritative target is available. Magnitude adjectives are not quality ratings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardość jest pokazywana tylko jako wielkość informacyjna. Brak aktywnego wiążącego celu. Przymiotniki wielkości nie są ocenami jakości.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="330"/>
         <source>Insufficient data to evaluate hardness against the target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało danych, by ocenić twardość względem celu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="402"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="473"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="405"/>
         <source>Far below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznie poniżej celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="408"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="478"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Powyżej celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="411"/>
         <source>Far above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznie powyżej celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="414"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="483"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>W zakresie celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="419"/>
         <source>Target point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt docelowy: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="421"/>
         <source>Target range: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres docelowy: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="422"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil referencyjny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="423"/>
@@ -19491,14 +19518,18 @@ Estimated relative attraction potential based on the current recipe model. Not a
 Status: %2
 %3
 Target source: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardość: %1
+Stan: %2
+%3
+Źródło celu: %4</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="426"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="493"/>
         <source>
 Magnitude: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Wielkość: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="436"/>
@@ -19506,22 +19537,22 @@ Magnitude: %1</source>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="448"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="453"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="441"/>
         <source>Leakage is shown as informational magnitude for this recipe type. No approved target-quality policy applies. Higher leakage is not treated as better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie jest pokazywane jako wielkość informacyjna dla tego typu receptury. Nie obowiązuje zatwierdzona polityka jakości celu. Wyższe uwalnianie nie jest traktowane jako lepsze.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="447"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane o uwalnianiu są niedostępne dla tego udziału.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="468"/>
         <source>Wafter balanced-release target (ScorePresentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel wyważonego uwalniania waftera (ScorePresentation)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="487"/>
@@ -19532,7 +19563,13 @@ Recommended range: %4 – %5
 Recipe type: Wafter
 Target source: %6
 %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie waftera: %1
+Stan: %2
+Punkt docelowy: %3
+Zalecany zakres: %4 – %5
+Typ receptury: Wafter
+Źródło celu: %6
+%7</translation>
     </message>
 </context>
 <context>
@@ -20837,219 +20874,219 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="96"/>
         <source>Not linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowiązane</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="98"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigdy nie sprawdzano</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="100"/>
         <source>Evidence required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane potwierdzenie</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="102"/>
         <source>Check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie nie powiodło się</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="104"/>
         <source>Needs review</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaga przejrzenia</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="106"/>
         <source>Currency mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodna waluta</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="108"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępne</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="110"/>
         <source>Price changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena zmieniona</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="112"/>
         <source>Matches Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodne z magazynem</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="114"/>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzono</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="124"/>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed chwilą</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="126"/>
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min temu</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="128"/>
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 godz. temu</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="129"/>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dni temu</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="138"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>teraz</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="168"/>
         <source>Multiple product variants were found, but their individual prices could not be identified reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono kilka wariantów produktu, ale nie udało się wiarygodnie ustalić ich cen.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="171"/>
         <source>Package size is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana jest wielkość opakowania.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="173"/>
         <source>This page loads its product variants dynamically and cannot currently be read by QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta strona ładuje warianty produktu dynamicznie i QVN nie może jej obecnie odczytać.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="175"/>
         <source>No compatible price found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono zgodnej ceny.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="177"/>
         <source>The supplier page returned data QVN could not interpret reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona dostawcy zwróciła dane, których QVN nie potrafi wiarygodnie zinterpretować.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="179"/>
         <source>This supplier uses a currency that QVN cannot apply to the current Inventory currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten dostawca używa waluty, której QVN nie może zastosować do bieżącej waluty magazynu.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="182"/>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sieci.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="184"/>
         <source>No Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia z Internetem.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="186"/>
         <source>Price check timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono czas sprawdzania ceny.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="188"/>
         <source>This address cannot be accessed for security reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z powodów bezpieczeństwa nie można uzyskać dostępu do tego adresu.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="190"/>
         <source>Supplier response was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź dostawcy była za duża.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="192"/>
         <source>QVN recognized this supplier, but the current product page could not be read reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN rozpoznał tego dostawcę, ale nie udało się wiarygodnie odczytać bieżącej strony produktu.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="195"/>
         <source>This supplier page cannot currently be verified automatically. Review the product page or enter the price manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej strony dostawcy nie można obecnie zweryfikować automatycznie. Przejrzyj stronę produktu lub wpisz cenę ręcznie.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="198"/>
         <source>This supplier currently prevents direct automatic price checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten dostawca obecnie blokuje bezpośrednie automatyczne sprawdzanie cen.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="200"/>
         <source>Price could not be determined automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się automatycznie ustalić ceny.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="219"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="312"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostawca: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="221"/>
         <source>Product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>%1 additional supplier links</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe linki dostawców: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="229"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="292"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="294"/>
         <source>Last checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio sprawdzono: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="295"/>
         <source>Checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzono: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="298"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena dostawcy: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="300"/>
         <source>Normalized: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Po normalizacji: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="303"/>
         <source>Current Inventory cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący koszt w magazynie: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
         <source>Difference: %1%2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica: %1%2%</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
         <source>Inventory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazyn: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="314"/>
         <source>Automatic currency conversion is not performed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waluta nie jest przeliczana automatycznie.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się automatycznie ustalić ceny. (%1)</translation>
     </message>
 </context>
 <context>
