@@ -31114,7 +31114,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
         <source>Hardness / durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureté / durabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
@@ -31123,7 +31123,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <source>Low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure à faible diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
@@ -31131,7 +31131,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte attraction</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
@@ -31140,112 +31140,112 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
         <source>Oil / energy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien huile / énergie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Économique</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <source>Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
         <source>Premium competition signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal compétition premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
         <source>Wafter hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <source>Pop-up hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <source>Not considered</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pris en compte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une structure d&apos;esche dure s&apos;oppose à une diffusion rapide. Les ajouts favorisant la diffusion sont limités.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte attraction et faible diffusion tirent en sens opposés. Les suggestions sont équilibrées avec prudence.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
         <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les objectifs de digestibilité et de résistance peuvent s&apos;opposer car la résistance augmente généralement la dureté. Les suggestions sont limitées.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
         <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une formulation bon marché et un budget Premium s&apos;opposent. Les suggestions de budget ne sont que des indications.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
         <source>Economy budget limits premium suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le budget économique limite les suggestions premium.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
         <source>Fast-response bait designed to create a strong attraction signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât à réponse rapide conçu pour créer un fort signal attractif.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>hydrolysat</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>extrait de levure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
         <source>liver / krill / GLM style signals</source>
-        <translation type="unfinished"></translation>
+        <translation>signaux de type foie / krill / GLM</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attractants solubles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal aminé</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
         <source>fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>diffusion rapide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
         <source>avoid too many strong attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter trop d&apos;attractants forts</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
         <source>avoid unbalanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter une diffusion déséquilibrée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
@@ -31253,53 +31253,53 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Axé sur la digestibilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
         <source>Food bait focused on easy digestion and long-term acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât nourrissant axé sur une digestion facile et une acceptation durable.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>predigested protein</source>
-        <translation type="unfinished"></translation>
+        <translation>protéines prédigérées</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>milk / yeast support</source>
-        <translation type="unfinished"></translation>
+        <translation>soutien lait / levure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
         <source>low heavy filler</source>
-        <translation type="unfinished"></translation>
+        <translation>peu de charges lourdes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>digestible proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>protéines digestes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <source>controlled fat</source>
-        <translation type="unfinished"></translation>
+        <translation>lipides maîtrisés</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
         <source>low heavy fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>peu de charges lourdes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
         <source>avoid stripping all food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter de supprimer tout signal alimentaire</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
         <source>watch binding vs solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>surveiller liaison vs solubilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
@@ -31307,135 +31307,135 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Longue conservation</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
         <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation de recette axée sur la conservation, la maîtrise de l&apos;activité de l&apos;eau et la stabilité.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>humectant</source>
-        <translation type="unfinished"></translation>
+        <translation>humectant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>salt</source>
-        <translation type="unfinished"></translation>
+        <translation>sel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
         <source>preservative</source>
-        <translation type="unfinished"></translation>
+        <translation>conservateur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
         <source>low-free-water liquid system</source>
-        <translation type="unfinished"></translation>
+        <translation>système liquide pauvre en eau libre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>controlled free water</source>
-        <translation type="unfinished"></translation>
+        <translation>eau libre maîtrisée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>preservative system</source>
-        <translation type="unfinished"></translation>
+        <translation>système conservateur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
         <source>stable moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>humidité stable</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
         <source>recipe quality and shelf stability are separate</source>
-        <translation type="unfinished"></translation>
+        <translation>qualité de la recette et conservation sont distinctes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
         <source>control water phase, not just moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>maîtriser la phase aqueuse, pas seulement l&apos;humidité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
         <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation d&apos;esche flottante à structure légère et diffusion contrôlée.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>base pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
         <source>lightweight structural powder</source>
-        <translation type="unfinished"></translation>
+        <translation>poudre structurelle légère</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>attractant soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <source>buoyancy structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure de flottabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>low density</source>
-        <translation type="unfinished"></translation>
+        <translation>faible densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
         <source>avoid making the mix too heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter un mélange trop lourd</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
         <source>protect buoyancy base percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>préserver le pourcentage de base de flottabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="17"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
@@ -31443,7 +31443,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
         <source>Pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
@@ -31451,19 +31451,19 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <source>Wafter base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
         <source>Marine / fishmeal heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante marine / farine de poisson</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <source>Balanced commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Commerciale équilibrée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
@@ -31476,13 +31476,13 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtée pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
         <source>Sweet / creamy milk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lait doux / crémeux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="57"/>
@@ -31493,349 +31493,349 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <source>Nut / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Noix / graines</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="58"/>
         <source>Custom guided selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection guidée personnalisée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
         <source>Created with Guided Recipe Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créée avec l&apos;Assistant de recette guidé</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
         <source>Recipe name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la recette :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
         <source>(unnamed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans nom)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
         <source>Base profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de base :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
         <source>Reference id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de référence : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
         <source>Recipe type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de recette :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
         <source>Usage purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Strategy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Primary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
         <source>Secondary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="77"/>
         <source>Budget: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
         <source>Manual base replacements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacements manuels de la base :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
         <source>Budget substitutions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitutions budgétaires :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
         <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont des substitutions de la base de référence en mode économique, pas des ajouts.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="88"/>
         <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce : les substitutions économiques sont heuristiques ; vérifiez l&apos;équilibre final si de nombreuses substitutions visent des ingrédients similaires.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="92"/>
         <source>Optional extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts facultatifs :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
         <source>Dry extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts secs :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="98"/>
         <source>Liquid extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts liquides :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <source>Optional reference liquids:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquides de référence facultatifs :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
         <source>None selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sélection</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Hydration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Eggs per kg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs par kg : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
         <source>Extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="107"/>
         <source>Dry base:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base sèche :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="108"/>
         <source>Reference dry total: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Total sec de référence : %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
         <source>Created with Free Experiment Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Créée avec le Labo d&apos;expérimentation libre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="122"/>
         <source>No ingredients were added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient n&apos;a été ajouté automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
         <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation d&apos;esche à flottabilité équilibrée, poids réduit et structure stable.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
         <source>wafter base</source>
-        <translation type="unfinished"></translation>
+        <translation>base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
         <source>density balancing ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>ingrédient d&apos;équilibrage de densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
         <source>binder system</source>
-        <translation type="unfinished"></translation>
+        <translation>système de liants</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
         <source>balanced buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>flottabilité équilibrée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
         <source>stable binders</source>
-        <translation type="unfinished"></translation>
+        <translation>liants stables</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
         <source>controlled density</source>
-        <translation type="unfinished"></translation>
+        <translation>densité maîtrisée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
         <source>avoid drifting into full sinking bait</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter de glisser vers un appât totalement coulant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
         <source>balance density carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>équilibrer la densité avec soin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
         <source>Durable hookbait direction designed for strength and resistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation d&apos;esche durable conçue pour la solidité et la résistance.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
         <source>binder</source>
-        <translation type="unfinished"></translation>
+        <translation>liant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
         <source>hardening protein</source>
-        <translation type="unfinished"></translation>
+        <translation>protéine durcissante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
         <source>low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure à faible diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
         <source>strong binders</source>
-        <translation type="unfinished"></translation>
+        <translation>liants forts</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
         <source>low breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>faible délitement</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
         <source>nuisance resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>résistance aux poissons indésirables</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
         <source>avoid making bait nutritionally dead</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter un appât nutritionnellement mort</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
         <source>hardness should not kill all leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>la dureté ne doit pas supprimer toute diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
         <source>Custom / experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé / expérimental</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
         <source>Free-form guided target for testing a custom bait idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible guidée libre pour tester une idée d&apos;appât personnelle.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibré</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
         <source>Balanced food-base direction for general sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation base nourrissante équilibrée pour les sessions générales.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
         <source>fishmeal or cereal base</source>
-        <translation type="unfinished"></translation>
+        <translation>base farine de poisson ou céréales</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
         <source>moderate soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attractants solubles modérés</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
         <source>binder / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>liant / structure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
         <source>stable base</source>
-        <translation type="unfinished"></translation>
+        <translation>base stable</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
         <source>session durability</source>
-        <translation type="unfinished"></translation>
+        <translation>tenue en session</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
         <source>avoid overloading extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter de surcharger les extrêmes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
         <source>keep leakage predictable</source>
-        <translation type="unfinished"></translation>
+        <translation>garder une diffusion prévisible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât nourrissant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Nutrient-dense feeding bait direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation d&apos;appât d&apos;amorçage dense en nutriments.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>cereal carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>support céréalier</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
         <source>marine or milk signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal marin ou lacté</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
         <source>food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal alimentaire</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
         <source>balanced protein</source>
-        <translation type="unfinished"></translation>
+        <translation>protéines équilibrées</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
         <source>avoid excessive oil in warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter l&apos;excès d&apos;huile en eau chaude</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
         <source>watch total soluble load</source>
-        <translation type="unfinished"></translation>
+        <translation>surveiller la charge soluble totale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
