@@ -31844,388 +31844,388 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
         <source>Low-cost formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulation bon marché</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
         <source>Economical formulation using staple carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulation économique à base de supports courants.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
         <source>staple flours</source>
-        <translation type="unfinished"></translation>
+        <translation>farines courantes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
         <source>economy carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>supports économiques</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
         <source>simple attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attractants simples</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
         <source>economical carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>supports économiques</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
         <source>repeatable mix</source>
-        <translation type="unfinished"></translation>
+        <translation>mélange reproductible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
         <source>avoid sacrificing all nutrition for cost</source>
-        <translation type="unfinished"></translation>
+        <translation>ne pas sacrifier toute la nutrition au coût</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
         <source>check binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>vérifier la force de liaison</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
         <source>Popup balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up équilibré</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
         <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche flottante équilibrée à diffusion contrôlée.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>lightweight powder</source>
-        <translation type="unfinished"></translation>
+        <translation>poudre légère</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <source>buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>flottabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte flottabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>Maximum lift pop-up direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation pop-up à portance maximale.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
         <source>cork / airball</source>
-        <translation type="unfinished"></translation>
+        <translation>liège / airball</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
         <source>minimal dense meals</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum de farines denses</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
         <source>binder shell</source>
-        <translation type="unfinished"></translation>
+        <translation>coque de liant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>maximum lift</source>
-        <translation type="unfinished"></translation>
+        <translation>portance maximale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
         <source>air / cork structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure air / liège</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
-        <translation type="unfinished"></translation>
+        <translation>Délavé / visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
         <source>Subtle visual and flavour contrast for cautious fish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste visuel et aromatique subtil pour poissons méfiants.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <source>colour / visual</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur / visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>soft flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>arôme doux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
         <source>low noise attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attractants discrets</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>visual contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>contraste visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
         <source>subtle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>diffusion subtile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
         <source>avoid invisible bait with zero signal</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter un appât invisible sans aucun signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
         <source>balance subtle vs blank</source>
-        <translation type="unfinished"></translation>
+        <translation>doser subtil vs neutre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
         <source>Wafter balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter équilibré</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
         <source>Neutral-density hookbait with stable binder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche à densité neutre avec liant stable.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
         <source>density balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>équilibrage de densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
         <source>neutral density</source>
-        <translation type="unfinished"></translation>
+        <translation>densité neutre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
         <source>repeatable shape</source>
-        <translation type="unfinished"></translation>
+        <translation>forme reproductible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité neutre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
         <source>Fine-tuned sinking-neutral wafter direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation wafter finement réglée entre coulant et neutre.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
         <source>density powder</source>
-        <translation type="unfinished"></translation>
+        <translation>poudre de densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
         <source>fine-tuned meal mix</source>
-        <translation type="unfinished"></translation>
+        <translation>mélange de farines finement dosé</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
         <source>density tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>réglage de densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
         <source>slow breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>délitement lent</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>Cold water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau froide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>soluble digestible signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal soluble et digeste</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
         <source>fast activation</source>
-        <translation type="unfinished"></translation>
+        <translation>activation rapide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>Warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau chaude</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>stable food base</source>
-        <translation type="unfinished"></translation>
+        <translation>base alimentaire stable</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
         <source>sustained leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>diffusion prolongée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>Instant action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action immédiate</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>hydrolysate / soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>hydrolysat / attractant soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
         <source>early signal release</source>
-        <translation type="unfinished"></translation>
+        <translation>libération précoce du signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>Long session</source>
-        <translation type="unfinished"></translation>
+        <translation>Longue session</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>digestible base ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>ingrédients de base digestes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
         <source>sustained food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal alimentaire prolongé</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
         <source>High pressure water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau très pêchée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
         <source>balanced subtle attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attractants subtils équilibrés</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
         <source>natural profile</source>
-        <translation type="unfinished"></translation>
+        <translation>profil naturel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <source>Nuisance fish resistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistant aux poissons indésirables</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>harder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure plus dure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <source>Crayfish / crab resistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistant aux écrevisses / crabes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
         <source>hard binder system</source>
-        <translation type="unfinished"></translation>
+        <translation>système de liants dur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
         <source>stronger physical durability</source>
-        <translation type="unfinished"></translation>
+        <translation>plus grande durabilité physique</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>Low cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible coût</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>economical base ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>ingrédients de base économiques</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
         <source>cost-controlled ingredient choice</source>
-        <translation type="unfinished"></translation>
+        <translation>choix d&apos;ingrédients maîtrisé en coût</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
         <source>Premium / competition</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium / compétition</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
         <source>premium attractor system</source>
-        <translation type="unfinished"></translation>
+        <translation>système d&apos;attractants premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
         <source>high performance signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal haute performance</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>binder / gluten structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure liant / gluten</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
         <source>tighter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure plus serrée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>soluble hydrolysate layer</source>
-        <translation type="unfinished"></translation>
+        <translation>couche d&apos;hydrolysat soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
         <source>faster soluble signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal soluble plus rapide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
@@ -32235,12 +32235,12 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>Nuisance fish resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistance aux poissons indésirables</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
         <source>harder physical structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure physique plus dure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
@@ -32249,41 +32249,41 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
         <source>Crayfish / crab resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistance aux écrevisses / crabes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
         <source>stronger binder shell</source>
-        <translation type="unfinished"></translation>
+        <translation>coque de liant plus solide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion rapide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
         <source>early soluble burst</source>
-        <translation type="unfinished"></translation>
+        <translation>libération soluble précoce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion lente</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>casein / milk binder</source>
-        <translation type="unfinished"></translation>
+        <translation>liant caséine / lait</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
         <source>controlled timed release</source>
-        <translation type="unfinished"></translation>
+        <translation>libération progressive contrôlée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
@@ -32302,7 +32302,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
         <source>Base / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Base / structure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
@@ -32325,7 +32325,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <source>Binder / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Liant / structure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
@@ -32346,7 +32346,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
         <source>Cereal / carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Céréales / support</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
@@ -32358,7 +32358,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <source>Fishmeal / marine meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farine de poisson / farine marine</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
@@ -32371,7 +32371,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <source>Digestible bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge digeste</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
@@ -32399,7 +32399,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
@@ -32421,7 +32421,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
@@ -32438,7 +32438,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
         <source>Protein boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Apport en protéines</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
@@ -32454,7 +32454,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
         <source>Solubility / leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilité / diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
@@ -32462,7 +32462,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
         <source>Warm-water food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal alimentaire eau chaude</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
@@ -32480,7 +32480,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
         <source>Long-session food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal alimentaire longue session</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
@@ -32495,34 +32495,34 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
         <source>Flavour / sweetener</source>
-        <translation type="unfinished"></translation>
+        <translation>Arôme / édulcorant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
         <source>Insect</source>
-        <translation type="unfinished"></translation>
+        <translation>Insectes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
         <source>Spicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Épicé</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
         <source>Fruit / sweet fruit (blueprint pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruits / fruits sucrés (modèle à venir)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
         <source>Pop-up Base Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de référence pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de flottabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
@@ -32530,74 +32530,74 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
         <source>Buoyancy / density</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité / densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
         <source>Wafter Base Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de référence wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
         <source>Density balancing ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient d&apos;équilibrage de densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>flavour / sweetener accent</source>
-        <translation type="unfinished"></translation>
+        <translation>touche arôme / édulcorant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>palatability accent</source>
-        <translation type="unfinished"></translation>
+        <translation>touche d&apos;appétence</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
         <source>Design focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif de conception :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
         <source>Targets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibles :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
         <source>Ingredient roles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôles des ingrédients :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
         <source>Watch:</source>
-        <translation type="unfinished"></translation>
+        <translation>À surveiller :</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
         <source>Imported from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importée d&apos;un fichier</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Keep Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la modification</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
         <source>Status: %1 (~%2 h in water)</source>
-        <translation type="unfinished"></translation>
+        <translation>État : %1 (~%2 h dans l&apos;eau)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="115"/>
         <source>Ingredient added to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient ajouté à la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
@@ -32605,88 +32605,88 @@ Charge liquide : %2 %
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="454"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinez les ajustements suggérés avant d&apos;appliquer une modification.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="383"/>
         <source>No improvement preview is available for the current data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun aperçu d&apos;amélioration n&apos;est disponible pour les données actuelles.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une recette avec des détails de diagnostic pour ouvrir le rapport.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le rapport de diagnostic complet. La recette n&apos;est pas modifiée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="384"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="455"/>
         <source>Select a recipe to review improvements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une recette pour examiner les améliorations.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
         <source>Liquid ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients liquides</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
         <source>Eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
         <source>Wet dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâte humide</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
         <source>Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
         <source>Rolling hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation de roulage</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
         <source>Rolling dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Roulage de la pâte</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="402"/>
         <source>Scale factor: %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d&apos;échelle : %1x</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
@@ -32694,7 +32694,7 @@ Charge liquide : %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
-        <translation type="unfinished"></translation>
+        <translation>55%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
@@ -32702,7 +32702,7 @@ Charge liquide : %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
