@@ -33414,136 +33414,140 @@ Les identités personnalisées et historiques restent inchangées. Vous pourrez 
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Production Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de production</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>v%1 • %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="183"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs du système d&apos;œufs sont un récapitulatif croisé. Les quantités physiques restent dans la liste des ingrédients. L&apos;eau de reconstitution recommandée est indicative et n&apos;est pas incluse automatiquement, sauf si elle figure dans Eau supplémentaire réelle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="237"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicites %1 · estimées %2 · manquantes %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="243"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le comportement de l&apos;esche est une prévision qualitative fondée sur les métadonnées physiques disponibles des ingrédients. Le poids de l&apos;hameçon, le diamètre de l&apos;appât et les conditions réelles de l&apos;eau ne sont pas modélisés.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter la fiche de production en PDF car des données de recette manquent.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter le PDF car la taille du lot doit être supérieure à zéro.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter la fiche de production en PDF car la recette choisie n&apos;a aucun ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="292"/>
         <source>Export Production Sheet PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la fiche de production en PDF</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="295"/>
         <source>Please select a recipe first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord une recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="324"/>
         <source>Could not create PDF production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la fiche de production PDF.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="333"/>
         <source>Could not save PDF production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la fiche de production PDF.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="129"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez le Profil d&apos;objectif dans Analyses. La conservation est un réglage distinct.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Recipe Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Please select a recipe first</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord une recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabState.cpp" line="303"/>
         <source>Initial lab version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de labo initiale</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix de base : %1 g / %2 g · %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="52"/>
         <source>Base Mix: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix de base : %1 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="95"/>
         <source>✓ No urgent issues</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Aucun problème urgent</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="143"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines : %1 %
+Lipides : %2 %
+Fibres : %3 %</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="147"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines : %1
+Lipides : %2
+Fibres : %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="148"/>
         <source>(Dry mix basis — not finished bait)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Base mélange sec — pas l&apos;appât fini)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="222"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ⚠ loin de 1000 g, vérifiez les quantités</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="231"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Total du mélange sec : %1 g. Analyse normalisée sur une base de 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="237"/>
@@ -33552,108 +33556,116 @@ Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
 Total Dry Formulation (all dry table lines): %4 g
 Total dry solids incl. fresh-egg solids: %5 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mix de base est la masse du tableau sec hors matière sèche du système d&apos;œufs (poudre d&apos;œuf entier, jaune, préparation à l&apos;œuf). L&apos;albumine utilisée comme liant sec reste dans le mix de base.
+Mix de base : %1 g (%2 de la base d&apos;affichage de 1000 g)
+Matière sèche du système d&apos;œufs : +%3 g
+Formulation sèche totale (toutes les lignes sèches) : %4 g
+Matière sèche totale y compris celle des œufs frais : %5 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="246"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mix de base est la masse du tableau sec utilisée comme base d&apos;affichage de 1000 g dans l&apos;éditeur.
+Sans matière sèche du système d&apos;œufs, le mix de base égale la formulation sèche totale (toutes les lignes sèches).
+Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <source>45%</source>
-        <translation type="unfinished"></translation>
+        <translation>45%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>52%</source>
-        <translation type="unfinished"></translation>
+        <translation>52%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>56%</source>
-        <translation type="unfinished"></translation>
+        <translation>56%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="330"/>
         <source>Critically Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre critique</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
         <source>Slow Rise</source>
-        <translation type="unfinished"></translation>
+        <translation>Remontée lente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="333"/>
         <source>Slow Sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Descente lente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="371"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="401"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="65"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouille cette version approuvée pour la production afin de la modifier ; vous confirmez en tapant UNLOCK.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="433"/>
         <source>Export a print-ready production sheet as PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter une fiche de production prête à imprimer en PDF.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines, lipides et fibres des seuls ingrédients secs, divisés par la masse du mélange sec. Ce n&apos;est ni la nutrition de l&apos;appât fini ni la Charge en lipides et huiles.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="80"/>
         <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base mélange sec : macros des ingrédients secs sur la masse du mélange sec. Distinct de la nutrition de l&apos;appât fini et de la Charge en lipides et huiles.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes sont l&apos;espace de formulation où vous composez vos appâts avec des lignes sèches, liquides et arômes par kilogramme de mélange.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes recettes utilise votre stock pour les recettes prêtes à produire, les coûts, la disponibilité, la mise à l&apos;échelle des lots et les exports de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Labo de recettes est un espace de conception où vous testez des idées avec tout le Catalogue d&apos;ingrédients avant de les enregistrer dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
         <source>My Recipes and Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes recettes et Labo de recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes recettes regroupe les recettes que vous possédez, produisez, exportez et validez via le processus normal des lots.
+Le Labo de recettes sert à tester des idées avec des ingrédients du catalogue qui ne sont pas encore dans votre stock.
+Les recettes de labo sont enregistrées à part et s&apos;analysent comme les autres, mais doivent être enregistrées dans Mes recettes avant la production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="136"/>
         <source>Building recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Composer des recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="137"/>
@@ -33661,60 +33673,71 @@ Lab recipes are saved separately and can be analysed like any recipe, but they m
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
 Ingredients added in Recipe Lab start at 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez une recette et ajoutez des ingrédients du stock dans Mes recettes, ou du Catalogue d&apos;ingrédients dans le Labo de recettes.
+Saisissez les quantités en grammes par kilogramme ou en pourcentages ; le mode pourcentage utilise la base sec + arômes.
+Utilisez les Notes pour votre stratégie, les résultats de lots ou la documentation de préréglages.
+Les ingrédients ajoutés dans le Labo de recettes commencent à 0.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="143"/>
         <source>Smart versioning &amp; production safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions intelligentes et sécurité de production</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="144"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes recettes gère les versions pour suivre dans le temps les changements importants.
+Les versions approuvées pour la production sont verrouillées ; ne déverrouillez une version que pour la modifier.
+Le Labo de recettes n&apos;a pas de verrouillage de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
         <source>Hydration &amp; dough behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation et comportement de la pâte</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hydratation combine le liquide d&apos;œuf (œufs/kg × ml par œuf des paramètres, sauf valeur forcée), l&apos;eau supplémentaire et les lignes liquides/arômes par rapport à la matière sèche.
+Plages de travail habituelles : bouillettes 55–65%, wafters environ 52–60%, pop-ups environ 45–55%.
+Les œufs et l&apos;eau supplémentaire modifient la phase pâte sans réécrire les pourcentages secs.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Batch scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle des lots</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez à n&apos;importe quelle taille de lot sans modifier la recette de base.
+Le facteur d&apos;échelle met à jour la masse humide, le rendement et le coût.
+Les recettes de labo ne servent pas à la production tant qu&apos;elles ne sont pas enregistrées dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
         <source>Inventory awareness</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise en compte du stock</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes recettes suit les prix du catalogue, la disponibilité en stock et la préparation à la production.
+Des avertissements apparaissent quand les données de stock sont périmées ou qu&apos;une ligne ne correspond plus à un article du stock ; Accepter les modifications du stock confirme les prix actuels.
+Le Labo de recettes peut ajouter les ingrédients manquants du catalogue au stock avec une quantité nulle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>Recipe Performance &amp; diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance et diagnostic de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
@@ -33722,77 +33745,84 @@ Recipe Lab can add missing catalog ingredients to the Inventory with zero quanti
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
 Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score principal est la même valeur d&apos;Indice de qualité de recette que dans Analyses pour cette version, arrondie pour l&apos;affichage.
+Le diagnostic et les postes de coût montrent ce qui limite la recette et ce qu&apos;elle coûte.
+Les graphiques d&apos;Équilibre du mélange ne sont que des indications structurelles.
+La nutrition du mélange sec est par kilogramme de mélange sec ; les lignes pâte humide, appât fini et humidité suivent le lot mis à l&apos;échelle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="168"/>
         <source>In-tab vs Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet ou Analyses</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="169"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez et mettez à l&apos;échelle vos recettes ici avec le contexte de flottabilité, d&apos;hydratation, de nutrition et de coût.
+Analyses ajoute le détail de l&apos;Indice de qualité de recette, la conservation des bouillettes, les acides aminés limitants, les suggestions d&apos;amélioration, les profils d&apos;optimisation et les cartes de performance de pêche.
+Les plages de conservation sont des estimations, pas une certification de sécurité alimentaire.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>Production &amp; export</source>
-        <translation type="unfinished"></translation>
+        <translation>Production et export</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode Mes recettes affiche Importer une recette, Exporter la recette, Exporter la fiche de production et les actions liées à la production.
+Le Labo de recettes masque les actions de production et d&apos;import/export et garde Enregistrer dans Mes recettes et Ajouter les ingrédients manquants au stock.
+Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des lots passés dans le journal de production n&apos;est pas supprimé par cette action.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action est irréversible.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
         <source>Unlock Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version est approuvée pour la production. Tapez %1 pour autoriser la modification.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="122"/>
         <source>Still Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours verrouillée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version reste verrouillée. Pour la déverrouiller, tapez exactement %1 en majuscules.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
         <source>Version Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Version verrouillée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
         <source>Production-approved versions cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versions approuvées pour la production ne peuvent pas être supprimées.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
@@ -33800,371 +33830,373 @@ Commit batches from the Batches tab.</source>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
         <source>Delete Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <source>Delete recipe &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la recette « %1 » ?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
         <source>This removes the only version and deletes the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela supprime la seule version et la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
         <source>Recipe deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette supprimée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Delete Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la version</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la version v%1 de « %2 » ?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="171"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule cette version sera supprimée. Les autres versions de la recette restent.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
         <source>Version deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Version supprimée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette verrouillée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette est approuvée pour la production et ne peut pas être supprimée.
+
+Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela supprime la recette et toutes ses versions de Mes recettes / Labo de recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="337"/>
         <source>Version History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des versions</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="337"/>
         <source>Version History is available in My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des versions est disponible dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
         <source>Restore Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la version</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes de démonstration intégrées ne peuvent pas être restaurées en copies modifiables.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>Restored from version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurée depuis la version %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="399"/>
         <source>Restored as v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurée en v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="220"/>
         <source>My Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="221"/>
         <source>Manage saved and versioned recipes used for production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérez les recettes enregistrées et versionnées utilisées pour la production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="223"/>
         <source>Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Labo de recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="224"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimentez une formulation temporaire avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="227"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="228"/>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="229"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la navigation</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="230"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de navigation déployé</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="232"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l&apos;analyse</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="234"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau d&apos;analyse déployé</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="236"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="237"/>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="238"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="240"/>
         <source>Restore the default Recipes workspace layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la disposition par défaut de l&apos;espace Recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="239"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la disposition</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="243"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Labo de recettes : les recettes de test servent uniquement à la conception et ne peuvent pas être utilisées pour la production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="244"/>
         <source>About Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos des recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="420"/>
         <source>Recipe navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation des recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="421"/>
         <source>Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant guidé</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="422"/>
         <source>Open the guided recipe strategy builder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;assistant guidé de stratégie de recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
         <source>Delete entire recipe (all versions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toute la recette (toutes les versions)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une recette enregistrée dans Mes recettes à partir de cette formulation de labo. Aucune production n&apos;est enregistrée ni aucun stock consommé.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="442"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
         <source>Browse version history, compare, and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir l&apos;historique des versions, comparer et restaurer</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
         <source>Back to Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;actuelle</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="445"/>
         <source>Return to the editable current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à la version actuelle modifiable</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Delete the selected version only</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer uniquement la version sélectionnée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="450"/>
         <source>Lab Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette de labo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="503"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
         <source>Search inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le stock…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="504"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="699"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="703"/>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Show ingredient amounts in grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les quantités d&apos;ingrédients en grammes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts as percentages</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les quantités d&apos;ingrédients en pourcentages</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Current Base Mix total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total actuel du mix de base</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité et pourcentage actuels du mix de base. Les ingrédients du système d&apos;œufs sont calculés à part.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="711"/>
         <source>Contribution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution :</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Add Ingredients to Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les ingrédients au stock</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer les lignes de stock manquantes pour les ingrédients de cette recette de labo (quantité à zéro). Les articles existants restent inchangés.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de qualité de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="738"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de complétude et de fiabilité des données d&apos;ingrédients et de recette disponibles. Ce n&apos;est pas la Qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance des données</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="789"/>
         <source>Recipe editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="318"/>
         <source>Reset the Recipes workspace layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la disposition de l&apos;espace Recettes ?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule la disposition active du Labo de recettes est réinitialisée. Les données des recettes ne changent pas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="321"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule la disposition active de Mes recettes est réinitialisée. Les données des recettes ne changent pas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="328"/>
