@@ -34201,242 +34201,242 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="328"/>
         <source>Layout Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition réinitialisée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="19"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes de labo servent uniquement aux tests. Enregistrez-les dans Mes recettes avant toute action de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
         <source>Search catalog…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le catalogue…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour cette recette selon les quantités et la disponibilité actuelles du stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stock correspond à cette recette — rien à accepter.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="106"/>
         <source>Select a recipe to accept inventory changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une recette pour accepter les modifications du stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez une recette de labo avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez au Labo de recettes pour utiliser Enregistrer dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="138"/>
         <source>Open a Lab recipe with ingredients first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez d&apos;abord une recette de labo avec des ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez au Labo de recettes pour ajouter les ingrédients manquants au stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez l&apos;Assistant guidé pour explorer des options de formulation dans le Labo de recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="146"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez au Labo de recettes pour utiliser l&apos;Assistant guidé.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
         <source>Historical — read-only inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique — consultation en lecture seule</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="205"/>
         <source>Current version (editable when unlocked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle (modifiable une fois déverrouillée)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="210"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancienne version : lecture seule. Retour à l&apos;actuelle ramène à la version modifiable.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="212"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version est verrouillée (approuvée pour la production). Déverrouillez-la pour la modifier.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="230"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pourcentages sont relatifs aux ingrédients secs + arômes. Sans masse, les valeurs restent à 0 jusqu&apos;à ce que vous ajoutiez des quantités.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="287"/>
         <source> 🔒 Production</source>
-        <translation type="unfinished"></translation>
+        <translation> 🔒 Production</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="287"/>
         <source> ✏ Draft</source>
-        <translation type="unfinished"></translation>
+        <translation> ✏ Brouillon</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
         <source>Select a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="351"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette pour voir ses ingrédients, son diagnostic et ses commandes de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
         <source>No ingredients in this recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient dans cette recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="354"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des ingrédients depuis le Catalogue ou le Stock pour commencer la formulation.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="27"/>
         <source>Show analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;analyse</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="28"/>
         <source>Widen the workspace to show analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Élargir l&apos;espace de travail pour afficher l&apos;analyse</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="29"/>
         <source>Analysis panel collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau d&apos;analyse replié</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Show navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la navigation</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
         <source>Widen the workspace to show navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Élargir l&apos;espace de travail pour afficher la navigation</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
         <source>Navigation panel collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de navigation replié</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
         <source>Usage Purpose Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts selon l&apos;usage</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
         <source>Primary Strategy Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts selon la stratégie principale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
         <source>Secondary Strategy Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts selon la stratégie secondaire</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
         <source>Budget Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts budgétaires</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
         <source>Base Category Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts selon la catégorie de base</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
         <source>Functional Layer Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts de la couche fonctionnelle</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
         <source>Other Optional Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres ajouts facultatifs</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="157"/>
         <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les protéines marines coûteuses en gardant le profil marin / farine de poisson.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="165"/>
         <source>Reduces expensive soluble attractors while keeping attraction support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les attractants solubles coûteux en gardant le soutien d&apos;attraction.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="171"/>
         <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace les protéines de lait premium par un soutien en protéines de lait moins cher.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="174"/>
         <source>Uses economical birdfood texture alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise des alternatives de texture économiques à base de pâtée pour oiseaux.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="179"/>
         <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les farines de noix/graines coûteuses en gardant la fonction de charge et de support.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="185"/>
         <source>Reduces premium soluble attractors with economical attractor support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace les attractants solubles premium par un soutien d&apos;attractants économique.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="189"/>
         <source>Reduces premium liquids with lower-cost liquid food support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace les liquides premium par un soutien alimentaire liquide moins cher.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="192"/>
         <source>Reduces premium oils while keeping some energy/lipid support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les huiles premium en gardant un certain apport énergie/lipides.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="196"/>
         <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base pop-up/wafter n&apos;est pas substituée automatiquement pour le budget car elle détermine la flottabilité.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="555"/>
         <source>%1 → %2 — %3 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → garder %2 g + %3 %4 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
@@ -34450,7 +34450,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <source>Milk protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines de lait</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
@@ -34473,142 +34473,142 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="249"/>
         <source>Protein base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base protéique</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
         <source>Preservation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="56"/>
         <source>Liquid basis for preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base liquide pour l&apos;objectif de conservation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="62"/>
         <source>Functional liquids: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquides fonctionnels : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
         <source>Flavours: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Arômes : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
         <source>Oils: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Huiles : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
         <source>Liquid eggs: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs liquides : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
         <source>Existing PG: %1 ml/kg already present</source>
-        <translation type="unfinished"></translation>
+        <translation>PG existant : %1 ml/kg déjà présents</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
         <source>Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Base cible totale : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="80"/>
         <source>Preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif de conservation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
         <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Propylène glycol : cible %1 ml/kg (%2% du liquide)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="85"/>
         <source>Potassium sorbate: target %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbate de potassium : cible %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
         <source>Salt: target %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel : cible %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="94"/>
         <source>PG replacement plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de remplacement par le PG :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="99"/>
         <source>Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer l&apos;eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="101"/>
         <source>Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer l&apos;apport des œufs liquides : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
         <source>Liquid eggs reduced: %1 eggs/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs liquides réduits : %1 œufs/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
         <source>Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentation nette du liquide : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="106"/>
         <source>Functional liquids, flavours and oils are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="122"/>
         <source>Preservation ingredients:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients de conservation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="126"/>
         <source>Preservation target already met — no additional ingredients required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif de conservation déjà atteint — aucun ingrédient supplémentaire requis.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="132"/>
         <source>Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Propylène glycol : +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="136"/>
         <source>Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbate de potassium : +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="139"/>
         <source>Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel : +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="144"/>
         <source>Preservation notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de conservation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="153"/>
         <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PG peut modifier la flottabilité. Vérifiez la Performance du pop-up dans Analyses après la création.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="157"/>
         <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PG peut modifier l&apos;équilibre et la vitesse de descente du wafter. Vérifiez le comportement dans Analyses après la création.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
@@ -34616,7 +34616,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
         <source>Humectant liquid system</source>
-        <translation type="unfinished"></translation>
+        <translation>Système liquide humectant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
@@ -34625,21 +34625,21 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
         <source>Preservative support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien conservateur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
         <source>Salt / mineral support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien sel / minéraux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
         <source>Low-free-water base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base pauvre en eau libre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
@@ -34647,109 +34647,109 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
         <source>Shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
         <source>Marine protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines marines</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
         <source>Cereal / binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Céréales / liant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
         <source>Plant protein / carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines végétales / support</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
         <source>Milk protein / binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines de lait / liant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
         <source>Birdfood / texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtée pour oiseaux / texture</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
         <source>Nut / seed carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Support noix / graines</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
         <source>Soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Attractant soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
         <source>Salt / mineral</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel / minéraux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
         <source>Humectant liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide humectant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
         <source>Flavour signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal aromatique</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
         <source>Visual support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
         <source>Oil / energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Huile / énergie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
         <source>Binder / hardener</source>
-        <translation type="unfinished"></translation>
+        <translation>Liant / durcisseur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
         <source>Marine fishmeal feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage farine de poisson</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage commerciale équilibrée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
         <source>Birdfood feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage pâtée pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
         <source>Milk protein feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage protéines de lait</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
         <source>Nut / seed feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage noix / graines</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
         <source>Shelf-stable marine boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette marine longue conservation</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
@@ -34757,165 +34757,165 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
         <source>Dry Functional Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions fonctionnelles sèches</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
         <source>Liquid Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions de liquides</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
         <source>Shelf / Support Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions de conservation / soutien</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
         <source>Hookbait / Buoyancy Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions esche / flottabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
         <source>Dry Base Mix Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions de mix de base sec</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
         <source>Suggested Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient suggéré</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
         <source>Pop-up Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
         <source>Wafter Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
         <source>Shelf Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de conservation</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
         <source>Shelf Support / Preservative</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de conservation / conservateur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
         <source>Shelf Support / Humectant</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de conservation / humectant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
         <source>Shelf Support / Acidifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de conservation / acidifiant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
         <source>Shelf Support / Mineral</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de conservation / minéral</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
         <source>Shelf Support / Antioxidant</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de conservation / antioxydant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
         <source>Protein / Food Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines / base alimentaire</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
         <source>Binder / Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Liant / structure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
         <source>Base / Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Base / structure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
         <source>Birdfood / Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtée pour oiseaux / support</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
         <source>Fiber / filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres / charge</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
         <source>Attractor / Soluble</source>
-        <translation type="unfinished"></translation>
+        <translation>Attractant / soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
         <source>Oil / Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Huile / diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
         <source>Milk Protein / Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines de lait / liant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
         <source>Plant Protein / Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines végétales / base</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
         <source>Nut / Seed Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base noix / graines</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
         <source>Attraction Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal d&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
         <source>Digestible Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines digestes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
         <source>Cold-water Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal eau froide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
         <source>Attractor / Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Attractant / arôme</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
         <source>Attractor / Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Attractant / signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
         <source>Food Signal / Attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal alimentaire / attractant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
         <source>Hookbait / Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche / flottabilité</translation>
     </message>
 </context>
 <context>
