@@ -14400,268 +14400,268 @@ Reference description:
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="238"/>
         <source>Main drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteurs principaux</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Shelf support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de conservation</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Watch-outs</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de vigilance</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Data notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques sur les données</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="67"/>
         <source>Why these results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi ces résultats ?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="115"/>
         <source>Select Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une recette</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="116"/>
         <source>Select the recipe to analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la recette à analyser</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="139"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif de conservation — indépendant du Profil d&apos;objectif.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="140"/>
         <source>Preservation Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de conservation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Open Insights information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les informations sur Analyses</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide : profils d&apos;optimisation, profils de conservation, aperçu et scores</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="451"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyses</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="453"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette, puis éventuellement un Profil d&apos;objectif et/ou un Profil de conservation.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="454"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Profil d&apos;objectif indique à QVN ce que cette version de recette doit optimiser. Il ne modifie pas l&apos;analyse de Qualité de la recette. Choisissez Aucun s&apos;il n&apos;y a pas d&apos;objectif particulier.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="456"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Profil d&apos;objectif est distinct des Profils cibles d&apos;esche (cibles d&apos;évaluation requises ou préférées pour Wafter/Pop-up).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="458"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Profil de conservation est distinct du Profil d&apos;objectif et ajoute un soutien de conservation.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="459"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Profil de conservation est une couche de stabilité distincte (3, 6 ou 12+ mois). Il peut fonctionner seul ou avec l&apos;optimisation.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="461"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soutien de conservation ne baisse pas l&apos;Indice de qualité de recette ni le score de Performance affichés. Les détails de conservation apparaissent dans la colonne droite de l&apos;aperçu et sur la carte Conservation estimée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="464"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes combinent votre mélange avec les connaissances du catalogue — rôles fonctionnels, solubilité, dureté, signaux de conservation, etc.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="466"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l&apos;optimisation ouvre toujours un aperçu à deux colonnes avant toute écriture dans la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="467"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conservation estimée (bouillettes) reflète l&apos;activité de l&apos;eau modélisée et les humectants/conservateurs du catalogue — elle sert à comparer des formulations, pas à revendiquer une durée de conservation réglementaire.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="472"/>
         <source>How to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="474"/>
         <source>• Choose a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Choisissez une recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="475"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Réglez le Profil d&apos;objectif sur Aucun si vous voulez seulement un soutien de conservation ou aucun changement du mélange.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="476"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Réglez le Profil de conservation pour obtenir des cibles de PG, de sorbate et de sel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="477"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Regardez d&apos;abord l&apos;Indice de qualité de recette (bouillette) ou la Performance (pop-up/wafter) ; ouvrez les autres cartes au besoin.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="479"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Cliquez sur Appliquer l&apos;optimisation sur la carte de l&apos;Indice de qualité de recette pour lancer le planificateur.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="480"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Dans l&apos;aperçu : colonne gauche = objectif d&apos;optimisation et variation du score ; colonne droite = objectif de conservation, base liquide et ajouts prévus.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="482"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Appliquer est toujours affiché en cas de changements. Il n&apos;est activé que si tous les ingrédients du catalogue requis sont en stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="484"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>• S&apos;il manque des ingrédients, utilisez Ajouter les ingrédients manquants, puis relancez l&apos;optimiseur.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="488"/>
         <source>What the cards mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Signification des cartes</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="490"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Indice de qualité de recette / Performance : score principal ; point d&apos;entrée d&apos;Appliquer l&apos;optimisation.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="491"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
-        <translation type="unfinished"></translation>
+        <translation>• Composition / Structure : Liaison (cohésion de la matrice mélange/cuisson — pas la Dureté finale), solubilité (potentiel de dissolution/libération), digestibilité, Charge en huile (pression lipidique fonctionnelle — différente du % de lipides de l&apos;appât fini), dureté, diffusion (fuite hors de la matrice — liée à la solubilité sans lui être identique).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="495"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
-        <translation type="unfinished"></translation>
+        <translation>• ADN de la recette : composition par rôles fonctionnels (la part de liant n&apos;est pas le score numérique de Liaison) ; Contribution des ingrédients met en avant les principaux contributeurs.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="497"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Conservation estimée (bouillettes) : plage et niveau de risque ; s&apos;améliore quand la conservation est appliquée à la vraie recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="499"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Profil de comportement et Performance de pêche : performance selon le type d&apos;appât ; les bouillettes affichent aussi l&apos;attraction de la carpe.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="501"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Les cartes facultatives (avertissements, conflits, synergies, équilibre du mélange, postes de coût, suggestions d&apos;optimisation) apparaissent quand les données le permettent.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="506"/>
         <source>Interpretation tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseils d&apos;interprétation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
         <source>• Low solubility often slows attraction release.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Une faible solubilité ralentit souvent la libération des attractants.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="509"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Une liaison très forte peut ralentir le délitement des appâts sur le fond.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Une Charge en huile élevée modifie le comportement en eau froide et la diffusion ; c&apos;est un signal de compromis, pas un échec automatique.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Conservation : les longues durées exigent des humectants ou conservateurs du catalogue (p. ex. propylène glycol, sorbate de potassium, sel) — la liaison des farines seule ne les remplace pas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="514"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le PG peut remplacer l&apos;eau supplémentaire et l&apos;apport des œufs liquides ; liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Tenez compte des avertissements sur le roulage, la conservation ou les risques de formulation.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
         <source>Goal Profile &amp; preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;objectif et conservation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le Profil d&apos;objectif oriente les priorités de QVN pendant l&apos;optimisation (Aucun = pas d&apos;objectif particulier).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le Profil d&apos;objectif est un objectif d&apos;optimisation continu — pas une liste de certification réussite/échec.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le Profil d&apos;objectif n&apos;utilise pas les exigences obligatoires de Rétention des cibles d&apos;esche ; elles n&apos;appartiennent qu&apos;aux Profils cibles d&apos;esche.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Conservation seule : la variation du score reste à 0 dans l&apos;aperçu ; le soutien de conservation est appliqué sans baisser l&apos;Indice de qualité de recette / la Performance.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Profil d&apos;objectif + conservation : la colonne gauche montre seulement le gain de performance ; la conservation est affichée à part à droite.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Annuler laisse la recette inchangée. Après Appliquer, Recettes et les vues dépendantes se mettent à jour depuis la nouvelle version.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="88"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="316"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance des données</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="384"/>
         <source>Full breakdown details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail complet</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="140"/>
@@ -14674,306 +14674,306 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="772"/>
         <source>View details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="248"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
         <source>Estimated shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation estimée</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="249"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
         <source>Ingredient Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="647"/>
         <source>Attraction System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="254"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
         <source>Ingredient Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interactions des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
         <source>Nutritional Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nutritionnel</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
         <source>Behaviour Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du comportement</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="733"/>
         <source>Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse structurelle</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
         <source>Optimizations</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisations</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="270"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de qualité de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
         <source>0 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / 100</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="320"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture du catalogue et qualité des preuves pour toute la recette. Ni un succès de pêche, ni la confiance d&apos;une mesure ou d&apos;une estimation d&apos;acides aminés.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="335"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
         <source>Apply Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l&apos;optimisation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
         <source>Behaviour Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de comportement</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="371"/>
         <source>Release Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de libération</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="372"/>
         <source>Leakage Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de diffusion</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
         <source>Durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Durabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
         <source>Cold Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau froide</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
         <source>Summer Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité estivale</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="379"/>
         <source>Attraction Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération des attractants</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>0 min</source>
-        <translation type="unfinished"></translation>
+        <translation>0 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 heures</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="414"/>
         <source>Bait Physics (Soak Simulation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Physique de l&apos;appât (simulation de trempage)</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="417"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps dans l&apos;eau (aperçu). Ajustez pour voir la flottabilité, la densité et l&apos;équilibre. La Qualité de la recette et les autres scores ne changent pas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="434"/>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="461"/>
         <source>Lift: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portance : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
         <source>Density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="466"/>
         <source>Balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="471"/>
         <source>Finished Bait (Read-Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini (lecture seule)</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="474"/>
         <source>View shelf-life details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails de conservation...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Postes de coût</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="479"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
         <source>Detected Bait Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;appât détecté</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
         <source>What limits this recipe?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce qui limite cette recette ?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
         <source>Why this score?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi ce score ?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="519"/>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquer la Liaison, la Solubilité, la Digestibilité et les Lipides et huiles à partir des registres d&apos;analyse existants.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="526"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="252"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison / cohésion prévue de la formulation : capacité de la recette à former et garder une matrice cohérente pendant le mélange et la cuisson. Inclut les liants, le soutien structurel sec et les œufs frais. Ce n&apos;est ni la Dureté finale ni l&apos;Intégrité de la matrice.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="538"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiel de dissolution / libération. Des valeurs plus élevées signifient un plus grand potentiel de libération. Le niveau souhaité dépend de l&apos;objectif de l&apos;appât — il n&apos;existe pas d&apos;optimum universel pour toutes les bouillettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="554"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de digestibilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="555"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de digestibilité relatif — pas un pourcentage de digestion mesuré ni une note de qualité sur 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="437"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge en lipides et huiles</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="573"/>
         <source>Fishing Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance de pêche</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="581"/>
         <source>Carp Attraction Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;attraction de la carpe</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="608"/>
         <source>Attraction Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Force d&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
         <source>Leakage Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de diffusion</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
         <source>Session Longevity</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenue en session</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
         <source>Cold Water Suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptation à l&apos;eau froide</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
         <source>Nutritional Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal nutritionnel</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
         <source>Recipe DNA</source>
-        <translation type="unfinished"></translation>
+        <translation>ADN de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
