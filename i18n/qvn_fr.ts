@@ -24638,763 +24638,771 @@ Continuer quand même ?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour voir ce qui a changé.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Major changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements majeurs</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>Watch-outs</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de vigilance</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="336"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="98"/>
         <source>Excel export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;export Excel a échoué.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="139"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="144"/>
         <source>Could not access the Excel worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;accéder à la feuille Excel.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
         <source>Recipe Comparison Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de comparaison de recettes</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Généré le : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="204"/>
         <source>Normalized to 1 kg. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisé à 1 kg. %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="205"/>
         <source>Includes % change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclut la variation en %.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="205"/>
         <source>Absolute change only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation absolue uniquement.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>A (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>B (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ %</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ %</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <source>removed</source>
-        <translation type="unfinished"></translation>
+        <translation>retiré</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouté</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>identique</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
         <source>Added ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients ajoutés</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
         <source>Removed ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients retirés</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
         <source>Total Δ dry (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ total sec (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="269"/>
         <source>Cost A / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût A / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
         <source>Cost B / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût B / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Δ Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ coût / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="280"/>
         <source>Performance comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des performances</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
         <source>Δ (B−A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (B−A)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Raison</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="308"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="329"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="325"/>
         <source>Character change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de caractère</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="331"/>
         <source>Generated at export</source>
-        <translation type="unfinished"></translation>
+        <translation>Généré à l&apos;export</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
         <source>Recipe Comparison — %1 vs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de recettes — %1 vs %2</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
         <source>−</source>
-        <translation type="unfinished"></translation>
+        <translation>−</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Retiré</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Choisissez la seconde recette&lt;/b&gt;&lt;br/&gt;Choisissez une autre recette ou version pour compléter la comparaison.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Choisissez deux recettes à comparer&lt;/b&gt;&lt;br/&gt;Choisissez une recette ou une version de chaque côté.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
         <source>Character comparison is not available for these recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison de caractère n&apos;est pas disponible pour ces recettes.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutés : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutés : –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirés : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirés : –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus forte hausse : %1 (+%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
         <source>Biggest Increase: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus forte hausse : –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus forte baisse : %1 (%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
         <source>Biggest Decrease: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus forte baisse : –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Change Severity: Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampleur du changement : mineure</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampleur du changement : modérée</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
         <source>Change Severity: Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampleur du changement : majeure</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution de texture : %1/%2 → %3/%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
         <source>Texture: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture : inchangée</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
         <source>Shelf life shift: %1 days → %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution de conservation : %1 jours → %2 jours</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
         <source>Shelf life: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation : inchangée</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution saisonnière : H %1→%2 / É %3→%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Seasonal performance: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance saisonnière : inchangée</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
         <source>shift</source>
-        <translation type="unfinished"></translation>
+        <translation>évolution</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Dérive fonctionnelle de la formulation détectée.
+Vérifiez l&apos;hydratation, la liaison et l&apos;équilibre structurel.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
         <source>New warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux avertissements : –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
         <source>New warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux avertissements : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
         <source>Resolved warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements résolus : –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
         <source>Resolved warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements résolus : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
         <source>Optimization impact: Increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact de l&apos;optimisation : risque accru</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
         <source>Optimization impact: Improved stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact de l&apos;optimisation : stabilité améliorée</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <source>Optimization impact: Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact de l&apos;optimisation : inchangé</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
         <source>Resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolu</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Aucune différence d&apos;optimisation détectée entre les versions.&lt;/i&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance des données — A : %1 (%2%) · B : %3 (%4%)
+Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure recette.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de qualité de la recette</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance de l&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="282"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilité</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="284"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="289"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiel de libération soluble</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétention structurelle</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de libération</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour comparer les écarts d&apos;analyse.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Écart d&apos;analyse indisponible pour ces recettes.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Les mesures de performance sont très proches.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
         <source>Left recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette de gauche</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="117"/>
         <source>Right recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette de droite</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="130"/>
         <source>Left recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la recette de gauche</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="131"/>
         <source>Right recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la recette de droite</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="174"/>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="216"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="75"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished"></translation>
+        <translation>En quoi ces recettes diffèrent-elles ?</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="241"/>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Différences</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="264"/>
         <source>Performance delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de performance</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="265"/>
         <source>Select two recipes to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez deux recettes pour comparer les écarts d&apos;analyse.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="279"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une confiance plus élevée ne désigne pas la meilleure recette. La confiance reflète la complétude des données, pas la performance.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="318"/>
         <source>View Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l&apos;explication de la comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="319"/>
         <source>View Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le détail de la performance</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Dry (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec (g)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Liquid (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide (ml)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Eggs (count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs (nombre)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Hydration (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation (%)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="338"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="362"/>
         <source>Change Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampleur du changement</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="477"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="555"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="159"/>
         <source>Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de recettes</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="478"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
         <source>About Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de la comparaison de recettes</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
         <source>Select recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la version de la recette</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
         <source>Hide identical ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les ingrédients identiques</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
         <source>Show % change</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la variation en %</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
         <source>Copy CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier en CSV</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
         <source>Save CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en CSV…</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
         <source>Export Excel…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en Excel…</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
         <source>Functional Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution fonctionnelle</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
         <source>Optimization Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart d&apos;optimisation</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="571"/>
         <source>Optimization impact: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact de l&apos;optimisation : –</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="529"/>
         <source>Select the second recipe to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la seconde recette pour comparer les écarts d&apos;analyse.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
         <source>Save comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="74"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="97"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;export</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="75"/>
         <source>Could not write CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
         <source>Export Recipe Comparison (Excel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la comparaison de recettes (Excel)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="106"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le JSON de comparaison intelligente</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="119"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;export</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="120"/>
         <source>Could not write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison factuelle des changements d&apos;ingrédients et de composition entre les deux recettes.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
         <source>Score context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte du score</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="160"/>
         <source>Compare two recipes side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparez deux recettes côte à côte.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="161"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repérez instantanément les différences d&apos;ingrédients, de coût et d&apos;hydratation.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="162"/>
         <source>Track formulation changes between versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivez les changements de formulation entre versions.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="163"/>
         <source>How comparison works</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnement de la comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="164"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes sont normalisées à 1 kg pour une comparaison précise.
+Les ingrédients sont alignés automatiquement par nom.
+Les ingrédients manquants sont marqués comme ajoutés ou retirés.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="166"/>
         <source>Understanding differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprendre les différences</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="167"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs vertes indiquent une hausse.
+Les valeurs rouges indiquent une baisse.
+Vous pouvez afficher les variations absolues ou en pourcentage.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
         <source>Filtering &amp; clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage et lisibilité</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquez les ingrédients identiques pour vous concentrer sur les changements.
+Triez les colonnes pour repérer vite les principales différences.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
         <source>Version comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de versions</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez des versions précises d&apos;une recette pour suivre son évolution.
+Cela aide à vérifier les ajustements avant la production.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="173"/>
         <source>Totals &amp; formulation impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux et impact sur la formulation</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="174"/>
@@ -25406,12 +25414,19 @@ This helps verify formulation adjustments before production.</source>
 • Cost per kg
 
 These metrics reveal functional and economic changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les totaux montrent les différences de :
+• poids sec
+• phase liquide
+• œufs
+• hydratation
+• coût par kg
+
+Ces mesures révèlent les changements fonctionnels et économiques.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
         <source>Change summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé des changements</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
@@ -25419,19 +25434,24 @@ These metrics reveal functional and economic changes.</source>
 • Ingredients added or removed
 • Largest increases and decreases
 • Overall formulation shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyez rapidement :
+• les ingrédients ajoutés ou retirés
+• les plus fortes hausses et baisses
+• l&apos;évolution globale de la formulation</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
         <source>Export &amp; reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Export et rapports</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez les résultats dans le presse-papiers pour un partage rapide.
+Enregistrez en CSV pour les tableurs.
+Exportez un rapport Excel professionnel pour la documentation.</translation>
     </message>
 </context>
 <context>
