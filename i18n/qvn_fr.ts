@@ -9294,502 +9294,502 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <location filename="../src/ui/common/HelpContent.cpp" line="15"/>
         <source>%1 — help topic</source>
         <extracomment>Accessible description of a help button; %1 is the topic title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — rubrique d&apos;aide</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="32"/>
         <source>About the Egg System</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du système d&apos;œufs</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="33"/>
         <source>The application sorts the egg content of a recipe into Fresh Eggs, Whole Egg Powder (WEP) or Mixed, based on what the recipe contains.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application classe les œufs d&apos;une recette en Œufs frais, Poudre d&apos;œuf entier (WEP) ou Mixte, d&apos;après ce que contient la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="35"/>
         <source>Fresh eggs, whole egg powder and mixed are separate, explicit sources; the application never guesses between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais, poudre d&apos;œuf entier et mixte sont des sources distinctes et explicites ; l&apos;application ne devine jamais entre elles.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="37"/>
         <source>Albumin is a structural ingredient and is never counted as whole egg powder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albumine est un ingrédient structurel et n&apos;est jamais comptée comme poudre d&apos;œuf entier.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="38"/>
         <source>Switching the egg source changes how hydration and structure are summarised, not the formula itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la source d&apos;œufs modifie la façon dont l&apos;hydratation et la structure sont résumées, pas la formule elle-même.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="40"/>
         <source>This panel explains the classification; it does not change any calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce panneau explique la classification ; il ne modifie aucun calcul.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="44"/>
         <source>About Recipe Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du diagnostic de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="45"/>
         <source>A compact overview of the key recipe metrics: protein, structure, binding, solubility, leakage, hardness, digestibility and energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue compacte des mesures clés de la recette : protéines, structure, liaison, solubilité, diffusion, dureté, digestibilité et énergie.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="47"/>
         <source>Each metric reflects the recipe exactly as it is built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mesure reflète la recette exactement telle qu&apos;elle est composée.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="48"/>
         <source>The diagnosis is analytical guidance, not a guarantee of fishing performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diagnostic est une aide analytique, pas une garantie de performance à la pêche.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="49"/>
         <source>The detailed diagnostics give the full breakdown of every metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diagnostic détaillé donne le détail complet de chaque mesure.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="50"/>
         <source>The diagnosis summarises the existing analysis and does not predict catch results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diagnostic résume l&apos;analyse existante et ne prédit pas les prises.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="53"/>
         <source>View Detailed Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le diagnostic détaillé</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="58"/>
         <source>About Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de la confiance des données</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="59"/>
         <source>Shows how complete and reliable the ingredient data behind this recipe is. It is not a measure of recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique le degré de complétude et de fiabilité des données d&apos;ingrédients de cette recette. Ce n&apos;est pas une mesure de la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="61"/>
         <source>Confidence rests on the completeness and reliability of the ingredient data.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance repose sur la complétude et la fiabilité des données d&apos;ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="62"/>
         <source>A recipe can be well built at moderate confidence; the two are independent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une recette peut être bien construite avec une confiance moyenne ; les deux sont indépendantes.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="63"/>
         <source>Unknown values are treated as unknown, never as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs inconnues sont traitées comme inconnues, jamais comme zéro.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="64"/>
         <source>Low confidence means less certain data, not a poor recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une confiance faible signifie des données moins sûres, pas une mauvaise recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="68"/>
         <source>About Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de la dureté</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="69"/>
         <source>An estimate of how firm the finished bait can become, from the structural and heat-setting ingredients of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation de la fermeté que peut atteindre l&apos;appât fini, d&apos;après les ingrédients structurels et de prise à la chaleur du mélange.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="71"/>
         <source>Binders, egg protein and dense meals raise the estimate; oils, soluble powders and coarse particles lower it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les liants, les protéines d&apos;œuf et les farines denses augmentent l&apos;estimation ; les huiles, les poudres solubles et les particules grossières la réduisent.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="73"/>
         <source>Hardness is not Binding: binding is how well the dough holds together while it is rolled and cooked.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dureté n&apos;est pas la liaison : la liaison décrit la tenue de la pâte au roulage et à la cuisson.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="75"/>
         <source>Boiling time, drying and storage change the real hardness and are only partly modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps de cuisson, le séchage et le stockage modifient la dureté réelle et ne sont que partiellement modélisés.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="76"/>
         <source>Use the estimate to compare recipes; test a few baits in the water before relying on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez l&apos;estimation pour comparer des recettes ; testez quelques appâts dans l&apos;eau avant de vous y fier.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="80"/>
         <source>About Critical Points</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos des points critiques</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="81"/>
         <source>Important issues found by the existing diagnostics that deserve attention before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes importants relevés par le diagnostic existant, à examiner avant la production.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="83"/>
         <source>Nothing extra is calculated for this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de plus n&apos;est calculé pour cette liste.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="84"/>
         <source>The points are informational and are never corrected automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les points sont informatifs et ne sont jamais corrigés automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="85"/>
         <source>You decide whether and how to change the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est vous qui décidez si et comment modifier la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="86"/>
         <source>This list never modifies the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette liste ne modifie jamais la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="90"/>
         <source>About Suggested Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos des améliorations suggérées</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="91"/>
         <source>Advisory changes generated from the existing analysis of the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications conseillées issues de l&apos;analyse existante de la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="92"/>
         <source>Suggestions are advice only; Improve never applies a change by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les suggestions ne sont que des conseils ; Améliorer n&apos;applique jamais de modification de lui-même.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="93"/>
         <source>You choose whether to act on a suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous choisissez de suivre ou non une suggestion.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="94"/>
         <source>Locked recipe versions cannot be altered by suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versions verrouillées ne peuvent pas être modifiées par des suggestions.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="95"/>
         <source>Applying an improvement always needs an explicit action from you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer une amélioration nécessite toujours une action explicite de votre part.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="99"/>
         <source>About Batch Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de la mise à l&apos;échelle du lot</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="100"/>
         <source>Previews the ingredient and liquid quantities for a target batch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche un aperçu des quantités d&apos;ingrédients et de liquides pour une taille de lot cible.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="101"/>
         <source>Changing the target weight only updates the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le poids cible ne met à jour que l&apos;aperçu.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="102"/>
         <source>Commit Batch on the Batches tab records the batch in the Production Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider le lot dans l&apos;onglet Lots de fabrication enregistre le lot dans le journal de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="103"/>
         <source>The preview follows the selected recipe version.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aperçu suit la version de recette sélectionnée.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="104"/>
         <source>The preview commits nothing; only Commit Batch records history.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aperçu ne valide rien ; seul Valider le lot enregistre l&apos;historique.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="108"/>
         <source>About Hookbait Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du réglage de l&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="109"/>
         <source>Summarises the recipe&apos;s Physics Confidence: how much of the input data behind the hookbait behaviour is known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résume la Confiance physique de la recette : la part des données d&apos;entrée connues pour le comportement de l&apos;esche.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="111"/>
         <source>Evidence is grouped as Explicit, Estimated or Missing, never as Verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments sont classés Explicites, Estimés ou Manquants, jamais Vérifiés.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="112"/>
         <source>Explicit means the value was provided directly; Estimated means it was inferred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicite signifie que la valeur a été fournie directement ; Estimé qu&apos;elle a été déduite.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="113"/>
         <source>The summary is qualitative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résumé est qualitatif.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="114"/>
         <source>Physics Confidence describes data completeness only, not fishing performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Confiance physique ne décrit que la complétude des données, pas la performance à la pêche.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="118"/>
         <source>About Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de la performance de l&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="119"/>
         <source>A relative, qualitative summary of the expected behaviour of the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé relatif et qualitatif du comportement attendu de l&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="120"/>
         <source>Values are relative comparisons, not measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs sont des comparaisons relatives, pas des mesures.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="121"/>
         <source>The forces of hook weight and hook diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les forces liées au poids et au diamètre de l&apos;hameçon ne sont pas modélisées.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="122"/>
         <source>Water testing is the best way to confirm the real behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test dans l&apos;eau est le meilleur moyen de confirmer le comportement réel.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="123"/>
         <source>Treat this as a starting indicator and always confirm it by water testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considérez ceci comme un indicateur de départ et confirmez-le toujours par un test dans l&apos;eau.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="127"/>
         <source>About this score</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de ce score</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="128"/>
         <source>The live score measures how well the current composition meets the application&apos;s technical performance criteria. It does not rate single ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score en direct mesure dans quelle mesure la composition actuelle répond aux critères techniques de performance de l&apos;application. Il n&apos;évalue pas les ingrédients isolément.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="130"/>
         <source>A lower score does not mean a poor ingredient; the formula as a whole may have left the target ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un score plus bas ne signifie pas un mauvais ingrédient ; la formule dans son ensemble a pu sortir des plages cibles.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="132"/>
         <source>Removing an ingredient can raise the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer un ingrédient peut augmenter le score.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="133"/>
         <source>A change of the dry total changes the proportions of the remaining ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le total sec change les proportions des autres ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="134"/>
         <source>Current formulation means the recipe as it is now; no completion percentage is invented without an explicit target.</source>
-        <translation type="unfinished"></translation>
+        <translation>La formulation actuelle désigne la recette telle qu&apos;elle est ; aucun pourcentage d&apos;achèvement n&apos;est inventé sans cible explicite.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="136"/>
         <source>An optimization goal guides the ranking of the advisor and the optimizer but does not change the headline technical score of Boilie Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un objectif d&apos;optimisation guide le classement du conseiller et de l&apos;optimiseur mais ne change pas le score technique principal de Qualité de recette de bouillette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="138"/>
         <source>This explanation is presentation only and recalculates nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette explication est une présentation et ne recalcule rien.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="142"/>
         <source>About Data Health</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de l&apos;état des données</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="143"/>
         <source>Check Data Health inspects your local data files for problems such as missing or damaged entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;état des données inspecte vos fichiers de données locaux à la recherche de problèmes comme des entrées manquantes ou endommagées.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="145"/>
         <source>Warnings do not mean the data is unusable; many are informational.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les avertissements ne signifient pas que les données sont inutilisables ; beaucoup sont informatifs.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="146"/>
         <source>Not every issue is repaired automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les problèmes ne sont pas réparés automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="147"/>
         <source>Create a backup before running a restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez une sauvegarde avant toute restauration.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="148"/>
         <source>Some issues need a manual review or help from support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains problèmes nécessitent un examen manuel ou l&apos;aide de l&apos;assistance.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="152"/>
         <source>About Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du caractère de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="153"/>
         <source>The interpreted identity of a formulation: its base food direction, sensory accents and functional context. It is not a measure of recipe quality and not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identité interprétée d&apos;une formulation : sa direction alimentaire de base, ses accents sensoriels et son contexte fonctionnel. Ce n&apos;est ni une mesure de qualité ni une prévision de prises.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="156"/>
         <source>Base Identity covers food and mix foundations such as fishmeal, crustacean or dairy.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;Identité de base couvre les fondements alimentaires du mélange comme la farine de poisson, les crustacés ou les produits laitiers.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="158"/>
         <source>Sensory Direction covers flavour and signal evidence such as sweet, spicy or marine.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Direction sensorielle couvre les indices d&apos;arôme et de signal comme sucré, épicé ou marin.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="160"/>
         <source>Functional Context covers technical roles such as a technical neutral base or hookbait materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Contexte fonctionnel couvre les rôles techniques comme une base technique neutre ou des matériaux d&apos;esche.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="162"/>
         <source>Character Clarity, Complexity and Character Confidence are separate from quality and from Data Confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Clarté, la Complexité et la Confiance du caractère sont distinctes de la qualité et de la Confiance des données.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="164"/>
         <source>A Technical Neutral Base is a stable technical framework without a final food or sensory direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Base technique neutre est un cadre technique stable sans direction alimentaire ou sensorielle finale.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="166"/>
         <source>Unknown means the character evidence is incomplete, not that the recipe is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu signifie que les indices de caractère sont incomplets, pas que la recette est invalide.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="168"/>
         <source>Some yeast and processing classifications remain uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines classifications de levures et de procédés restent incertaines.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="169"/>
         <source>The character is observational and changes no scores, warnings or recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère est observationnel et ne modifie ni scores, ni avertissements, ni recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="170"/>
         <source>View Character Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails du caractère</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="175"/>
         <source>About Character Change</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de l&apos;évolution du caractère</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="176"/>
         <source>Shows how the character differs between two derived snapshots, described as drift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre comment le caractère diffère entre deux instantanés dérivés, décrit comme une dérive.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="178"/>
         <source>Drift is banded as Preserved, Slightly Shifted, Meaningfully Changed or Fundamentally Changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dérive est classée Préservé, Légèrement décalé, Nettement modifié ou Fondamentalement modifié.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="180"/>
         <source>The Base, Sensory and Functional lanes are compared independently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les axes Base, Sensoriel et Fonctionnel sont comparés indépendamment.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="181"/>
         <source>Version comparison uses the previous canonical version of the same recipe family.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison de versions utilise la version canonique précédente de la même famille de recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="183"/>
         <source>The left/right comparison of the compare view uses the selected recipes and versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison gauche/droite de la vue de comparaison utilise les recettes et versions choisies.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="185"/>
         <source>Low confidence limits certainty but does not invent Unknown availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une faible confiance limite la certitude mais n&apos;invente pas de disponibilité Inconnue.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="186"/>
         <source>No overall winner or improvement claim is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gagnant global ni aucune revendication d&apos;amélioration n&apos;est affiché.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="187"/>
         <source>Drift is observational and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dérive est observationnelle et ne modifie rien.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="191"/>
         <source>About Character-Aware Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de l&apos;optimisation tenant compte du caractère</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="192"/>
         <source>Character-aware ranking uses the detected character as soft context when explaining and ordering otherwise valid optimizer or advisor candidates, without changing technical scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement tenant compte du caractère utilise le caractère détecté comme contexte souple pour expliquer et ordonner des candidats par ailleurs valides de l&apos;optimiseur ou du conseiller, sans modifier les scores techniques.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="195"/>
         <source>Technical constraints, eligibility and minimum-improvement rules stay primary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les contraintes techniques, l&apos;éligibilité et les règles d&apos;amélioration minimale restent prioritaires.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="196"/>
         <source>Character-preserving does not mean technically better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préserver le caractère ne signifie pas être techniquement meilleur.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="197"/>
         <source>A Meaningful or Fundamental change is descriptive, not a fault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un changement net ou fondamental est descriptif, pas un défaut.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="198"/>
         <source>A Technical Neutral Base is not forced to stay neutral.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Base technique neutre n&apos;est pas forcée de rester neutre.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="199"/>
         <source>Low Character Confidence limits the influence on the ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une faible Confiance du caractère limite l&apos;influence sur le classement.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="200"/>
         <source>Applying an optimization stays an explicit decision of yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer une optimisation reste une décision explicite de votre part.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="201"/>
         <source>Prefer character-preserving suggestions reorders only within a small technical-equivalence band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilégier les suggestions qui préservent le caractère ne réordonne qu&apos;à l&apos;intérieur d&apos;une étroite bande d&apos;équivalence technique.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="203"/>
         <source>Character impact never excludes a valid candidate and never changes the recipe by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impact sur le caractère n&apos;exclut jamais un candidat valide et ne modifie jamais la recette de lui-même.</translation>
     </message>
 </context>
 <context>
