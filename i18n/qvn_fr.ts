@@ -19112,97 +19112,97 @@ Path:
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="12"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="243"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critique</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="14"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="16"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptable</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="18"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="20"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="22"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatif</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="24"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="26"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="28"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="32"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="250"/>
         <source>Current range: 0.90 to 1.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 0,90 à 1,00</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="252"/>
         <source>Current range: 0.75 to below 0.90</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 0,75 à moins de 0,90</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="254"/>
         <source>Current range: 0.55 to below 0.75</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 0,55 à moins de 0,75</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="256"/>
         <source>Current range: 0.30 to below 0.55</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 0,30 à moins de 0,55</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="258"/>
         <source>Current range: 0.00 to below 0.30</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 0,00 à moins de 0,30</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="260"/>
         <source>Current range: not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : sans objet</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="262"/>
         <source>Current range: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : inconnue</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
         <source>Hookbait target profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil cible d&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
@@ -19212,107 +19212,112 @@ Status: %3
 Recipe type: %5
 Target source: %6
 Role: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2
+État : %3
+%4
+Type de recette : %5
+Source de la cible : %6
+Rôle : %7</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="22"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="28"/>
         <source>Current range: 90 to 100 (Elite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 90 à 100 (Élite)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="30"/>
         <source>Current range: 75 to below 90 (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 75 à moins de 90 (Très bon)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="32"/>
         <source>Current range: 60 to below 75 (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 60 à moins de 75 (Bon)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="34"/>
         <source>Current range: 40 to below 60 (Average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 40 à moins de 60 (Moyen)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="35"/>
         <source>Current range: 0 to below 40 (Problematic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 0 à moins de 40 (Problématique)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="41"/>
         <source>Current range: greater than 70 (Elite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : plus de 70 (Élite)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="43"/>
         <source>Current range: greater than 65 to 70 (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : plus de 65 à 70 (Très bon)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="45"/>
         <source>Current range: greater than 58 to 65 (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : plus de 58 à 65 (Bon)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="47"/>
         <source>Current range: greater than 48 to 58 (Average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : plus de 48 à 58 (Moyen)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="48"/>
         <source>Current range: 0 to 48 (Problematic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 0 à 48 (Problématique)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="55"/>
         <source>Current range: 90 to 100 (Exceptional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 90 à 100 (Exceptionnel)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="57"/>
         <source>Current range: 75 to 90 (Very Strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 75 à 90 (Très fort)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="59"/>
         <source>Current range: 60 to 75 (Strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 60 à 75 (Fort)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="61"/>
         <source>Current range: 40 to 60 (Moderate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 40 à 60 (Modéré)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="63"/>
         <source>Current range: 0 to 40 (Weak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage actuelle : 0 à 40 (Faible)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="88"/>
         <source>Unsupported metric identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de mesure non pris en charge.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="98"/>
         <source>Use evaluateWarningSeverity for warning severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez evaluateWarningSeverity pour la gravité des avertissements.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="109"/>
         <source>No approved Phase 2B quality policy for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune politique de qualité Phase 2B approuvée pour cette mesure.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="135"/>
         <source>Score unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Score indisponible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="167"/>
@@ -19324,7 +19329,14 @@ Analytical Quality Index: %5
 %6
 Scores near 100 represent the upper practical formulation range evaluated by QVN, not a guarantee of fishing performance.
 Popup and Wafter recipes use Performance Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 / 100
+Niveau : %3
+%4
+Niveaux de score : moins de 40 Problématique · 40–59 Moyen · 60–74 Bon · 75–89 Très bon · 90–100 Élite
+Indice de qualité analytique : %5
+%6
+Les scores proches de 100 représentent le haut de la plage pratique de formulation évaluée par QVN, pas une garantie de performance à la pêche.
+Les recettes pop-up et wafter utilisent le Score de performance.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="174"/>
@@ -19333,27 +19345,31 @@ Band: %3
 %4
 %5
 Popup and Wafter recipes use Performance Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2
+Niveau : %3
+%4
+%5
+Les recettes pop-up et wafter utilisent le Score de performance.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
         <source>Amino confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance en acides aminés</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance des données</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="192"/>
         <source>Confidence is not applicable for this recipe context. This describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance ne s&apos;applique pas dans le contexte de cette recette. Elle décrit la fiabilité des données, pas la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="199"/>
         <source>Insufficient data to estimate confidence. This describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes pour estimer la confiance. Elle décrit la fiabilité des données, pas la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="206"/>
@@ -19362,17 +19378,21 @@ Band: %3
 %4
 Scale bands: 0.00–&lt;0.30 Low · 0.30–&lt;0.55 Limited · 0.55–&lt;0.75 Moderate · 0.75–&lt;0.90 High · 0.90–1.00 Very High
 Confidence describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2%
+Niveau : %3
+%4
+Niveaux de l&apos;échelle : 0,00–&lt;0,30 Faible · 0,30–&lt;0,55 Limitée · 0,55–&lt;0,75 Moyenne · 0,75–&lt;0,90 Élevée · 0,90–1,00 Très élevée
+La confiance décrit la fiabilité des données, pas la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="219"/>
         <source>Amino data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des données en acides aminés</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="223"/>
         <source>Amino coverage unavailable. Insufficient data — not a Critical recipe fault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture en acides aminés indisponible. Données insuffisantes — ce n&apos;est pas un défaut critique de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="229"/>
@@ -19380,37 +19400,40 @@ Confidence describes data reliability, not recipe quality.</source>
 Band: %2
 %3
 Coverage describes profile completeness, not bait quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des données en acides aminés : %1%
+Niveau : %2
+%3
+La couverture décrit la complétude du profil, pas la qualité de l&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="239"/>
         <source>Warning severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité de l&apos;avertissement</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="247"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="251"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="255"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="274"/>
         <source>Carp Attraction Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;attraction de la carpe</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="285"/>
         <source>Carp Attraction Score unavailable. This is an estimated fishing-attraction composite, not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;attraction de la carpe indisponible. C&apos;est un indicateur composite estimé d&apos;attraction à la pêche, pas la Qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="304"/>
@@ -19419,7 +19442,11 @@ Rating: %2
 %3
 Scale bands: ≤40 Weak · ≤60 Moderate · ≤75 Strong · ≤90 Very Strong · &gt;90 Exceptional
 Estimated relative attraction potential based on the current recipe model. Not a guaranteed catch rate, not a percentage chance of attracting carp, and not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;attraction de la carpe : %1 / 100
+Note : %2
+%3
+Niveaux de l&apos;échelle : ≤40 Faible · ≤60 Modéré · ≤75 Fort · ≤90 Très fort · &gt;90 Exceptionnel
+Potentiel d&apos;attraction relatif estimé d&apos;après le modèle actuel de la recette. Ni un taux de prises garanti, ni une probabilité en pourcentage d&apos;attirer la carpe, ni la Qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="319"/>
@@ -19427,60 +19454,60 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="331"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="339"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureté</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="324"/>
         <source>Hardness is shown as informational magnitude only. No active authoritative target is available. Magnitude adjectives are not quality ratings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dureté est affichée uniquement comme une grandeur informative. Aucune cible de référence active n&apos;est disponible. Les adjectifs de grandeur ne sont pas des notes de qualité.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="330"/>
         <source>Insufficient data to evaluate hardness against the target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes pour évaluer la dureté par rapport à la cible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="402"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="473"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="405"/>
         <source>Far below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Très en dessous de la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="408"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="478"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="411"/>
         <source>Far above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Très au-dessus de la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="414"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="483"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="419"/>
         <source>Target point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Point cible : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="421"/>
         <source>Target range: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage cible : %1–%2</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="422"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="423"/>
@@ -19488,14 +19515,18 @@ Estimated relative attraction potential based on the current recipe model. Not a
 Status: %2
 %3
 Target source: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureté : %1
+État : %2
+%3
+Source de la cible : %4</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="426"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="493"/>
         <source>
 Magnitude: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Grandeur : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="436"/>
@@ -19503,22 +19534,22 @@ Magnitude: %1</source>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="448"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="453"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="441"/>
         <source>Leakage is shown as informational magnitude for this recipe type. No approved target-quality policy applies. Higher leakage is not treated as better.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diffusion est affichée comme une grandeur informative pour ce type de recette. Aucune politique de qualité cible approuvée ne s&apos;applique. Une diffusion plus forte n&apos;est pas considérée comme meilleure.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="447"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de diffusion ne sont pas disponibles pour cette contribution.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="468"/>
         <source>Wafter balanced-release target (ScorePresentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible de libération équilibrée du wafter (ScorePresentation)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="487"/>
@@ -19529,7 +19560,13 @@ Recommended range: %4 – %5
 Recipe type: Wafter
 Target source: %6
 %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion du wafter : %1
+État : %2
+Point cible : %3
+Plage recommandée : %4 – %5
+Type de recette : Wafter
+Source de la cible : %6
+%7</translation>
     </message>
 </context>
 <context>
@@ -20834,219 +20871,219 @@ Les prix ne sont pas enregistrés pendant cette session pour que le fichier ne s
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="96"/>
         <source>Not linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lié</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="98"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais vérifié</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="100"/>
         <source>Evidence required</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificatif requis</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="102"/>
         <source>Check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vérification</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="104"/>
         <source>Needs review</source>
-        <translation type="unfinished"></translation>
+        <translation>À examiner</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="106"/>
         <source>Currency mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise incompatible</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="108"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="110"/>
         <source>Price changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix modifié</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="112"/>
         <source>Matches Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Conforme au stock</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="114"/>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="124"/>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;instant</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="126"/>
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 minutes</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="128"/>
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 heures</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="129"/>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 jours</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="138"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>maintenant</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="168"/>
         <source>Multiple product variants were found, but their individual prices could not be identified reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs variantes du produit ont été trouvées, mais leurs prix n&apos;ont pas pu être identifiés de façon fiable.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="171"/>
         <source>Package size is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du conditionnement est obligatoire.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="173"/>
         <source>This page loads its product variants dynamically and cannot currently be read by QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page charge ses variantes de produit dynamiquement et ne peut pas être lue par QVN pour le moment.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="175"/>
         <source>No compatible price found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun prix compatible trouvé.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="177"/>
         <source>The supplier page returned data QVN could not interpret reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page du fournisseur a renvoyé des données que QVN ne peut pas interpréter de façon fiable.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="179"/>
         <source>This supplier uses a currency that QVN cannot apply to the current Inventory currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fournisseur utilise une devise que QVN ne peut pas appliquer à la devise actuelle du stock.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="182"/>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="184"/>
         <source>No Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de connexion Internet.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="186"/>
         <source>Price check timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification du prix a expiré.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="188"/>
         <source>This address cannot be accessed for security reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette adresse n&apos;est pas accessible pour des raisons de sécurité.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="190"/>
         <source>Supplier response was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du fournisseur était trop volumineuse.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="192"/>
         <source>QVN recognized this supplier, but the current product page could not be read reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN a reconnu ce fournisseur, mais la page produit actuelle n&apos;a pas pu être lue de façon fiable.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="195"/>
         <source>This supplier page cannot currently be verified automatically. Review the product page or enter the price manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page fournisseur ne peut pas être vérifiée automatiquement pour le moment. Consultez la page produit ou saisissez le prix manuellement.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="198"/>
         <source>This supplier currently prevents direct automatic price checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fournisseur empêche actuellement les vérifications automatiques directes des prix.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="200"/>
         <source>Price could not be determined automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prix n&apos;a pas pu être déterminé automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="219"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="312"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur : %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="221"/>
         <source>Product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produit : %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>%1 additional supplier links</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liens fournisseurs supplémentaires</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="229"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="292"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État : %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="294"/>
         <source>Last checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière vérification : %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="295"/>
         <source>Checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié : %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="298"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix fournisseur : %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="300"/>
         <source>Normalized: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisé : %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="303"/>
         <source>Current Inventory cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût actuel dans le stock : %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
         <source>Difference: %1%2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart : %1%2%</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
         <source>Inventory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock : %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="314"/>
         <source>Automatic currency conversion is not performed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune conversion de devise automatique n&apos;est effectuée.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prix n&apos;a pas pu être déterminé automatiquement. (%1)</translation>
     </message>
 </context>
 <context>
