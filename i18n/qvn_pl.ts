@@ -28224,169 +28224,169 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
         <source>%1 contributes a large share of recipe cost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stanowi dużą część kosztu receptury</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
-        <translation type="unfinished"></translation>
+        <translation>GLM w proszku jest drogi. Rozważ kałamarnicę w proszku, wątrobę w proszku lub hydrolizat z kryla.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możliwa optymalizacja kosztu: mączka rybna to czynnik kosztu premium. Częściowe zastąpienie CPSP lub białkiem drobiowym może obniżyć koszt, ale zmienić wartość odżywczą i przywabianie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to główny czynnik kosztu. Przejrzyj jego udział lub porównaj funkcjonalnie odpowiednie zamienniki.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólny pomysł na recepturę: mączkę z kryla czasem częściowo zastępuje się mączką z krewetek lub kałamarnicy — zasymuluj przed wprowadzeniem.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możliwa optymalizacja kosztu: wątroba w proszku to czynnik kosztu premium. Częściowe zastąpienie ekstraktem drożdżowym lub hydrolizatami może obniżyć koszt, ale zmienić profil przywabiania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kałamarnica w proszku jest droga. Częściowe zastąpienie hydrolizatem rybnym może obniżyć koszt</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>CPSP jest drogie. Białko drobiowe lub mączka rybna LT mogą dać podobną wartość odżywczą</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolizaty można czasem zastąpić ekstraktem drożdżowym, aby obniżyć koszt</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ zmniejszenie %1 o ~%2 g, aby zmiękczyć mieszankę</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększenie %1 o ~%2 g może poprawić uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="691"/>
         <source>Shelf life may be limited due to high water activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwałość może być ograniczona z powodu wysokiej aktywności wody</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="693"/>
         <source>Recipe shows good shelf life stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura wykazuje dobrą trwałość w przechowywaniu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="204"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Świeże jajka</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka wydajność końcowa zatrzymuje większość masy mokrego ciasta w gotowej przynęcie (współczynnik zatrzymania wilgoci — nie to samo co dodana wolna woda).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska przewidywana strata przy suszeniu — niewiele masy ubywa podczas suszenia na powietrzu (niezależnie od wydajności końcowej i wilgotności resztkowej).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="143"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Dużo jajek → przynęta może być zbyt zbita lub gumowata</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="151"/>
         <source>High water ratio with high yield → structure may be too weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dużo wody przy wysokiej wydajności → struktura może być zbyt słaba</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="179"/>
         <source>Finished bait moisture is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność gotowej przynęty jest zbyt wysoka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="182"/>
         <source>Finished bait moisture is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność gotowej przynęty jest zbyt niska.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
         <source>Finished-bait yield factor is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik wydajności gotowej przynęty jest niski.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="191"/>
         <source>Finished-bait protein is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość białka w gotowej przynęcie jest niska.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa woda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
         <source>Recipe water</source>
-        <translation type="unfinished"></translation>
+        <translation>Woda w recepturze</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="240"/>
         <source>Air-dried profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil suszenia na powietrzu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="494"/>
         <source>%1 exceeds optimal functional range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przekracza optymalny zakres funkcjonalny</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="497"/>
         <source>%1 exceeds safe functional limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przekracza bezpieczny limit funkcjonalny</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="502"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 może być niedostatecznie użyty (optymalnie %2–%3 g)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="578"/>
         <source>%1 supports binding</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wspiera wiązanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="581"/>
         <source>%1 contributes to solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zwiększa rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="584"/>
         <source>%1 supports digestible protein content</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wspiera zawartość strawnego białka</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
         <source>%1 adds oil contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dodaje udział oleju</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
@@ -28394,7 +28394,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="41"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="87"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średni</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
@@ -28402,474 +28402,474 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="359"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoki</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="33"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrajnie twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
         <source>Seasonal performance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie sezonowe: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="63"/>
         <source>Water type suitability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przydatność do typu wody: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="67"/>
         <source>Feeding strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia nęcenia: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightTextSections.cpp" line="126"/>
         <source>%1 drives %2% of recipe functional influence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 odpowiada za %2% funkcjonalnego wpływu receptury</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="224"/>
         <source>Lift strength: high — strong floating tendency from mix physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła wyporu: wysoka — silna tendencja do pływania wynikająca z fizyki mieszanki</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="226"/>
         <source>Lift strength: moderate — typical popup-style lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła wyporu: umiarkowana — typowy wypór pop-upa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="229"/>
         <source>Lift strength: low — consider more buoyant / low-density components</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła wyporu: niska — rozważ więcej składników wypornościowych / o niskiej gęstości</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="235"/>
         <source>Buoyancy stability (~%1 h soak preview): strong — retains most lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność wyporności (podgląd ~%1 h moczenia): silna — zachowuje większość wyporu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="238"/>
         <source>Buoyancy stability (~%1 h soak preview): moderate — expect noticeable lift loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność wyporności (podgląd ~%1 h moczenia): umiarkowana — spodziewaj się wyraźnej utraty wyporu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
         <source>Buoyancy stability (~%1 h soak preview): limited — lift may fade quickly in water</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność wyporności (podgląd ~%1 h moczenia): ograniczona — wypór może szybko zanikać w wodzie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa uwalniania: powolna — atraktory uwalniają się stopniowo (dłuższy ślad sygnału)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa uwalniania: wyważona — równomierne wypłukiwanie przy aktywnym łowieniu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa uwalniania: agresywna — szybkie wypłukiwanie; obserwuj trwałość przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Critically Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Krytycznie słaby</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Weak Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Słaby pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Balanced Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważony pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Strong Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Silny pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="164"/>
         <source>Ultra Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra wypór</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="26"/>
         <source>Good all-season bait (spring / autumn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobra przynęta na cały sezon (wiosna / jesień)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="30"/>
         <source>Excellent cold water bait (winter / early spring)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doskonała przynęta na zimną wodę (zima / wczesna wiosna)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="32"/>
         <source>Better suited to warm water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Lepiej pasuje do ciepłej wody</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="36"/>
         <source>Nutritional foodbait designed for campaign fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Odżywcza przynęta pokarmowa do nęcenia kampanijnego</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
         <source>Instant attraction bait with strong leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta o natychmiastowym działaniu i silnym uwalnianiu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
         <source>Active birdfood bait with strong particle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywna przynęta z pokarmem dla ptaków i silnym uwalnianiem cząstek</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
         <source>Balanced bait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważony profil przynęty</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="45"/>
         <source>Highly effective in natural lakes and pressured waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo skuteczna w naturalnych jeziorach i na łowiskach pod presją</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
         <source>Best suited to warmer commercial fisheries</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepiej pasuje do cieplejszych łowisk komercyjnych</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="49"/>
         <source>Versatile bait suitable for most waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszechstronna przynęta na większość wód</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="56"/>
         <source>Attraction release is fast. Bait may leak signals quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie atraktorów jest szybkie. Przynęta może szybko oddawać sygnały.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="58"/>
         <source>Attraction release is moderate. Release profile looks balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie atraktorów jest umiarkowane. Profil uwalniania wygląda na wyważony.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="60"/>
         <source>Attraction release is slow. Durable structure may hold signals longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie atraktorów jest powolne. Trwała struktura może dłużej zatrzymywać sygnały.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="63"/>
         <source>Slow attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Powolne uwalnianie atraktorów</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
         <source>Very fast amino diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo szybka dyfuzja aminokwasów</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
         <source>Balanced attraction diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważona dyfuzja atraktorów</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="76"/>
         <source>Controlled sustained attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolowane, długotrwałe uwalnianie atraktorów</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="85"/>
         <source>High energy bait suited for warm water feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokoenergetyczna przynęta do żerowania w ciepłej wodzie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="87"/>
         <source>Moderate energy foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta pokarmowa o umiarkowanej energii</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="89"/>
         <source>Low oil bait with light nutritional load</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta o niskiej zawartości oleju i lekkim ładunku odżywczym</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="90"/>
         <source>Release profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil uwalniania: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="91"/>
         <source>Attraction diffusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyfuzja atraktorów: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="92"/>
         <source>Energy profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil energetyczny: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="97"/>
         <source>Marine proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>W bazie odżywczej dominują białka morskie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="99"/>
         <source>Milk proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>W bazie odżywczej dominują białka mleczne</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="101"/>
         <source>Mixed protein sources dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>W bazie odżywczej dominują mieszane źródła białka</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="103"/>
         <source>Protein density is moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość białka jest umiarkowana</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="106"/>
         <source>Very high soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoka gęstość rozpuszczalnych wyzwalaczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
         <source>Moderate soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowana gęstość rozpuszczalnych wyzwalaczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
         <source>Low soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska gęstość rozpuszczalnych wyzwalaczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
         <source>Strong structural binder base</source>
-        <translation type="unfinished"></translation>
+        <translation>Silna baza spoiw strukturalnych</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
         <source>Balanced structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważona baza strukturalna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="117"/>
         <source>Light structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Lekka baza strukturalna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="123"/>
         <source>High energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta o wysokiej gęstości energetycznej</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
         <source>Low energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta o niskiej gęstości energetycznej</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
         <source>Moderate energy density</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowana gęstość energetyczna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="137"/>
         <source>Protein base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza białkowa: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
         <source>Soluble trigger density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość rozpuszczalnych wyzwalaczy: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="139"/>
         <source>Structural base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza strukturalna: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
         <source>Energy density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość energetyczna: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="150"/>
         <source>Detected bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryty styl przynęty: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
         <source>Protein density is high. Suitable for nutritional bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość białka jest wysoka. Odpowiednia dla przynęty odżywczej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="157"/>
         <source>Protein density is low. Nutritional value may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość białka jest niska. Wartość odżywcza może być ograniczona.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
         <source>Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom rozpuszczalnych wyzwalaczy jest niski. Rozważ ekstrakt drożdżowy, wątrobę w proszku lub hydrolizaty.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="166"/>
         <source>Binder dominance detected. Mix may become overly hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto dominację spoiw. Mieszanka może stać się zbyt twarda.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niski</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="104"/>
         <source>Non-fishmeal profile detected. Marine proteins could add amino complexity, but are optional for this bait style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto profil bez mączki rybnej. Białka morskie mogłyby dodać złożoności aminokwasowej, ale są opcjonalne dla tego stylu przynęty.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="106"/>
         <source>Protein mix contains little fishmeal. Marine proteins can improve amino complexity in fishmeal-style baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanka białkowa zawiera mało mączki rybnej. Białka morskie mogą zwiększyć złożoność aminokwasową w przynętach typu rybnego.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="141"/>
         <source>Milk protein mixes usually require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanki z białkiem mlecznym zwykle wymagają spoiw strukturalnych, takich jak semolina</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="168"/>
         <source>Nut based mixes may benefit from milk proteins to improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanki orzechowe mogą zyskać na białkach mlecznych dla lepszej strawności</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="72"/>
         <source>This recipe is marked as a feeding boilie, but digestibility appears low. Feeding baits usually benefit from digestible proteins, cereals and soluble food signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura jest oznaczona jako kulka zanętowa, ale strawność wydaje się niska. Przynęty zanętowe zwykle zyskują na strawnych białkach, zbożach i rozpuszczalnych sygnałach pokarmowych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="82"/>
         <source>This recipe is marked as a feeding boilie, but the food-value profile looks weak. Consider improving nutritional value rather than relying only on signal ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura jest oznaczona jako kulka zanętowa, ale profil wartości pokarmowej wygląda słabo. Rozważ poprawę wartości odżywczej zamiast polegania tylko na składnikach sygnałowych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="88"/>
         <source>This recipe is marked as a feeding boilie, but structure/binding may be weak for production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura jest oznaczona jako kulka zanętowa, ale struktura/wiązanie mogą być zbyt słabe do produkcji.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="94"/>
         <source>This recipe is marked as a hookbait, but attraction/signal strength appears low. Hookbaits usually benefit from stronger soluble signals, flavours, attractors or visual support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura jest oznaczona jako przynęta haczykowa, ale siła przywabiania/sygnału wydaje się niska. Przynęty haczykowe zwykle zyskują na silniejszych rozpuszczalnych sygnałach, aromatach, atraktorach lub wsparciu wizualnym.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="100"/>
         <source>This recipe is marked as a hookbait, but structure or hardness may be weak. Hookbaits usually need enough durability to stay intact on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura jest oznaczona jako przynęta haczykowa, ale struktura lub twardość mogą być słabe. Przynęty haczykowe zwykle potrzebują trwałości wystarczającej, by przetrwać na zestawie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="105"/>
         <source>This recipe is marked as a hookbait and may release signal quickly, but the structure looks weak. Consider balancing leakage with binder or hardening support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura jest oznaczona jako przynęta haczykowa i może szybko uwalniać sygnał, ale struktura wygląda słabo. Rozważ zrównoważenie uwalniania spoiwem lub wsparciem utwardzającym.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="112"/>
         <source>This recipe is marked as a hard hookbait, but hardness/durability appears low. Consider stronger binders or hardening ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura jest oznaczona jako twarda przynęta haczykowa, ale twardość/trwałość wydaje się niska. Rozważ silniejsze spoiwa lub składniki utwardzające.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="117"/>
         <source>This recipe is marked as a hard hookbait, but leakage/solubility appears high. Hard hookbaits usually need controlled release and longer durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura jest oznaczona jako twarda przynęta haczykowa, ale uwalnianie/rozpuszczalność wydaje się wysoka. Twarde przynęty haczykowe zwykle potrzebują kontrolowanego uwalniania i dłuższej trwałości.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="122"/>
         <source>This recipe is marked as a hard hookbait, but structure/binding may be weak for long rig exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura jest oznaczona jako twarda przynęta haczykowa, ale struktura/wiązanie mogą być zbyt słabe na długie przebywanie na zestawie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
         <source>Neutral buoyancy signal: strong — density and lift are well matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał neutralnej wyporności: silny — gęstość i wypór są dobrze dopasowane</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="126"/>
         <source>Neutral buoyancy signal: moderate — near critical balance band</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał neutralnej wyporności: umiarkowany — blisko krytycznego zakresu wyważenia</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="129"/>
         <source>Neutral buoyancy signal: weak — mix may skew bottom-heavy or too buoyant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał neutralnej wyporności: słaby — mieszanka może być zbyt ciężka od dołu lub zbyt wyporna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="136"/>
         <source>Balance stability (~%1 h soak preview): indeterminate at current physics data</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność wyważenia (podgląd ~%1 h moczenia): nieokreślona przy bieżących danych fizycznych</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="142"/>
         <source>Balance stability (~%1 h soak preview): stable — neutral trim holds well</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność wyważenia (podgląd ~%1 h moczenia): stabilna — neutralne wyważenie dobrze się utrzymuje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="146"/>
         <source>Balance stability (~%1 h soak preview): shifting — expect some drift in trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność wyważenia (podgląd ~%1 h moczenia): zmienna — spodziewaj się pewnego dryfu wyważenia</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="150"/>
         <source>Balance stability (~%1 h soak preview): poor — balance may collapse when wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność wyważenia (podgląd ~%1 h moczenia): słaba — wyważenie może się załamać po namoczeniu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa uwalniania: zachowawcza — wolniejszy ślad rozpuszczalnych (przyjazna dla waftera)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa uwalniania: wyważona — równomierne przywabianie bez natychmiastowego wyrzutu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa uwalniania: wysoka — szybkie wypłukiwanie; może zaburzyć delikatne wyważenie waftera</translation>
     </message>
 </context>
 <context>
