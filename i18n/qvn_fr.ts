@@ -27557,197 +27557,197 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="65"/>
         <source>Initial water contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier contact avec l&apos;eau</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="68"/>
         <source>Slow initial leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion initiale lente</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="69"/>
         <source>Controlled attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération contrôlée de l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="70"/>
         <source>Gradual surface softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramollissement progressif de la surface</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="71"/>
         <source>Long soak phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Longue phase de trempage</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="72"/>
         <source>Durable structure likely remains intact</source>
-        <translation type="unfinished"></translation>
+        <translation>La structure durable reste probablement intacte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
         <source>Initial leakage phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase de diffusion initiale</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="76"/>
         <source>Active attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération active de l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="77"/>
         <source>Surface softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramollissement de la surface</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="78"/>
         <source>Extended soak phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase de trempage prolongée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="79"/>
         <source>Bait may remain mostly intact depending on structure and water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appât peut rester en grande partie intact selon sa structure et les conditions de l&apos;eau</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="83"/>
         <source>Rapid leakage begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de diffusion rapide</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="84"/>
         <source>Strong attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte libération de l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
         <source>Significant softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramollissement important</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
         <source>Advanced softening / partial breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramollissement avancé / risque de délitement partiel</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
         <source>May lose structure depending on conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut perdre sa structure selon les conditions</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
         <source>0 min</source>
-        <translation type="unfinished"></translation>
+        <translation>0 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="99"/>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
         <source>2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="103"/>
         <source>6 h</source>
-        <translation type="unfinished"></translation>
+        <translation>6 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="105"/>
         <source>12 h</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="107"/>
         <source>24 h+</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h+</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="113"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="121"/>
         <source>Recommended eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs recommandés : 0 (remplacés par la poudre d&apos;œuf, éq. ~%1 œufs)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="125"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albumine soutient la structure mais ne remplace pas complètement l&apos;œuf entier.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="128"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs recommandés : %1 (~%2 ml de phase liquide)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="135"/>
         <source>The recipe contains whole egg powder. Actual extra water is below the settings-based rolling recommendation. The recommendation is advisory and has not been added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette contient de la poudre d&apos;œuf entier. L&apos;eau supplémentaire réelle est inférieure à la recommandation de roulage issue des paramètres. La recommandation est indicative et n&apos;a pas été ajoutée automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="139"/>
         <source>Current water exceeds the recommendation. The excess is physical actual water and has not been reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;eau actuelle dépasse la recommandation. L&apos;excédent est de l&apos;eau réelle et n&apos;a pas été réduit automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="143"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les œufs frais et la poudre d&apos;œuf entier sont comptés séparément.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="174"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chronologie estime la libération de l&apos;attraction et le ramollissement, pas un délitement physique garanti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="176"/>
         <source>Dough texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture de la pâte : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="177"/>
         <source>Rolling behaviour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement au roulage : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="178"/>
         <source>Boilie firmness after boiling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeté de la bouillette après cuisson : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="17"/>
         <source>Low cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible cohésion</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="18"/>
         <source>Moderate cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohésion modérée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="19"/>
         <source>Good cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne cohésion</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="20"/>
         <source>Very high cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Très forte cohésion</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="21"/>
@@ -27756,465 +27756,465 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="355"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="22"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="357"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modérée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="23"/>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="26"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="24"/>
         <source>Strong but too closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte mais trop fermée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="25"/>
         <source>Strong and suitably open</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte et suffisamment ouverte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="27"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="28"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="62"/>
         <source>Binding &amp; matrix: Dough %1 · Heat set %2 · Finished matrix %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison et matrice : pâte %1 · prise à la chaleur %2 · matrice finie %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="68"/>
         <source>Primary dough cohesion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohésion principale de la pâte : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="72"/>
         <source>Primary heat-set support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien principal de prise à la chaleur : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
         <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance de l&apos;interprétation structurelle est limitée par des métadonnées fonctionnelles incomplètes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
         <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une faible cohésion de la pâte peut rendre le mélange friable avant cuisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>
         <source>The finished matrix may be overly closed, which can restrict release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La matrice finie peut être trop fermée, ce qui peut freiner la libération.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Elite</source>
-        <translation type="unfinished"></translation>
+        <translation>Élite</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="51"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Très bon</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="53"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
         <source>Problematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Problématique</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionCore.cpp" line="298"/>
         <source>Scoring calibrated for bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score calibré pour le style d&apos;appât : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="70"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération de l&apos;attraction est rapide. Les signaux peuvent s&apos;échapper vite dans l&apos;eau.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="73"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération de l&apos;attraction est lente. La libération du signal peut prendre plus de temps.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="76"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La structure de la bouillette peut être très dure. La libération du signal peut prendre plus de temps.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
         <source>Low leakage profile detected. Attraction release may be slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de faible diffusion détecté. La libération de l&apos;attraction peut être lente</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="82"/>
         <source>Very high leakage — soluble signals may release quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion très forte — les signaux solubles peuvent se libérer rapidement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
         <source>Mix may be difficult to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mélange peut être difficile à rouler</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="86"/>
         <source>Mix may swell significantly during cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mélange peut gonfler fortement à la cuisson</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="88"/>
         <source>Protein base of the mix is strong</source>
-        <translation type="unfinished"></translation>
+        <translation>La base protéique du mélange est solide</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="91"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de liants structurels est faible. Envisagez de la semoule ou du gluten de blé</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de déclencheurs solubles est faible. L&apos;extrait de levure ou les hydrolysats peuvent améliorer l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
         <source>Oil content of the mix is relatively high</source>
-        <translation type="unfinished"></translation>
+        <translation>La teneur en huile du mélange est relativement élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mélanges à base de farine de poisson gagnent souvent à recevoir des hydrolysats comme le foie en poudre ou l&apos;extrait de levure</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mélanges aux protéines de lait demandent souvent des liants structurels comme la semoule</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mélanges à la pâtée pour oiseaux fonctionnent bien avec des déclencheurs solubles comme l&apos;extrait de levure ou le foie en poudre</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau d&apos;énergie est faible. De petits ajouts d&apos;huile de saumon ou de poisson peuvent améliorer la valeur calorique.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La digestibilité est faible. Envisagez des protéines de lait, du CPSP ou une farine de poisson enzymatique.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mélange est chargé en liants. Envisagez d&apos;augmenter les ingrédients solubles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
         <source>Binding strength is very low. Mix may crumble.</source>
-        <translation type="unfinished"></translation>
+        <translation>La force de liaison est très faible. Le mélange peut s&apos;effriter.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="155"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solubilité est faible. La diffusion de l&apos;attraction peut être limitée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="158"/>
         <source>Very high solubility may reduce structural durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une solubilité très élevée peut réduire la durabilité structurelle.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="160"/>
         <source>Oil level is low. Energy density may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau d&apos;huile est faible. La densité énergétique peut être limitée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="163"/>
         <source>High oil intensity may reduce cold water attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une forte intensité d&apos;huile peut réduire l&apos;attraction en eau froide.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="167"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduisez les liants forts d&apos;environ %1% pour améliorer la diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="171"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentez les ingrédients solubles d&apos;environ %1% (extrait de levure, foie en poudre, hydrolysats)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="176"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité énergétique est faible. Envisagez d&apos;ajouter %1% d&apos;huile de poisson ou de saumon</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Une forte liaison combinée à une faible solubilité peut réduire la diffusion de l&apos;appât</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Une forte intensité d&apos;huile avec une faible solubilité peut freiner la libération de l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="187"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
-        <translation type="unfinished"></translation>
+        <translation>Des ingrédients très liants peuvent durcir l&apos;appât à l&apos;excès</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="190"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Une faible digestibilité combinée à des liants lourds peut réduire la réponse alimentaire</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="240"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synergie marin + levure détectée (attraction aminée renforcée)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="243"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synergie marin + hydrolysat détectée (déclencheur alimentaire renforcé)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="245"/>
         <source>Milk protein synergy improves digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>La synergie des protéines de lait améliore la digestibilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="247"/>
         <source>Birdfood + Oil synergy improves leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>La synergie pâtée pour oiseaux + huile améliore la diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="249"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>La synergie levure + extrait améliore l&apos;attraction soluble</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="310"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albumine d&apos;œuf combinée à la farine de poisson peut donner des bouillettes trop dures</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="313"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients riches en huile avec des liants amylacés peuvent réduire la diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="316"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>La pâtée pour oiseaux combinée à des liants forts peut réduire l&apos;ouverture du mélange</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="320"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Semoule + albumine d&apos;œuf renforcent fortement la liaison</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="326"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Farine de poisson + GLM créent un fort déclencheur alimentaire</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="328"/>
         <source>Birdfood with solubles increases leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>La pâtée pour oiseaux avec des solubles augmente la diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="362"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexe aminé marin détecté (farine de poisson + krill + hydrolysats)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexe de déclencheurs aminés solubles détecté (levure + hydrolysats)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexe de digestibilité détecté (protéines marines + protéines de lait)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexe de déclencheurs solubles détecté (levure + hydrolysat + foie)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="380"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexe énergie-diffusion détecté (pâtée pour oiseaux + huile + ingrédients solubles)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="390"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>La farine de poisson s&apos;associe bien à l&apos;extrait de levure pour renforcer l&apos;attraction soluble</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="392"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mélanges à la farine de poisson gagnent souvent à recevoir des hydrolysats comme le foie en poudre ou l&apos;hydrolysat de poisson</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="396"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mélanges à la pâtée pour oiseaux gagnent à recevoir des déclencheurs solubles comme l&apos;extrait de levure ou le foie en poudre</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="405"/>
         <source>Recipe shows strong cold water attraction profile</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette présente un fort profil d&apos;attraction en eau froide</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="408"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients riches en huile ou denses peuvent réduire la performance en eau froide</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="412"/>
         <source>Low binding may cause crumbly boilies</source>
-        <translation type="unfinished"></translation>
+        <translation>Une liaison faible peut donner des bouillettes friables</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="414"/>
         <source>Very strong binding may reduce leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Une liaison très forte peut réduire la diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="416"/>
         <source>Very soluble mix may break down too quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mélange très soluble peut se déliter trop vite</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="418"/>
         <source>High oil content may reduce cold water attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Une forte teneur en huile peut réduire l&apos;attraction en eau froide</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="420"/>
         <source>Low digestibility may reduce feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Une faible digestibilité peut réduire la réponse alimentaire</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="422"/>
         <source>Mix lacks strong binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mélange manque d&apos;un liant fort</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
-        <translation type="unfinished"></translation>
+        <translation>Liants suggérés : albumine d&apos;œuf, gluten de blé, plasma sanguin</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="426"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisagez des ingrédients solubles pour améliorer la diffusion (p. ex. foie en poudre, levure, hydrolysats)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="430"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>La digestibilité pourrait être améliorée avec des protéines de lait ou une farine de poisson enzymatique</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
         <source>Soluble trigger density is very low</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité de déclencheurs solubles est très faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
         <source>Soluble trigger level is modest</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de déclencheurs solubles est modeste</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="484"/>
         <source>Protein density may be too low for long-term foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité protéique peut être trop faible pour un appât nourrissant de longue durée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
         <source>Binder density is high and may restrict leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité de liants est élevée et peut freiner la diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="488"/>
         <source>Structural binder base may be insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de liants structurels peut être insuffisante</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
         <source>Energy density is low which may limit feeding duration</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité énergétique est faible, ce qui peut limiter la durée d&apos;alimentation</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="500"/>
         <source>High oil intensity may reduce cold water attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Une forte intensité d&apos;huile peut réduire l&apos;attraction en eau froide</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Digestibility may be too low for optimal feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>La digestibilité peut être trop faible pour une réponse alimentaire optimale</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
         <source>Marine bait lacks soluble amino triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appât marin manque de déclencheurs aminés solubles</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
         <source>Weak point detected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Point faible détecté : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sources de protéines dominent le mélange. Ajouter de la pâtée pour oiseaux ou de la semoule peut améliorer la texture</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mélange peut manquer de base structurelle. Envisagez de la semoule ou du gluten de blé</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité énergétique pourrait être améliorée avec de l&apos;huile de poisson ou de saumon</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
