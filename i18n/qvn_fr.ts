@@ -28219,169 +28219,169 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
         <source>%1 contributes a large share of recipe cost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 représente une grande part du coût de la recette</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La poudre de GLM est chère. Envisagez la poudre de calmar, le foie en poudre ou l&apos;hydrolysat de krill.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation du coût possible : la farine de poisson est un poste de coût premium. Un remplacement partiel par du CPSP ou des protéines de volaille peut réduire le coût, mais modifier la nutrition et l&apos;attraction.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un poste de coût majeur. Revoyez son taux d&apos;incorporation ou comparez des alternatives fonctionnellement adaptées.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idée de formulation générale : la farine de krill est parfois partiellement remplacée par de la farine de crevette ou de calmar — simulez avant d&apos;adopter.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation du coût possible : le foie en poudre est un poste de coût premium. Un remplacement partiel par de l&apos;extrait de levure ou des hydrolysats peut réduire le coût, mais modifier le profil d&apos;attraction.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>La poudre de calmar est premium. Un remplacement partiel par de l&apos;hydrolysat de poisson peut réduire le coût</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Le CPSP est cher. Les protéines de volaille ou la farine de poisson LT peuvent apporter une nutrition similaire</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Les hydrolysats peuvent parfois être remplacés par de l&apos;extrait de levure pour réduire le coût</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisagez de réduire %1 d&apos;environ %2 g pour assouplir le mélange</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter %1 d&apos;environ %2 g peut améliorer la diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="691"/>
         <source>Shelf life may be limited due to high water activity</source>
-        <translation type="unfinished"></translation>
+        <translation>La conservation peut être limitée en raison d&apos;une activité de l&apos;eau élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="693"/>
         <source>Recipe shows good shelf life stability</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette présente une bonne stabilité de conservation</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="204"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rendement final élevé conserve l&apos;essentiel de la masse de pâte humide dans l&apos;appât fini (facteur de rétention d&apos;humidité — différent de l&apos;eau libre ajoutée).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible perte au séchage prévue — peu de masse part pendant le séchage à l&apos;air (distinct du rendement final et de l&apos;humidité résiduelle).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="143"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Teneur en œufs élevée → l&apos;appât peut être trop dense ou caoutchouteux</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="151"/>
         <source>High water ratio with high yield → structure may be too weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;eau élevé avec rendement élevé → la structure peut être trop faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="179"/>
         <source>Finished bait moisture is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;humidité de l&apos;appât fini est trop élevée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="182"/>
         <source>Finished bait moisture is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;humidité de l&apos;appât fini est trop faible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
         <source>Finished-bait yield factor is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le facteur de rendement de l&apos;appât fini est faible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="191"/>
         <source>Finished-bait protein is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines de l&apos;appât fini sont faibles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
         <source>Recipe water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau de la recette</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="240"/>
         <source>Air-dried profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil séché à l&apos;air</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="494"/>
         <source>%1 exceeds optimal functional range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse la plage fonctionnelle optimale</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="497"/>
         <source>%1 exceeds safe functional limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse la limite fonctionnelle sûre</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="502"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est peut-être sous-utilisé (optimal %2–%3 g)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="578"/>
         <source>%1 supports binding</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 soutient la liaison</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="581"/>
         <source>%1 contributes to solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contribue à la solubilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="584"/>
         <source>%1 supports digestible protein content</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 soutient la teneur en protéines digestes</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
         <source>%1 adds oil contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apporte de l&apos;huile</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
@@ -28389,7 +28389,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="41"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="87"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
@@ -28397,474 +28397,474 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="359"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevé</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Très élevé</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Très tendre</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendre</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dure</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="33"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Très dure</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
         <source>Seasonal performance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance saisonnière : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="63"/>
         <source>Water type suitability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;eau adapté : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="67"/>
         <source>Feeding strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie d&apos;amorçage : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightTextSections.cpp" line="126"/>
         <source>%1 drives %2% of recipe functional influence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 représente %2% de l&apos;influence fonctionnelle de la recette</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="224"/>
         <source>Lift strength: high — strong floating tendency from mix physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Portance : élevée — forte tendance à flotter d&apos;après la physique du mélange</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="226"/>
         <source>Lift strength: moderate — typical popup-style lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Portance : modérée — portance typique d&apos;un pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="229"/>
         <source>Lift strength: low — consider more buoyant / low-density components</source>
-        <translation type="unfinished"></translation>
+        <translation>Portance : faible — envisagez davantage de composants flottants / de faible densité</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="235"/>
         <source>Buoyancy stability (~%1 h soak preview): strong — retains most lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité de flottaison (aperçu ~%1 h de trempage) : forte — garde l&apos;essentiel de la portance</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="238"/>
         <source>Buoyancy stability (~%1 h soak preview): moderate — expect noticeable lift loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité de flottaison (aperçu ~%1 h de trempage) : modérée — attendez-vous à une perte de portance notable</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
         <source>Buoyancy stability (~%1 h soak preview): limited — lift may fade quickly in water</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité de flottaison (aperçu ~%1 h de trempage) : limitée — la portance peut vite diminuer dans l&apos;eau</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de diffusion : lente — les attractants se libèrent progressivement (traînée de signal plus longue)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de diffusion : équilibrée — lessivage régulier pour une pêche active</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de diffusion : agressive — lessivage rapide ; surveillez la tenue de l&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Critically Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Critiquement faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Weak Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Balanced Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up équilibré</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Strong Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up puissant</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="164"/>
         <source>Ultra Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra portance</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="26"/>
         <source>Good all-season bait (spring / autumn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon appât toutes saisons (printemps / automne)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="30"/>
         <source>Excellent cold water bait (winter / early spring)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellent appât eau froide (hiver / début de printemps)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="32"/>
         <source>Better suited to warm water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieux adapté aux eaux chaudes</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="36"/>
         <source>Nutritional foodbait designed for campaign fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât nourrissant conçu pour les campagnes d&apos;amorçage</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
         <source>Instant attraction bait with strong leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât à attraction instantanée avec forte diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
         <source>Active birdfood bait with strong particle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât actif à la pâtée pour oiseaux avec forte diffusion de particules</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
         <source>Balanced bait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;appât équilibré</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="45"/>
         <source>Highly effective in natural lakes and pressured waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Très efficace en lacs naturels et en eaux très pêchées</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
         <source>Best suited to warmer commercial fisheries</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieux adapté aux étangs commerciaux plus chauds</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="49"/>
         <source>Versatile bait suitable for most waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât polyvalent adapté à la plupart des eaux</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="56"/>
         <source>Attraction release is fast. Bait may leak signals quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération de l&apos;attraction est rapide. L&apos;appât peut libérer ses signaux vite.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="58"/>
         <source>Attraction release is moderate. Release profile looks balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération de l&apos;attraction est modérée. Le profil de libération semble équilibré.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="60"/>
         <source>Attraction release is slow. Durable structure may hold signals longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération de l&apos;attraction est lente. Une structure durable peut retenir les signaux plus longtemps.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="63"/>
         <source>Slow attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération lente de l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
         <source>Very fast amino diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion aminée très rapide</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
         <source>Balanced attraction diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion équilibrée de l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="76"/>
         <source>Controlled sustained attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération d&apos;attraction contrôlée et prolongée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="85"/>
         <source>High energy bait suited for warm water feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât très énergétique adapté à l&apos;alimentation en eau chaude</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="87"/>
         <source>Moderate energy foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât nourrissant moyennement énergétique</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="89"/>
         <source>Low oil bait with light nutritional load</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât pauvre en huile à faible charge nutritionnelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="90"/>
         <source>Release profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de libération : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="91"/>
         <source>Attraction diffusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion de l&apos;attraction : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="92"/>
         <source>Energy profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil énergétique : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="97"/>
         <source>Marine proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines marines dominent la base nutritionnelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="99"/>
         <source>Milk proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines de lait dominent la base nutritionnelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="101"/>
         <source>Mixed protein sources dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Des sources de protéines mixtes dominent la base nutritionnelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="103"/>
         <source>Protein density is moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité protéique est modérée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="106"/>
         <source>Very high soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de déclencheurs solubles très élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
         <source>Moderate soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de déclencheurs solubles modérée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
         <source>Low soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de déclencheurs solubles faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
         <source>Strong structural binder base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de liants structurels solide</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
         <source>Balanced structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base structurelle équilibrée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="117"/>
         <source>Light structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base structurelle légère</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="123"/>
         <source>High energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât à forte densité énergétique</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
         <source>Low energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât à faible densité énergétique</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
         <source>Moderate energy density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité énergétique modérée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="137"/>
         <source>Protein base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base protéique : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
         <source>Soluble trigger density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de déclencheurs solubles : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="139"/>
         <source>Structural base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base structurelle : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
         <source>Energy density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité énergétique : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="150"/>
         <source>Detected bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Style d&apos;appât détecté : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
         <source>Protein density is high. Suitable for nutritional bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité protéique est élevée. Adaptée à un appât nourrissant.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="157"/>
         <source>Protein density is low. Nutritional value may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité protéique est faible. La valeur nutritionnelle peut être limitée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
         <source>Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de déclencheurs solubles est faible. Envisagez l&apos;extrait de levure, le foie en poudre ou les hydrolysats.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="166"/>
         <source>Binder dominance detected. Mix may become overly hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédominance des liants détectée. Le mélange peut devenir trop dur.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Très faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="104"/>
         <source>Non-fishmeal profile detected. Marine proteins could add amino complexity, but are optional for this bait style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil sans farine de poisson détecté. Les protéines marines pourraient ajouter de la complexité aminée, mais sont facultatives pour ce style d&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="106"/>
         <source>Protein mix contains little fishmeal. Marine proteins can improve amino complexity in fishmeal-style baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mélange protéique contient peu de farine de poisson. Les protéines marines peuvent améliorer la complexité aminée des appâts de type poisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="141"/>
         <source>Milk protein mixes usually require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mélanges aux protéines de lait demandent généralement des liants structurels comme la semoule</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="168"/>
         <source>Nut based mixes may benefit from milk proteins to improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mélanges à base de noix peuvent gagner en digestibilité avec des protéines de lait</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="72"/>
         <source>This recipe is marked as a feeding boilie, but digestibility appears low. Feeding baits usually benefit from digestible proteins, cereals and soluble food signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette est marquée comme bouillette d&apos;amorçage, mais la digestibilité semble faible. Les appâts d&apos;amorçage gagnent généralement à contenir des protéines digestes, des céréales et des signaux alimentaires solubles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="82"/>
         <source>This recipe is marked as a feeding boilie, but the food-value profile looks weak. Consider improving nutritional value rather than relying only on signal ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette est marquée comme bouillette d&apos;amorçage, mais son profil nutritif paraît faible. Envisagez d&apos;améliorer la valeur nutritionnelle plutôt que de compter uniquement sur des ingrédients de signal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="88"/>
         <source>This recipe is marked as a feeding boilie, but structure/binding may be weak for production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette est marquée comme bouillette d&apos;amorçage, mais la structure/liaison peut être faible pour la production.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="94"/>
         <source>This recipe is marked as a hookbait, but attraction/signal strength appears low. Hookbaits usually benefit from stronger soluble signals, flavours, attractors or visual support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette est marquée comme esche, mais l&apos;attraction/la force du signal semble faible. Les esches gagnent généralement à avoir des signaux solubles, arômes, attractants ou un soutien visuel plus forts.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="100"/>
         <source>This recipe is marked as a hookbait, but structure or hardness may be weak. Hookbaits usually need enough durability to stay intact on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette est marquée comme esche, mais la structure ou la dureté peut être faible. Les esches doivent généralement être assez durables pour rester intactes sur le montage.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="105"/>
         <source>This recipe is marked as a hookbait and may release signal quickly, but the structure looks weak. Consider balancing leakage with binder or hardening support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette est marquée comme esche et peut libérer son signal rapidement, mais la structure paraît faible. Envisagez d&apos;équilibrer la diffusion avec un liant ou un soutien durcissant.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="112"/>
         <source>This recipe is marked as a hard hookbait, but hardness/durability appears low. Consider stronger binders or hardening ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette est marquée comme esche dure, mais la dureté/durabilité semble faible. Envisagez des liants plus forts ou des ingrédients durcissants.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="117"/>
         <source>This recipe is marked as a hard hookbait, but leakage/solubility appears high. Hard hookbaits usually need controlled release and longer durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette est marquée comme esche dure, mais la diffusion/solubilité semble élevée. Les esches dures demandent généralement une libération contrôlée et une plus longue durabilité.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="122"/>
         <source>This recipe is marked as a hard hookbait, but structure/binding may be weak for long rig exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette est marquée comme esche dure, mais la structure/liaison peut être faible pour une longue exposition sur le montage.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
         <source>Neutral buoyancy signal: strong — density and lift are well matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal de flottabilité neutre : fort — densité et portance bien accordées</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="126"/>
         <source>Neutral buoyancy signal: moderate — near critical balance band</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal de flottabilité neutre : modéré — proche de la zone d&apos;équilibre critique</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="129"/>
         <source>Neutral buoyancy signal: weak — mix may skew bottom-heavy or too buoyant</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal de flottabilité neutre : faible — le mélange peut être trop lourd ou trop flottant</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="136"/>
         <source>Balance stability (~%1 h soak preview): indeterminate at current physics data</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité de l&apos;équilibre (aperçu ~%1 h de trempage) : indéterminée avec les données physiques actuelles</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="142"/>
         <source>Balance stability (~%1 h soak preview): stable — neutral trim holds well</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité de l&apos;équilibre (aperçu ~%1 h de trempage) : stable — l&apos;équilibre neutre tient bien</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="146"/>
         <source>Balance stability (~%1 h soak preview): shifting — expect some drift in trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité de l&apos;équilibre (aperçu ~%1 h de trempage) : variable — attendez-vous à une certaine dérive de l&apos;équilibre</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="150"/>
         <source>Balance stability (~%1 h soak preview): poor — balance may collapse when wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité de l&apos;équilibre (aperçu ~%1 h de trempage) : médiocre — l&apos;équilibre peut s&apos;effondrer une fois mouillé</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de diffusion : prudente — traînée soluble plus lente (adaptée au wafter)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de diffusion : équilibrée — attraction régulière sans explosion immédiate</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de diffusion : élevée — lessivage rapide ; peut perturber l&apos;équilibre délicat du wafter</translation>
     </message>
 </context>
 <context>
