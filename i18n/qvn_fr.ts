@@ -23320,111 +23320,111 @@ Continuer quand même ?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="59"/>
         <source>Clarity describes how distinctly one recipe identity stands out. It is not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clarté décrit à quel point une identité de recette se distingue. Ce n&apos;est pas un score de qualité.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="64"/>
         <source>Complexity describes how many meaningful character directions are present. A complex recipe is not automatically worse.</source>
-        <translation type="unfinished"></translation>
+        <translation>La complexité décrit combien de directions de caractère significatives sont présentes. Une recette complexe n&apos;est pas automatiquement moins bonne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="69"/>
         <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Confiance du caractère reflète les indices d&apos;ingrédients associés et la couverture des métadonnées. Elle est distincte de la Confiance des données, de la Confiance physique et de la Qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="371"/>
         <source>Base evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des indices de base : %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="373"/>
         <source>Sensory evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des indices sensoriels : %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="375"/>
         <source>Functional evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des indices fonctionnels : %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="22"/>
         <source>Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Marin</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="23"/>
         <source>Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farine de poisson</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="24"/>
         <source>Crustacean</source>
-        <translation type="unfinished"></translation>
+        <translation>Crustacés</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
         <source>Mollusc</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollusques</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
         <source>Liver / meat</source>
-        <translation type="unfinished"></translation>
+        <translation>Foie / viande</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
         <source>Insect</source>
-        <translation type="unfinished"></translation>
+        <translation>Insectes</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
         <source>Dairy</source>
-        <translation type="unfinished"></translation>
+        <translation>Produits laitiers</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtée pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
         <source>Cereal / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Céréales / graines</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
         <source>Plant protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines végétales</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
         <source>Yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Levure</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="33"/>
         <source>Egg</source>
-        <translation type="unfinished"></translation>
+        <translation>Œuf</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="34"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="53"/>
         <source>Technical hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche technique</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="35"/>
         <source>Neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base neutre</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
@@ -23433,233 +23433,233 @@ Continuer quand même ?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="226"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="287"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
         <source>Savoury / umami</source>
-        <translation type="unfinished"></translation>
+        <translation>Salé / umami</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="38"/>
         <source>Sweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucré</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="39"/>
         <source>Creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Crémeux</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="40"/>
         <source>Fruity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruité</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
         <source>Spicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Épicé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
         <source>Nutty</source>
-        <translation type="unfinished"></translation>
+        <translation>Noisette</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="43"/>
         <source>Marine signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal marin</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="44"/>
         <source>Shellfish signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal de coquillages</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="45"/>
         <source>Squid signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal de calmar</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="46"/>
         <source>Liver signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal de foie</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="47"/>
         <source>Yeast signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal de levure</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="48"/>
         <source>Oily</source>
-        <translation type="unfinished"></translation>
+        <translation>Huileux</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="49"/>
         <source>Neutral sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutre au plan sensoriel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="51"/>
         <source>Salty</source>
-        <translation type="unfinished"></translation>
+        <translation>Salin</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
         <source>Technical neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base technique neutre</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="54"/>
         <source>Structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base structurelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="55"/>
         <source>Natural-food base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base d&apos;aliments naturels</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="56"/>
         <source>High signal, low food</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal fort, peu nourrissant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="57"/>
         <source>Hydrolysate-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Riche en hydrolysats</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="58"/>
         <source>Dense nutritive</source>
-        <translation type="unfinished"></translation>
+        <translation>Dense et nourrissant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="59"/>
         <source>Open-release oriented</source>
-        <translation type="unfinished"></translation>
+        <translation>Orienté libération ouverte</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
         <source>Some ingredients lack character metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients n&apos;ont pas de métadonnées de caractère.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
         <source>One or more ingredients could not be resolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ou plusieurs ingrédients n&apos;ont pas pu être résolus.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="72"/>
         <source>A custom ingredient could not be mapped to a character family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ingrédient personnalisé n&apos;a pas pu être associé à une famille de caractère.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="74"/>
         <source>Sensory evidence lacks typical or maximum use ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les indices sensoriels n&apos;ont pas de plages d&apos;usage typiques ou maximales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="76"/>
         <source>Dry and liquid amounts are not fully comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quantités sèches et liquides ne sont pas entièrement comparables.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
         <source>Processing classification is pending a later data review.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classification des procédés attend une révision ultérieure des données.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
         <source>Yeast processing classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classification des procédés de la levure est incertaine.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="82"/>
         <source>Hydrolysate classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classification des hydrolysats est incertaine.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="83"/>
         <source>Lane evidence coverage is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture des indices de l&apos;axe est faible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="84"/>
         <source>Leading character families are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les principales familles de caractère ont une importance semblable.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="86"/>
         <source>A technical base is present without a final food or sensory direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une base technique est présente sans direction alimentaire ou sensorielle finale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="88"/>
         <source>Legacy ingredient resolution is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La résolution des anciens ingrédients est limitée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="90"/>
         <source>Ingredient-character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les indices de caractère des ingrédients sont incomplets.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="91"/>
         <source>The recipe has no measurable ingredient mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette n&apos;a aucune masse d&apos;ingrédients mesurable.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère de la recette</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout replier</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="99"/>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout déplier</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les détails</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="101"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="102"/>
         <source>View Character Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails du caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="103"/>
         <source>View Character Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l&apos;évolution du caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="104"/>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="105"/>
         <source>Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version précédente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="106"/>
         <source>Character Change from Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution du caractère depuis la version précédente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
@@ -23667,594 +23667,594 @@ Continuer quand même ?</translation>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="542"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="94"/>
         <source>Recipe Character Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison du caractère des recettes</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="108"/>
         <source>Left recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère de la recette de gauche</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="109"/>
         <source>Right recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère de la recette de droite</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="110"/>
         <source>Largest Character Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grandes évolutions du caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="111"/>
         <source>Recipe character is unchanged between these selections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère de la recette est identique entre ces sélections.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="112"/>
         <source>Functional context may differ by bait type and does not imply a food-character difference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contexte fonctionnel peut varier selon le type d&apos;appât et n&apos;implique pas de différence de caractère alimentaire.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="113"/>
         <source>Character evidence details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails des indices de caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="114"/>
         <source>Other mapped contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres contributions associées</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="115"/>
         <source>Base Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité de base</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="116"/>
         <source>Sensory Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction sensorielle</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="117"/>
         <source>Functional Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte fonctionnel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="200"/>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accent</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="120"/>
         <source>Character Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution au caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="121"/>
         <source>Character Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarté du caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="122"/>
         <source>Character Complexity</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexité du caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="123"/>
         <source>Character Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance du caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="124"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices et limites</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="125"/>
         <source>Primary character</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère principal</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="126"/>
         <source>Character drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérive du caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="127"/>
         <source>Select a recipe to view its character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette pour voir son caractère.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="128"/>
         <source>Add ingredients to establish recipe character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des ingrédients pour établir le caractère de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="129"/>
         <source>Updating recipe character…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du caractère de la recette…</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
         <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère de la recette apparaîtra quand les métadonnées des ingrédients seront prêtes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
         <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère de la recette ne peut pas encore être déterminé de façon fiable à partir des métadonnées disponibles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
         <source>Character values reflect the ingredient catalog and taxonomy available when this report was generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs de caractère reflètent le catalogue d&apos;ingrédients et la taxonomie disponibles lors de la génération du rapport.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="133"/>
         <source>Recipe Character is a derived current-state analysis generated at export time. It is not Recipe Quality and does not predict catch results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Caractère de la recette est une analyse de l&apos;état actuel dérivée au moment de l&apos;export. Ce n&apos;est pas la Qualité de la recette et il ne prédit pas les prises.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixte</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
         <source>Insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Insuffisant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
         <source>Layered</source>
-        <translation type="unfinished"></translation>
+        <translation>Étagé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
         <source>Complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexe</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="170"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="172"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
         <source>Detailed profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil détaillé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
         <source>Catalog match</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance catalogue</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
         <source>Estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
         <source>Limited evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices limités</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
         <source>Sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoriel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
         <source>Functional</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
         <source>Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparable</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
         <source>Partially Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiellement comparable</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
         <source>Not Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non comparable</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
         <source>Comparison Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison inconnue</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
         <source>Character Preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère préservé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
         <source>Slightly Shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Légèrement décalé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
         <source>Meaningfully Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettement modifié</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
         <source>Fundamentally Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondamentalement modifié</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Retiré</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
         <source>Increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
         <source>Decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminué</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
         <source>Became Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Devenu dominant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
         <source>No Longer Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;est plus dominant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
         <source>Role strengthened</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle renforcé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
         <source>Role reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle réduit</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
         <source>Since previous version: Character preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la version précédente : caractère préservé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
         <source>Since previous version: Slightly shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la version précédente : légèrement décalé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
         <source>Since previous version: Meaningfully changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la version précédente : nettement modifié</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
         <source>Since previous version: Fundamentally changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la version précédente : fondamentalement modifié</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
         <source>Previous-version comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison avec la version précédente indisponible</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
         <source>%1 changed the %2 contribution (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a modifié la contribution %2 (%3).</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
         <source>From exact ingredient classification</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;après la classification exacte de l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
         <source>From ingredient intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;après les connaissances sur les ingrédients</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
         <source>From a controlled fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;après une valeur de repli contrôlée</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
         <source>From ingredient catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;après le catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
         <source>Additional character evidence limitations apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des limites supplémentaires s&apos;appliquent aux indices de caractère.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette forme actuellement une base technique. Aucune direction alimentaire ou sensorielle finale n&apos;est encore clairement établie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
         <source>Several character directions are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs directions de caractère ont une importance semblable.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
         <source>Mixed recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère de recette mixte</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
         <source>Recipe character unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère de recette inconnu</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
         <source>Spicy birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtée pour oiseaux épicée</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
         <source>Sweet creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucré crémeux</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
         <source>Marine fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farine de poisson marine</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
         <source>Crustacean and shellfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Crustacés et coquillages</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="25"/>
         <source>Limited — because supporting character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitée — car les indices de caractère sont incomplets.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="30"/>
         <source>Character-aware ranking is unavailable because evidence is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement tenant compte du caractère est indisponible faute d&apos;indices suffisants.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="35"/>
         <source>Supports existing character</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutient le caractère existant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="40"/>
         <source>Introduces a new accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduit un nouvel accent</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="224"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="275"/>
         <source>No final character is established for this technical base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun caractère final n&apos;est établi pour cette base technique.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="228"/>
         <source>Mixed character: soft preservation may retain the broad foundation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère mixte : une préservation souple peut garder le socle général.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="236"/>
         <source>Essentially unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratiquement inchangé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="238"/>
         <source>Compatible variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation compatible</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="240"/>
         <source>Noticeable shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution notable</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="242"/>
         <source>Major transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation majeure</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="244"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="292"/>
         <source>Not assessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évalué</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="254"/>
         <source>Compatible variation of the current character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation compatible du caractère actuel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="256"/>
         <source>Noticeable character shift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution notable du caractère.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="258"/>
         <source>Major character transformation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation majeure du caractère.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="260"/>
         <source>Character impact cannot be assessed from the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impact sur le caractère ne peut pas être évalué avec les indices disponibles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="274"/>
         <source>Introduces a food direction to the current technical neutral base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduit une direction alimentaire dans la base technique neutre actuelle.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="286"/>
         <source>Changes dominant sensory direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Change la direction sensorielle dominante</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="288"/>
         <source>Changes dominant base identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Change l&apos;identité de base dominante</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="290"/>
         <source>Functional context only</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte fonctionnel uniquement</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="303"/>
         <source>Prefer character-preserving suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilégier les suggestions qui préservent le caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="308"/>
         <source>When enabled, suggestions with similar technical benefit may be ordered to prefer lower character drift. This does not change technical scores and does not exclude character-changing suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé, les suggestions au bénéfice technique similaire peuvent être ordonnées pour privilégier une dérive de caractère plus faible. Les scores techniques ne changent pas et les suggestions qui modifient le caractère ne sont pas exclues.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="314"/>
         <source>Character impact cannot be assessed reliably from the available ingredient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impact sur le caractère ne peut pas être évalué de façon fiable avec les indices d&apos;ingrédients disponibles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="338"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="339"/>
         <source>After suggested change</source>
-        <translation type="unfinished"></translation>
+        <translation>Après la modification suggérée</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="340"/>
         <source>Character assessment does not alter technical scoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;évaluation du caractère ne modifie pas la notation technique.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="342"/>
         <source>Processing classification is still limited for one or more ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classification des procédés reste limitée pour un ou plusieurs ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="348"/>
         <source>This optimization substantially changes the detected Recipe Character, including the dominant recipe direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette optimisation modifie fortement le Caractère de la recette détecté, y compris sa direction dominante.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="351"/>
         <source>This optimization meaningfully changes the detected Recipe Character. The technical improvement and character change are separate considerations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette optimisation modifie nettement le Caractère de la recette détecté. L&apos;amélioration technique et le changement de caractère sont des considérations distinctes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterExportBlocks.cpp" line="30"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="191"/>
         <source>View character details</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails du caractère</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="257"/>
         <source>Relative base contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution de base relative</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="263"/>
         <source>Relative sensory evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices sensoriels relatifs</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="281"/>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher moins</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="282"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout afficher</translation>
     </message>
 </context>
 <context>
