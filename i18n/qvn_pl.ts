@@ -26748,153 +26748,153 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="30"/>
         <source>10–30 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–30 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="117"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="28"/>
         <source>10–20 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–20 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="118"/>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="183"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="29"/>
         <source>10–25 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–25 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="167"/>
         <source>20–40 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>20–40 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="212"/>
         <source>Strengthen nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnij profil odżywczy</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="26"/>
         <source>%1 g is the smallest available adjustment that reaches the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g to najmniejsza dostępna zmiana, która osiąga docelowy zakres.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="29"/>
         <source>Only one positive adjustment was available, so QVN used that amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna była tylko jedna dodatnia zmiana, więc QVN użył tej ilości.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="31"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obciążenie olejem się poprawia, ale pozostaje wysokie. Żadna z dostępnych zmian nie osiąga zakresu umiarkowanego, więc QVN wybrał mniejszą dodatnią zmianę, aby ograniczyć zmianę receptury.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="34"/>
         <source>Why this amount?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaczego ta ilość?</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
         <source>Recipe impact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ na recepturę:</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
         <source>This change is about %1% of the dry mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta zmiana to około %1% suchej mieszanki.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
         <source>This change removes about %1% of the current %2 amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta zmiana usuwa około %1% bieżącej ilości %2.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niski</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoki</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceRuleStages.cpp" line="16"/>
         <source>Checking improvement options…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie opcji ulepszenia…</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <source>Improve soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw przywabianie rozpuszczalne</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="64"/>
         <source>Fine-tune soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój przywabianie rozpuszczalne</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="144"/>
         <source>Reduce oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz obciążenie olejem</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="56"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="145"/>
         <source>Fine-tune oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój obciążenie olejem</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
         <source>Review oil load trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj kompromis obciążenia olejem</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="58"/>
         <source>Fine-tune oil load context</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój kontekst obciążenia olejem</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
         <source>Stabilize breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustabilizuj rozpad</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="60"/>
         <source>Fine-tune breakdown stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój stabilność rozpadu</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="61"/>
         <source>Improve amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw bilans aminokwasów</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
         <source>Fine-tune amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój bilans aminokwasów</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
@@ -26902,470 +26902,470 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="395"/>
         <source>Improve Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw wiązanie</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="66"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
         <source>Fine-tune Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój wiązanie</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="67"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="29"/>
         <source>Improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw strawność</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="68"/>
         <source>Fine-tune digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój strawność</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="70"/>
         <source>Fine-tune nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój profil odżywczy</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
         <source>Increase energy signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ sygnał energetyczny</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="72"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
         <source>Fine-tune energy signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój sygnał energetyczny</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <source>Reduce Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz twardość</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="74"/>
         <source>Fine-tune Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój twardość</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="75"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
         <source>Improve shelf stability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw wsparcie trwałości</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="76"/>
         <source>Fine-tune shelf stability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój wsparcie trwałości</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="73"/>
         <source>Balance buoyancy and leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważ wyporność i uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="78"/>
         <source>Fine-tune buoyancy and leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój wyporność i uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="130"/>
         <source>Interaction note: this recipe already shows active soluble-attraction ingredient relationships. Adding more soluble hydrolysate may be redundant for attraction balance — verify need before increasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga o interakcjach: ta receptura już wykazuje aktywne powiązania składników przywabiania rozpuszczalnego. Dodanie kolejnego rozpuszczalnego hydrolizatu może być zbędne dla bilansu przywabiania — sprawdź potrzebę przed zwiększeniem.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="136"/>
         <source>Interaction note: a dense binder relationship is already active. Increasing albumin further may strengthen binder support at the expense of release — consider trade-offs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga o interakcjach: aktywne jest już powiązanie gęstego spoiwa. Dalsze zwiększanie albuminy może wzmocnić spoiwo kosztem uwalniania — rozważ kompromisy.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="140"/>
         <source>Interaction note: a conflict/redundancy relationship is active among structural ingredients. Review binder balance before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga o interakcjach: wśród składników strukturalnych aktywne jest powiązanie konfliktu/nadmiarowości. Przejrzyj bilans spoiw przed dodaniem kolejnych.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
         <source>Interaction note: oil-related dispersion/emulsification support is weak or unevaluable for this recipe. Increasing oil may need matching emulsifying support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga o interakcjach: wsparcie dyspersji/emulgowania oleju jest słabe lub nie do oceny dla tej receptury. Zwiększenie oleju może wymagać odpowiedniego wsparcia emulgującego.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="173"/>
         <source>System note: soluble attraction appears already strong, but release may be restricted. Improving matrix openness or reducing binder density may help expression more than adding another attractor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga o układzie: przywabianie rozpuszczalne wydaje się już silne, ale uwalnianie może być ograniczone. Poprawa otwartości matrycy lub zmniejszenie gęstości spoiw może pomóc bardziej niż kolejny atraktor.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="175"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga o układzie: uwalnianie wydaje się ograniczone przez układ wiązania lub struktury. Zajmij się uwalnianiem przed zwiększeniem ładunku rozpuszczalnych.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
         <source>Fine-tune gradually and re-check recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrajaj stopniowo i sprawdzaj recepturę ponownie</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="193"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na podstawie dostępnych profili aminokwasowych składników %1 może być głównym szacowanym sygnałem aminokwasu ograniczającego.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="197"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacunkowa analiza aminokwasów wskazuje, że %1 może być stosunkowo ograniczony.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacowany sygnał aminokwasu ograniczającego: %1 może być stosunkowo ograniczony w tym przybliżonym profilu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre składniki tej receptury używają obecnie szacowanych profili aminokwasowych.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="213"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ mączkę rybną, koncentrat białka mlecznego, białko serwatkowe lub laktoalbuminę</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
         <source>+20–60 g/kg high-protein component</source>
-        <translation type="unfinished"></translation>
+        <translation>+20–60 g/kg składnika wysokobiałkowego</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
         <source>Nutritional protein signal may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał białka odżywczego może być ograniczony.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie białka może wzmocnić sygnał odżywczy, ale podnieść koszt i zmienić teksturę.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
         <source>Consider Hydrolyzed Fish Protein, Yeast Extract, or reducing heavy cereal fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ hydrolizowane białko rybne, ekstrakt drożdżowy lub zmniejszenie ciężkiej frakcji zbożowej</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>+10–20 g/kg soluble digestible source</source>
-        <translation type="unfinished"></translation>
+        <translation>+10–20 g/kg rozpuszczalnego, strawnego źródła</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>Digestibility appears below balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strawność wydaje się poniżej zrównoważonego zakresu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
         <source>Improving digestibility may boost feed response, but reducing cereals can lower bulk and structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawa strawności może wzmocnić reakcję żerowania, ale mniej zbóż może zmniejszyć objętość i strukturę.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="49"/>
         <source>Consider preservation support and reducing free water additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ wsparcie konserwacji i ograniczenie dodatków wolnej wody</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
         <source>Consider humectant or preservative support for the finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ wsparcie humektantem lub konserwantem dla gotowej przynęty</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zależnie od receptury, stosuj małe stopniowe zmiany</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Finished bait stability signals suggest possible preservation risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnały stabilności gotowej przynęty wskazują na możliwe ryzyko w konserwacji.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie wsparcia konserwacji może poprawić trwałość, ale wpłynąć na smak i koszt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="58"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie trwałości nie jest jeszcze w pełni ustalone dla tego profilu wilgotności gotowej przynęty.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>Adjust binder/soluble ratio with small steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniaj stosunek spoiw do rozpuszczalnych małymi krokami</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>±5–15 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>±5–15 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęty prezentowane nad dnem często zyskują na dokładniejszym dostrojeniu struktury i uwalniania.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosowanie wyporności i uwalniania może poprawić prezentację, ale zmiany mogą przesunąć równowagę struktury i uwalniania.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
         <source>Egg-source-compatible suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestia zgodna ze źródłem jaj</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
         <source>Treat albumin as structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Traktuj albuminę tylko jako wsparcie strukturalne</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumina wspiera strukturę, ale nie zastępuje w pełni całego jajka.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumina może wzmocnić matrycę białkową i wpływać na gospodarkę wilgocią, ale nie zastępuje całego jajka.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
         <source>Suggested physical extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerowana fizyczna dodatkowa woda</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="105"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa fizyczna woda może poprawić wałkowanie. Wartość ma charakter doradczy i nie została zastosowana.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="107"/>
         <source>~%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>~%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Woda do rozrobienia ma charakter doradczy. Rzeczywista woda nie została zmieniona.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie pozostałej wody to wyraźna czynność systemu jajecznego, a nie automatyczna zmiana doradcy.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
         <source>Mixed egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszany system jajeczny</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
         <source>Keep fresh eggs and powder contributions separate</source>
-        <translation type="unfinished"></translation>
+        <translation>Licz udział świeżych jajek i proszku osobno</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świeże jajka i całe jajo w proszku liczone są osobno.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dodawaj ekwiwalentów proszku do fizycznych jajek i nie licz wody podwójnie.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura trwała w przechowywaniu zawiera świeże jajka</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Review preservation and drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj konserwację i suszenie</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świeże jajka zwiększają ryzyko związane z wodą w recepturach trwałych w przechowywaniu; przejrzyj suszenie i wsparcie konserwacji.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
-        <translation type="unfinished"></translation>
+        <translation>To kontekstowa presja ryzyka, a nie bezwarunkowy zakaz.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="432"/>
         <source>5–10 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>5–10 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="247"/>
         <source>This recipe is already strong. Suggestions below are fine-tuning ideas only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura jest już silna. Poniższe sugestie to tylko pomysły na dostrojenie.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura wygląda na dobrze wyważoną. Nie wykryto istotnych sugestii ręcznej poprawy.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="281"/>
         <source>Estimated manual guidance based on current insight metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacunkowe wskazówki ręczne na podstawie bieżących miar analizy.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="396"/>
         <source>about %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>około %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="398"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie wiązania może być niewystarczające przy większym obciążeniu płynami, więc przynęta może rozpadać się szybciej.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="400"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiązanie wydaje się umiarkowane; przejrzyj bilans spoiw, jeśli zwiększasz płyny.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie spoiwa może poprawić wałkowanie i trwałość, ale nadmiar może spowolnić uwalnianie.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="413"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewidywana poprawa wiązania: +%1 (symulowana analiza całej receptury).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="419"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazeina podpuszczkowa korzysta w bieżącym modelu z ogólnej ścieżki funkcjonalnej białka wiążącego.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="207"/>
         <source>Test breakdown time first. If breakdown is too fast, add a small amount of neutral structure ingredient rather than strong binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw przetestuj czas rozpadu. Jeśli rozpad jest zbyt szybki, dodaj niewielką ilość neutralnego składnika strukturalnego zamiast silnych spoiw.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="209"/>
         <source>Adding strong binders can slow release and increase hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie silnych spoiw może spowolnić uwalnianie i zwiększyć twardość.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="214"/>
         <source>Avoid adding more egg-based ingredients; test the finished bait texture and adjust other components instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unikaj dodawania kolejnych składników jajecznych; przetestuj teksturę gotowej przynęty i zamiast tego dostosuj inne składniki.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
         <source>Adding more egg-based ingredients can increase density, rubbery texture, and water retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie kolejnych składników jajecznych może zwiększyć gęstość, gumowatość i zatrzymywanie wody.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="230"/>
         <source>Fix broken ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw uszkodzone wiersze składników</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="231"/>
         <source>Review the ingredient table and replace or remove broken lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj tabelę składników i zastąp lub usuń uszkodzone wiersze.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
         <source>Broken ingredient references can make analysis, costing, and production quantities unreliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uszkodzone odwołania do składników mogą sprawić, że analiza, koszty i ilości produkcyjne będą niewiarygodne.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="235"/>
         <source>No formulation trade-off; this should be fixed before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kompromisu w recepturze; należy to naprawić przed produkcją.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="237"/>
         <source>This recipe contains ingredient lines that no longer match the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura zawiera wiersze składników, które nie pasują już do katalogu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="241"/>
         <source>Review inventory changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj zmiany w magazynie</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="242"/>
         <source>Check updated inventory costs and quantities, then accept inventory changes if they are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź zaktualizowane koszty i ilości w magazynie, a następnie zaakceptuj zmiany, jeśli są poprawne.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
         <source>Outdated inventory snapshots can make recipe cost and production availability inaccurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieaktualne migawki magazynu mogą zafałszować koszt receptury i dostępność do produkcji.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="246"/>
         <source>Accepting inventory changes updates the recipe baseline for future comparisons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akceptacja zmian w magazynie aktualizuje punkt odniesienia receptury dla przyszłych porównań.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="250"/>
         <source>Review egg level</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj ilość jajek</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="251"/>
         <source>Test the finished bait texture before changing egg level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetestuj teksturę gotowej przynęty przed zmianą ilości jajek.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="252"/>
         <source>Higher egg content can improve binding but may make the bait denser or more rubbery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej jajek może poprawić wiązanie, ale przynęta może stać się gęstsza lub bardziej gumowata.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mniej jajek może poprawić teksturę i uwalnianie, ale osłabić wiązanie i trwałość.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="260"/>
         <source>Review drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj profil suszenia</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="261"/>
         <source>Increase drying time or adjust the drying profile if you need a harder finished bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydłuż suszenie lub dostosuj profil suszenia, jeśli potrzebujesz twardszej gotowej przynęty.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
         <source>Water-retentive recipes may stay softer and may need longer drying for the same final firmness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptury zatrzymujące wodę mogą pozostać bardziej miękkie i wymagać dłuższego suszenia dla tej samej końcowej twardości.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="265"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dłuższe suszenie może ograniczyć uwalnianie i utwardzić przynętę.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
         <source>Predicted drying loss is lower than typical for this drying profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewidywana strata przy suszeniu jest niższa niż typowa dla tego profilu suszenia.</translation>
     </message>
 </context>
 <context>
