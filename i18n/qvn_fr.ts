@@ -7765,405 +7765,405 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="66"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="68"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="70"/>
         <source>Matrix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la matrice</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion et libération</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="74"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="76"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="78"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="80"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="82"/>
         <source>Liquid phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase liquide</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="84"/>
         <source>Rolling and workability</source>
-        <translation type="unfinished"></translation>
+        <translation>Roulage et maniabilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="28"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="86"/>
         <source>Preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="29"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="88"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Adequate</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffisant</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Developing</source>
-        <translation type="unfinished"></translation>
+        <translation>En développement</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limité</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
         <source>Imbalanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Déséquilibré</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
         <source>Conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>En conflit</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
         <source>Well expressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien exprimé</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
         <source>Partially restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiellement freiné</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
         <source>Strongly restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortement freiné</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="45"/>
         <source>Supported by other systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutenu par d&apos;autres systèmes</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="46"/>
         <source>Unknown expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression inconnue</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutient</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Restricts</source>
-        <translation type="unfinished"></translation>
+        <translation>Freine</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
         <source>Competes with</source>
-        <translation type="unfinished"></translation>
+        <translation>Est en concurrence avec</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
         <source>Depends on</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépend de</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Complète</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Partielle</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="57"/>
         <source>Legacy unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien inconnu</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="67"/>
         <source>How firm and coherent the boiled bait is: the starch, protein and fibre skeleton that keeps its shape in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fermeté et la cohésion de l&apos;appât cuit : le squelette d&apos;amidon, de protéines et de fibres qui garde sa forme dans l&apos;eau.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="69"/>
         <source>How well heat-set proteins, gluten, starch and gums hold the particles together.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capacité des protéines coagulées, du gluten, de l&apos;amidon et des gommes à lier les particules.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="71"/>
         <source>How open and porous the bait is, which lets water in and attractors out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le degré d&apos;ouverture et de porosité de l&apos;appât, qui laisse entrer l&apos;eau et sortir les attractants.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="73"/>
         <source>How attractors leave the bait over time once it lies in the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>La façon dont les attractants quittent l&apos;appât au fil du temps une fois dans l&apos;eau.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="75"/>
         <source>The share of the mix that dissolves and carries taste into the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>La part du mélange qui se dissout et porte le goût dans l&apos;eau.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="77"/>
         <source>The taste and smell signal that draws carp to the bait and makes them feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le signal de goût et d&apos;odeur qui attire les carpes vers l&apos;appât et les fait s&apos;alimenter.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="79"/>
         <source>The food value of the finished bait: protein, fat and their balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur nutritive de l&apos;appât fini : protéines, lipides et leur équilibre.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="81"/>
         <source>How easily carp can digest the bait, from the protein sources, cooking and fat load.</source>
-        <translation type="unfinished"></translation>
+        <translation>La facilité avec laquelle la carpe digère l&apos;appât, selon les sources de protéines, la cuisson et la charge en lipides.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="83"/>
         <source>The oils, syrups and extracts in the mix and how they sit in the dough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les huiles, sirops et extraits du mélange et leur comportement dans la pâte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="85"/>
         <source>How the paste handles: whether it rolls smoothly without cracking or sticking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le comportement de la pâte : se roule-t-elle sans se fissurer ni coller.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="87"/>
         <source>How long the bait keeps: water activity, acidity, preservatives and antioxidants.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée de conservation de l&apos;appât : activité de l&apos;eau, acidité, conservateurs et antioxydants.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="89"/>
         <source>Whether the bait sinks, hovers or floats, from trapped air and light or dense materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si l&apos;appât coule, flotte entre deux eaux ou flotte, selon l&apos;air emprisonné et les matériaux légers ou denses.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="90"/>
         <source>Strong binding in a closed matrix holds back part of the release of soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une liaison forte dans une matrice fermée retient une partie de la libération des attractants solubles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="91"/>
         <source>Derived from the binding and porosity scores; release in water was not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déduit des scores de liaison et de porosité ; la libération dans l&apos;eau n&apos;a pas été mesurée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="92"/>
         <source>Strong binding in a very dense matrix keeps most soluble attractors locked in the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une liaison forte dans une matrice très dense garde la plupart des attractants solubles enfermés dans l&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="93"/>
         <source>Binders are stacked past what the dough needs (over-binding), or a binder is undone by another ingredient, so the binding system is in conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les liants s&apos;accumulent au-delà des besoins de la pâte (surliaison), ou un liant est neutralisé par un autre ingrédient : le système de liaison est en conflit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="94"/>
         <source>Based on documented ingredient relationships, not on a measured texture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondé sur des relations documentées entre ingrédients, pas sur une texture mesurée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="95"/>
         <source>The attraction is strong, but restricted release means less of it reaches the water early on.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;attraction est forte, mais la libération freinée fait qu&apos;une moindre part atteint l&apos;eau au début.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="96"/>
         <source>Release over time is estimated from the recipe, not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération dans le temps est estimée d&apos;après la recette, pas mesurée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="97"/>
         <source>An open matrix lets water in and carries the attractors out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une matrice ouverte laisse entrer l&apos;eau et emporte les attractants.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="98"/>
         <source>Documented ingredient pairings in the soluble part of the mix reinforce the attraction signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des associations documentées dans la partie soluble du mélange renforcent le signal d&apos;attraction.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="99"/>
         <source>Ingredient pairings are documented knowledge, not a measured response of fish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les associations d&apos;ingrédients sont des connaissances documentées, pas une réponse mesurée des poissons.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="100"/>
         <source>A very firm structure slows the release of the attractors it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une structure très ferme ralentit la libération des attractants qu&apos;elle contient.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="101"/>
         <source>The effect of firmness on release is an estimate from bait practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;effet de la fermeté sur la libération est une estimation issue de la pratique.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="102"/>
         <source>The liquid part of the mix carries dissolved attractors and supports solubility.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie liquide du mélange transporte les attractants dissous et soutient la solubilité.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="103"/>
         <source>A firm structure keeps trapped air and light materials in place, which holds the buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une structure ferme maintient en place l&apos;air emprisonné et les matériaux légers, ce qui préserve la flottabilité.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="104"/>
         <source>A high oil load coats the particles and slows digestion of the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une forte charge en huile enrobe les particules et ralentit la digestion de l&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="105"/>
         <source>The oil effect on digestion is estimated from the oil score.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;effet de l&apos;huile sur la digestion est estimé d&apos;après le score d&apos;huile.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="106"/>
         <source>Protein or fat data cover only part of the finished bait; nutrition is judged on the ingredients that have data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de protéines ou de lipides ne couvrent qu&apos;une partie de l&apos;appât fini ; la nutrition est jugée sur les ingrédients qui ont des données.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="107"/>
         <source>Preservation is shown as limited because shelf-life data are not part of this analysis yet; this is a gap in the data, not a fault of the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conservation est affichée comme limitée car les données de conservation ne font pas encore partie de cette analyse ; c&apos;est une lacune des données, pas un défaut de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="108"/>
         <source>Water activity, pH and preservative effect are not measured for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;activité de l&apos;eau, le pH et l&apos;effet conservateur ne sont pas mesurés pour cette recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Très faible</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
         <source>Nutrition evidence is partial: recipe nutrition signals are present, but this functional system still needs finished protein and fat coverage together before it can be fully evaluated. Broader amino or digestibility cards elsewhere do not by themselves complete this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments nutritionnels sont partiels : des signaux nutritionnels de la recette sont présents, mais ce système fonctionnel a besoin à la fois de la couverture en protéines et en lipides de l&apos;appât fini pour être pleinement évalué. Les cartes plus larges sur les acides aminés ou la digestibilité ne complètent pas ce système à elles seules.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="50"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nutrition ne peut pas encore être évaluée car la couverture en protéines et en lipides de l&apos;appât fini n&apos;est pas disponible pour ce système fonctionnel.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="157"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>No evaluated functional systems are available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun système fonctionnel évalué n&apos;est disponible pour cette recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="164"/>
         <source>Cross-system effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets intersystèmes</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="291"/>
         <source>Evidence completeness: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Complétude des éléments : %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="342"/>
         <source>Strongest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus fort : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="344"/>
         <source>Limited: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limité : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
         <source>Conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit : %1</translation>
     </message>
 </context>
 <context>

@@ -7765,405 +7765,405 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="66"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="68"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiązanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="70"/>
         <source>Matrix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwartość matrycy</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="74"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="76"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywabianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="78"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość odżywcza</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="80"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Strawność</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="82"/>
         <source>Liquid phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza płynna</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="84"/>
         <source>Rolling and workability</source>
-        <translation type="unfinished"></translation>
+        <translation>Wałkowanie i obróbka</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="28"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="86"/>
         <source>Preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Konserwacja</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="29"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="88"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyporność</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Silny</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Adequate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystarczający</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Developing</source>
-        <translation type="unfinished"></translation>
+        <translation>W rozwoju</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczony</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
         <source>Imbalanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezrównoważony</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
         <source>Conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfliktowy</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie do oceny</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
         <source>Well expressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze ujawniony</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
         <source>Partially restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Częściowo ograniczony</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
         <source>Strongly restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnie ograniczony</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="45"/>
         <source>Supported by other systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspierany przez inne układy</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="46"/>
         <source>Unknown expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane ujawnienie</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspiera</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Restricts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicza</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Równoważy</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
         <source>Competes with</source>
-        <translation type="unfinished"></translation>
+        <translation>Konkuruje z</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
         <source>Depends on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zależy od</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Częściowe</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępne</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="57"/>
         <source>Legacy unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Starsze nieznane</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="67"/>
         <source>How firm and coherent the boiled bait is: the starch, protein and fibre skeleton that keeps its shape in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak twarda i spójna jest ugotowana przynęta: szkielet skrobi, białka i błonnika, który utrzymuje kształt w wodzie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="69"/>
         <source>How well heat-set proteins, gluten, starch and gums hold the particles together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak dobrze ścięte termicznie białka, gluten, skrobia i gumy trzymają cząstki razem.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="71"/>
         <source>How open and porous the bait is, which lets water in and attractors out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak otwarta i porowata jest przynęta, co wpuszcza wodę i wypuszcza atraktory.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="73"/>
         <source>How attractors leave the bait over time once it lies in the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak atraktory opuszczają przynętę z czasem, gdy leży w wodzie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="75"/>
         <source>The share of the mix that dissolves and carries taste into the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Część mieszanki, która się rozpuszcza i niesie smak do wody.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="77"/>
         <source>The taste and smell signal that draws carp to the bait and makes them feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał smakowy i zapachowy, który przyciąga karpie do przynęty i skłania je do żerowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="79"/>
         <source>The food value of the finished bait: protein, fat and their balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość pokarmowa gotowej przynęty: białko, tłuszcz i ich proporcje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="81"/>
         <source>How easily carp can digest the bait, from the protein sources, cooking and fat load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak łatwo karp trawi przynętę, zależnie od źródeł białka, gotowania i ilości tłuszczu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="83"/>
         <source>The oils, syrups and extracts in the mix and how they sit in the dough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oleje, syropy i ekstrakty w mieszance oraz ich zachowanie w cieście.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="85"/>
         <source>How the paste handles: whether it rolls smoothly without cracking or sticking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak zachowuje się ciasto: czy wałkuje się gładko bez pękania i przyklejania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="87"/>
         <source>How long the bait keeps: water activity, acidity, preservatives and antioxidants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak długo przynęta się przechowuje: aktywność wody, kwasowość, konserwanty i przeciwutleniacze.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="89"/>
         <source>Whether the bait sinks, hovers or floats, from trapped air and light or dense materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy przynęta tonie, unosi się w toni czy pływa — z uwięzionego powietrza oraz lekkich lub gęstych materiałów.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="90"/>
         <source>Strong binding in a closed matrix holds back part of the release of soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silne wiązanie w zamkniętej matrycy wstrzymuje część uwalniania rozpuszczalnych atraktorów.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="91"/>
         <source>Derived from the binding and porosity scores; release in water was not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyprowadzone z wyników wiązania i porowatości; uwalniania w wodzie nie zmierzono.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="92"/>
         <source>Strong binding in a very dense matrix keeps most soluble attractors locked in the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silne wiązanie w bardzo gęstej matrycy zatrzymuje większość rozpuszczalnych atraktorów w przynęcie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="93"/>
         <source>Binders are stacked past what the dough needs (over-binding), or a binder is undone by another ingredient, so the binding system is in conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiwa są nagromadzone ponad potrzeby ciasta (nadmierne wiązanie) albo spoiwo jest neutralizowane przez inny składnik, więc układ wiązania jest w konflikcie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="94"/>
         <source>Based on documented ingredient relationships, not on a measured texture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na podstawie udokumentowanych powiązań składników, a nie zmierzonej tekstury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="95"/>
         <source>The attraction is strong, but restricted release means less of it reaches the water early on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywabianie jest silne, ale ograniczone uwalnianie sprawia, że na początku mniej go trafia do wody.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="96"/>
         <source>Release over time is estimated from the recipe, not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie w czasie jest szacowane na podstawie receptury, a nie mierzone.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="97"/>
         <source>An open matrix lets water in and carries the attractors out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarta matryca wpuszcza wodę i wynosi atraktory.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="98"/>
         <source>Documented ingredient pairings in the soluble part of the mix reinforce the attraction signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udokumentowane pary składników w rozpuszczalnej części mieszanki wzmacniają sygnał przywabiający.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="99"/>
         <source>Ingredient pairings are documented knowledge, not a measured response of fish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pary składników to udokumentowana wiedza, a nie zmierzona reakcja ryb.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="100"/>
         <source>A very firm structure slows the release of the attractors it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo twarda struktura spowalnia uwalnianie zatrzymanych atraktorów.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="101"/>
         <source>The effect of firmness on release is an estimate from bait practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ twardości na uwalnianie to szacunek z praktyki przynętowej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="102"/>
         <source>The liquid part of the mix carries dissolved attractors and supports solubility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Płynna część mieszanki niesie rozpuszczone atraktory i wspiera rozpuszczalność.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="103"/>
         <source>A firm structure keeps trapped air and light materials in place, which holds the buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twarda struktura utrzymuje na miejscu uwięzione powietrze i lekkie materiały, co podtrzymuje wyporność.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="104"/>
         <source>A high oil load coats the particles and slows digestion of the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duże obciążenie olejem pokrywa cząstki i spowalnia trawienie przynęty.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="105"/>
         <source>The oil effect on digestion is estimated from the oil score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ oleju na trawienie jest szacowany na podstawie wyniku oleju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="106"/>
         <source>Protein or fat data cover only part of the finished bait; nutrition is judged on the ingredients that have data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane o białku lub tłuszczu obejmują tylko część gotowej przynęty; wartość odżywcza jest oceniana na podstawie składników z danymi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="107"/>
         <source>Preservation is shown as limited because shelf-life data are not part of this analysis yet; this is a gap in the data, not a fault of the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konserwacja jest pokazana jako ograniczona, ponieważ dane o trwałości nie są jeszcze częścią tej analizy; to luka w danych, a nie wada receptury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="108"/>
         <source>Water activity, pH and preservative effect are not measured for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywność wody, pH i działanie konserwantów nie są mierzone dla tej receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niska</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
         <source>Nutrition evidence is partial: recipe nutrition signals are present, but this functional system still needs finished protein and fat coverage together before it can be fully evaluated. Broader amino or digestibility cards elsewhere do not by themselves complete this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody odżywcze są częściowe: sygnały wartości odżywczej receptury są obecne, ale ten układ funkcjonalny potrzebuje jednocześnie pokrycia białka i tłuszczu gotowej przynęty, zanim da się go w pełni ocenić. Szersze karty aminokwasów lub strawności w innych miejscach same nie uzupełniają tego układu.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="50"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości odżywczej nie można jeszcze ocenić, ponieważ brak dowodów pokrycia białka i tłuszczu gotowej przynęty dla tego układu funkcjonalnego.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="157"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>No evaluated functional systems are available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tej receptury nie ma ocenionych układów funkcjonalnych.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="164"/>
         <source>Cross-system effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efekty międzyukładowe</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="291"/>
         <source>Evidence completeness: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompletność dowodów: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="342"/>
         <source>Strongest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Najsilniejszy: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="344"/>
         <source>Limited: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczony: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
         <source>Conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt: %1</translation>
     </message>
 </context>
 <context>
