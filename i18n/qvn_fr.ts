@@ -13443,463 +13443,463 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="26"/>
         <source>Complementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Complémentaire</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="27"/>
         <source>Synergistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Synergique</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="28"/>
         <source>Supportive</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorable</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="29"/>
         <source>Dependent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépendante</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="30"/>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondante</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="31"/>
         <source>Competitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Concurrente</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="32"/>
         <source>Antagonistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Antagoniste</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="33"/>
         <source>Conditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditionnelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="34"/>
         <source>Structural balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre structurel</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="35"/>
         <source>Attraction balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre d&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="36"/>
         <source>Digestive support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien digestif</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="37"/>
         <source>Solubility support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de solubilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="38"/>
         <source>Binding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de liaison</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="39"/>
         <source>Leakage support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
         <source>Preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de conservation</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="41"/>
         <source>Rolling support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien au roulage</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="42"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de flottabilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="43"/>
         <source>Nutritional balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre nutritionnel</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="51"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="52"/>
         <source>Partially active</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiellement active</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="53"/>
         <source>Condition not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition non remplie</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments insuffisants</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="55"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="56"/>
         <source>Suppressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralisée</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimentale</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="11"/>
         <source>Betaine with free amino acids forms the kind of stimulant mixture found in natural food, which carp react to more strongly than to either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne associée aux acides aminés libres forme le type de mélange stimulant présent dans la nourriture naturelle, auquel la carpe réagit plus fortement qu&apos;à chacun seul.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="12"/>
         <source>Fishmeal carries much of its attraction in bound protein; added betaine gives a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farine de poisson porte une grande part de son attraction dans les protéines liées ; la bétaïne ajoutée donne un signal soluble rapide pendant que la farine agit lentement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="13"/>
         <source>A cream flavour matches the taste of the milk proteins, so flavour and food signal agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un arôme crème correspond au goût des protéines de lait, l&apos;arôme et le signal alimentaire concordent donc.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="14"/>
         <source>DMPT and betaine are related feeding stimulants; used together at low doses they give a quick, soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le DMPT et la bétaïne sont des stimulants alimentaires apparentés ; utilisés ensemble à faible dose, ils donnent un signal soluble rapide.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="15"/>
         <source>A seed oil matches the seed and biscuit profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une huile de graines correspond au profil graines et biscuit des bases de pâtée pour oiseaux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="16"/>
         <source>An intense sweetener already gives the sweet note; bulk sugar on top adds little attraction but softens the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un édulcorant intense donne déjà la note sucrée ; ajouter du sucre en masse apporte peu d&apos;attraction mais ramollit l&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="17"/>
         <source>Krill adds the glycine-, betaine- and nucleotide-rich taste of crustaceans to the broader signal of a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le krill ajoute le goût de crustacé riche en glycine, bétaïne et nucléotides au signal plus large d&apos;une base farine de poisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="18"/>
         <source>Liver and yeast extract both carry savoury free amino acids and nucleotides and deepen each other&apos;s taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le foie et l&apos;extrait de levure apportent tous deux des acides aminés libres et des nucléotides savoureux et renforcent mutuellement leur goût.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="19"/>
         <source>Inosinate and glutamate strengthen each other&apos;s savoury taste; whether carp respond as marine fish do is not established.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inosinate et le glutamate renforcent mutuellement leur goût umami ; il n&apos;est pas établi que la carpe réagisse comme les poissons marins.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="20"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly; together they cover more taste receptors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La L-proline et la L-alanine font partie des acides aminés que la carpe perçoit le mieux ; ensemble elles couvrent plus de récepteurs gustatifs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="21"/>
         <source>Robin Red&apos;s peppers and yeast extract give the savoury, spicy profile that birdfood baits are known for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les piments du Robin Red et l&apos;extrait de levure donnent le profil salé-épicé qui fait la réputation des appâts à la pâtée pour oiseaux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="22"/>
         <source>A little salt rounds off the savoury taste of marine meals; kept under about 2 percent of the mix it does not make the bait harsh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu de sel complète le goût savoureux des farines marines ; sous environ 2 pour cent du mélange, il ne rend pas l&apos;appât âpre.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="23"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu de sucre relève la douceur naturelle de la noix tigrée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="24"/>
         <source>Calcium from calcium propionate gels sodium alginate on contact, so the paste forms lumps and rolls unevenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calcium du propionate de calcium gélifie l&apos;alginate de sodium au contact, la pâte forme donc des grumeaux et se roule mal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="25"/>
         <source>Dissolve alginate first and add calcium salts late, or leave one of them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvez d&apos;abord l&apos;alginate et ajoutez les sels de calcium tard, ou supprimez l&apos;un des deux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="26"/>
         <source>Much citric acid brings caseinate close to its isoelectric point, where it curdles; the paste turns grainy and binds less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beaucoup d&apos;acide citrique amène le caséinate près de son point isoélectrique, où il caille ; la pâte devient granuleuse et lie moins.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="27"/>
         <source>Egg proteins set into a gel when the baits are boiled or steamed and lock the semolina particles into a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines d&apos;œuf gélifient à la cuisson à l&apos;eau ou à la vapeur et enferment les particules de semoule dans une peau ferme et régulière.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="28"/>
         <source>Keep an egg source in semolina-based mixes that are boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez une source d&apos;œufs dans les mélanges à base de semoule qui sont bouillis.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="29"/>
         <source>A large gluten share on top of egg albumen closes the bait: it turns rubbery and its soluble attractors leak out only slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une forte part de gluten en plus de l&apos;albumine d&apos;œuf ferme l&apos;appât : il devient caoutchouteux et ses attractants solubles ne sortent que lentement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="30"/>
         <source>Use one strong binder and let the flours do the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez un seul liant fort et laissez les farines faire le reste.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="31"/>
         <source>Wheat gluten forms a stretchy network through the flour, so the paste rolls without cracking and the boiled bait is tougher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gluten de blé forme un réseau élastique dans la farine, la pâte se roule donc sans se fissurer et l&apos;appât cuit est plus résistant.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="32"/>
         <source>Guar and xanthan thicken water together more than either alone, which holds liquids in the paste and slows their run-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guar et le xanthane épaississent l&apos;eau ensemble plus que chacun seul, ce qui retient les liquides dans la pâte et ralentit leur écoulement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="33"/>
         <source>Transglutaminase only firms the paste when it finds lysine- and glutamine-rich proteins such as caseins to cross-link; with them it sets the paste before it is boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transglutaminase ne raffermit la pâte que si elle trouve des protéines riches en lysine et glutamine, comme les caséines, à réticuler ; avec elles, elle fige la pâte avant la cuisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="34"/>
         <source>Give transglutaminase time to work before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez à la transglutaminase le temps d&apos;agir avant la cuisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="35"/>
         <source>Whey and egg proteins both set on heating and together give a tougher, more elastic skin than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines de lactosérum et d&apos;œuf coagulent toutes deux à la chaleur et donnent ensemble une peau plus résistante et élastique que chacune seule.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="36"/>
         <source>Egg white holds cork or microspheres in a thin rigid shell, so a pop-up keeps its lift after boiling or baking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blanc d&apos;œuf maintient le liège ou les microsphères dans une fine coque rigide, le pop-up garde donc sa portance après cuisson à l&apos;eau ou au four.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="37"/>
         <source>In a wafter a lift material and a dense ballast are balanced against each other so the bait sinks slowly and settles lightly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un wafter, un matériau de portance et un lest dense s&apos;équilibrent pour que l&apos;appât coule lentement et se pose délicatement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="38"/>
         <source>Enzyme-treated marine meals supply small peptides that are taken up quickly, beside the slower fishmeal protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les farines marines traitées par enzymes apportent de petits peptides vite assimilés, à côté des protéines plus lentes de la farine de poisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="39"/>
         <source>Lecithin disperses the oil through the wet mix, so it seeps out evenly instead of pooling or sealing the surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lécithine disperse l&apos;huile dans le mélange humide, elle s&apos;écoule donc régulièrement au lieu de s&apos;accumuler ou de sceller la surface.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="40"/>
         <source>A heavy oil load coats the particles and slows water uptake, so soluble attractors leak out more slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une forte charge en huile enrobe les particules et ralentit l&apos;absorption d&apos;eau, les attractants solubles sortent donc plus lentement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="41"/>
         <source>Keep oils below about 5 percent of the mix in cold water.</source>
-        <translation type="unfinished"></translation>
+        <translation>En eau froide, gardez les huiles sous environ 5 pour cent du mélange.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="42"/>
         <source>Glycerol and propylene glycol both bind water; using both adds little beyond the larger of the two doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le glycérol et le propylène glycol fixent tous deux l&apos;eau ; utiliser les deux n&apos;apporte guère plus que la plus forte des deux doses.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="43"/>
         <source>Soya supplies the lysine that maize lacks, so the two proteins complement each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soja apporte la lysine qui manque au maïs, les deux protéines se complètent donc.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="44"/>
         <source>Milk proteins are rich in lysine, the amino acid that wheat and other cereals lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines de lait sont riches en lysine, l&apos;acide aminé qui manque au blé et aux autres céréales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="45"/>
         <source>Fishmeal covers the methionine that soya lacks, and soya stretches the fishmeal&apos;s protein at lower cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farine de poisson couvre la méthionine qui manque au soja, et le soja complète les protéines de la farine de poisson à moindre coût.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="46"/>
         <source>Calcium carbonate and shell powders neutralise acid and raise the pH, which leaves sorbate and benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carbonate de calcium et les poudres de coquillages neutralisent l&apos;acide et élèvent le pH, ce qui laisse peu d&apos;effet au sorbate et au benzoate.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="47"/>
         <source>Leave carbonates out of shelf-life baits or acidify more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez les carbonates des appâts longue conservation ou acidifiez davantage.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="48"/>
         <source>Benzoate together with ascorbic acid can form traces of benzene, helped by heat and metal ions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le benzoate associé à l&apos;acide ascorbique peut former des traces de benzène, favorisées par la chaleur et les ions métalliques.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="49"/>
         <source>Prefer sorbate when vitamin C is in the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférez le sorbate quand le mélange contient de la vitamine C.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="50"/>
         <source>Marine oils go rancid quickly; tocopherols or rosemary extract slow their oxidation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les huiles marines rancissent vite ; les tocophérols ou l&apos;extrait de romarin ralentissent leur oxydation.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="51"/>
         <source>Iron and copper in mineral premixes speed up the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fer et le cuivre des prémélanges minéraux accélèrent l&apos;oxydation des huiles marines.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="52"/>
         <source>Add an antioxidant or keep the premix apart from the oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez un antioxydant ou séparez le prémélange des huiles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="53"/>
         <source>Rosemary extract and tocopherols together hold back oil oxidation better than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrait de romarin et les tocophérols ensemble freinent mieux l&apos;oxydation des huiles que chacun seul.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="54"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sel et un humectant réduisent tous deux l&apos;eau disponible pour les microbes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="55"/>
         <source>A humectant lowers the available water while sorbate holds back moulds and yeasts; together they keep a bait far longer than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un humectant réduit l&apos;eau disponible tandis que le sorbate freine moisissures et levures ; ensemble ils conservent un appât bien plus longtemps que chacun seul.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="56"/>
         <source>Sorbate and benzoate work as the free acid, which needs a slightly acid mix; an acidulant such as citric acid or CSL lets them act.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sorbate et le benzoate agissent sous forme d&apos;acide libre, ce qui demande un mélange légèrement acide ; un acidifiant comme l&apos;acide citrique ou le CSL leur permet d&apos;agir.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="57"/>
         <source>Ascorbic acid regenerates spent tocopherol, so the pair protects oils longer than tocopherol alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acide ascorbique régénère le tocophérol usé, la paire protège donc les huiles plus longtemps que le tocophérol seul.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="58"/>
         <source>Biscuit-based birdfoods soak up egg and give a smooth, crack-free paste that rolls easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pâtées pour oiseaux à base de biscuit absorbent l&apos;œuf et donnent une pâte lisse, sans fissures, facile à rouler.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="59"/>
         <source>Pre-cooked semolina takes up water without heat and makes a raw semolina paste smoother and less crumbly to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semoule précuite absorbe l&apos;eau sans chauffer et rend une pâte à la semoule crue plus lisse et moins friable au roulage.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="60"/>
         <source>CSL and molasses dissolve quickly and together leave a sweet and savoury soluble trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le CSL et la mélasse se dissolvent vite et laissent ensemble une traînée soluble sucrée-salée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="61"/>
         <source>A fish hydrolysate adds soluble peptides and free amino acids that leave the bait early, while the fishmeal releases slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un hydrolysat de poisson ajoute des peptides solubles et des acides aminés libres qui quittent l&apos;appât tôt, tandis que la farine de poisson se libère lentement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="62"/>
         <source>Casein gives body and a firm bite while whey stays more soluble and opens the crumb; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caséine donne du corps et une tenue ferme tandis que le lactosérum reste plus soluble et ouvre la mie ; ensemble ils équilibrent dureté et libération.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="63"/>
         <source>Oily nut flours soften the boiled bait; a starch share such as semolina or maize keeps the structure firm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les farines de noix grasses ramollissent l&apos;appât cuit ; une part d&apos;amidon comme la semoule ou le maïs garde la structure ferme.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="64"/>
         <source>Much molasses raises the temperature at which the starch gelatinises, so a short boil leaves a softer skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beaucoup de mélasse élève la température de gélatinisation de l&apos;amidon, une cuisson courte laisse donc une peau plus tendre.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="65"/>
         <source>Boil a little longer when the mix is rich in sugar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites cuire un peu plus longtemps quand le mélange est riche en sucre.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="45"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="46"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Très faible</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
         <source>Missing partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partenaire manquant</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance des éléments</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune relation évaluée entre ingrédients n&apos;est disponible pour cette recette.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="270"/>
         <source>Active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actives : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="271"/>
         <source>Partial: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partielles : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="272"/>
         <source>Conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="273"/>
         <source>Experimental: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimentales : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="275"/>
         <source>Top interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales interactions</translation>
     </message>
 </context>
 <context>
