@@ -13907,347 +13907,347 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="109"/>
         <source>Betaine strengthens the sweet-savoury taste of shrimp and crab meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne renforce le goût sucré-salé des farines de crevette et de crabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="110"/>
         <source>Betaine gives a fishmeal base a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne donne à une base farine de poisson un signal soluble rapide pendant que la farine agit lentement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="111"/>
         <source>Betaine with free amino acids makes the kind of stimulant mixture carp react to most.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne avec des acides aminés libres forme le type de mélange stimulant auquel la carpe réagit le plus.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="112"/>
         <source>Betaine and marine hydrolysates both dissolve quickly and make a strong early signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne et les hydrolysats marins se dissolvent vite et donnent un fort signal précoce.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="113"/>
         <source>Betaine adds to the betaine and glycine that krill already carries.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne s&apos;ajoute à la bétaïne et à la glycine que le krill contient déjà.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="114"/>
         <source>Betaine rounds off the savoury taste of liver products.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne complète le goût savoureux des produits à base de foie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="115"/>
         <source>Betaine and mussel extracts carry the same natural stimulants and reinforce each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne et les extraits de moule portent les mêmes stimulants naturels et se renforcent mutuellement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="116"/>
         <source>Betaine gives squid products a stronger soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne donne aux produits à base de calmar un signal soluble plus fort.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="117"/>
         <source>Betaine and yeast extract give a savoury soluble signal that suits any base.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne et l&apos;extrait de levure donnent un signal soluble savoureux qui convient à toutes les bases.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="118"/>
         <source>Birdfoods soak up egg and roll into a smooth, crack-free paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pâtées pour oiseaux absorbent l&apos;œuf et donnent une pâte lisse, sans fissures.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="119"/>
         <source>Bloodworm extract and free amino acids together mimic natural food.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrait de vers de vase et les acides aminés libres imitent ensemble la nourriture naturelle.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="121"/>
         <source>Transglutaminase cross-links casein and firms the paste before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transglutaminase réticule la caséine et raffermit la pâte avant la cuisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="122"/>
         <source>Casein gives body and whey solubility; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caséine donne du corps et le lactosérum de la solubilité ; ensemble ils équilibrent dureté et libération.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="123"/>
         <source>Acids and carbonates neutralise each other and release gas, so neither does its job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les acides et les carbonates se neutralisent et libèrent du gaz, aucun ne remplit donc son rôle.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="124"/>
         <source>Calcium propionate gels sodium alginate on contact and the paste forms lumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le propionate de calcium gélifie l&apos;alginate de sodium au contact et la pâte forme des grumeaux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="125"/>
         <source>Benzoate with ascorbic acid can form traces of benzene; prefer sorbate when vitamin C is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le benzoate avec l&apos;acide ascorbique peut former des traces de benzène ; préférez le sorbate en présence de vitamine C.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="126"/>
         <source>Much citric acid curdles caseinate and makes the paste grainy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beaucoup d&apos;acide citrique fait cailler le caséinate et rend la pâte granuleuse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="127"/>
         <source>Iron and copper in mineral premixes speed up the rancidity of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fer et le cuivre des prémélanges minéraux accélèrent le rancissement des huiles marines.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="128"/>
         <source>Carbonates and shell powders raise the pH and leave sorbate or benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les carbonates et les poudres de coquillages élèvent le pH et laissent peu d&apos;effet au sorbate ou au benzoate.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="120"/>
         <source>Egg binds cork or microspheres into the paste so pop-ups keep their lift.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;œuf lie le liège ou les microsphères dans la pâte, les pop-ups gardent donc leur portance.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="129"/>
         <source>A cream flavour matches the taste of milk proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un arôme crème correspond au goût des protéines de lait.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="130"/>
         <source>Sugar carries cream flavours and makes them taste fuller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sucre porte les arômes crème et les rend plus ronds.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="131"/>
         <source>CSL and molasses dissolve quickly and leave a sweet and savoury trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le CSL et la mélasse se dissolvent vite et laissent une traînée sucrée-salée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="132"/>
         <source>DMPT and betaine are related feeding stimulants and work well together at low doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le DMPT et la bétaïne sont des stimulants alimentaires apparentés qui fonctionnent bien ensemble à faible dose.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="133"/>
         <source>Free amino acids and nucleotides together make the savoury signal of natural prey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les acides aminés libres et les nucléotides forment ensemble le signal savoureux des proies naturelles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="134"/>
         <source>Fruit flavours need a sweetener to taste like fruit rather than solvent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les arômes fruités ont besoin d&apos;un édulcorant pour évoquer le fruit plutôt que le solvant.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="135"/>
         <source>Garlic sharpens the savoury taste of liver.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ail relève le goût savoureux du foie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="136"/>
         <source>Glycine and alanine are both strong, sweet-tasting stimulants for carp.</source>
-        <translation type="unfinished"></translation>
+        <translation>La glycine et l&apos;alanine sont deux stimulants puissants au goût sucré pour la carpe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="137"/>
         <source>Guar and xanthan thicken liquids together more than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guar et le xanthane épaississent les liquides ensemble plus que chacun seul.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="138"/>
         <source>Hemp oil matches the seed profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;huile de chanvre correspond au profil graines des bases de pâtée pour oiseaux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="139"/>
         <source>Hemp oil and hemp seed meal give one consistent seed profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;huile et le tourteau de chanvre donnent un profil graines cohérent.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="140"/>
         <source>A marine hydrolysate adds soluble peptides that leave the bait before the fishmeal does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un hydrolysat marin ajoute des peptides solubles qui quittent l&apos;appât avant la farine de poisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="141"/>
         <source>Krill adds a crustacean taste to the broader signal of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le krill ajoute un goût de crustacé au signal plus large de la farine de poisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="142"/>
         <source>Liver and yeast extract deepen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le foie et l&apos;extrait de levure renforcent mutuellement leur goût savoureux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="143"/>
         <source>Egg binds maize flours, which hold little together on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;œuf lie les farines de maïs, qui tiennent peu par elles-mêmes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="144"/>
         <source>Soya supplies the lysine that maize lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soja apporte la lysine qui manque au maïs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="145"/>
         <source>An emulsifier disperses the oil through the mix so it leaks out evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un émulsifiant disperse l&apos;huile dans le mélange pour qu&apos;elle diffuse régulièrement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="146"/>
         <source>A marine oil matches the fishmeal&apos;s profile and carries fat-soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une huile marine correspond au profil de la farine de poisson et porte les attractants liposolubles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="147"/>
         <source>Glutamate and nucleotides strengthen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le glutamate et les nucléotides renforcent mutuellement leur goût umami.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="148"/>
         <source>Mussel and krill together give a rich shellfish profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La moule et le krill donnent ensemble un riche profil de fruits de mer.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="149"/>
         <source>Maize flour gives oily nut flours the structure they lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farine de maïs apporte aux farines de noix grasses la structure qui leur manque.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="150"/>
         <source>Nut flours and milk proteins make a creamy, nutty food profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les farines de noix et les protéines de lait forment un profil nourrissant crémeux et noisette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="151"/>
         <source>A pop-up base mix with an added lift material floats more reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mix de base pop-up avec un matériau de portance ajouté flotte de façon plus fiable.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="152"/>
         <source>A predigested marine meal adds quickly absorbed peptides beside the slower fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une farine marine prédigérée ajoute des peptides vite assimilés à côté de la farine de poisson plus lente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="153"/>
         <source>An acidulant keeps the mix acid enough for sorbate or benzoate to work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un acidifiant garde le mélange assez acide pour que le sorbate ou le benzoate agisse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="154"/>
         <source>A humectant lowers the free water while the preservative holds back moulds: together they keep the bait far longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un humectant réduit l&apos;eau libre tandis que le conservateur freine les moisissures : ensemble ils conservent l&apos;appât bien plus longtemps.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="155"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La L-proline et la L-alanine font partie des acides aminés que la carpe perçoit le mieux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="156"/>
         <source>Robin Red&apos;s peppers pair with other pungent spices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les piments du Robin Red s&apos;associent à d&apos;autres épices piquantes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="157"/>
         <source>Robin Red and yeast extract give the classic savoury, spicy birdfood profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Robin Red et l&apos;extrait de levure donnent le profil classique salé-épicé de la pâtée pour oiseaux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="158"/>
         <source>Rosemary extract slows the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrait de romarin ralentit l&apos;oxydation des huiles marines.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="159"/>
         <source>Rosemary extract and tocopherols protect oils better together than alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrait de romarin et les tocophérols protègent mieux les huiles ensemble que séparément.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="160"/>
         <source>A little salt rounds off the savoury taste of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu de sel complète le goût savoureux de la farine de poisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="161"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sel et un humectant réduisent tous deux l&apos;eau disponible pour les microbes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="162"/>
         <source>Salt and sugar balance each other in sweet baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sel et le sucre s&apos;équilibrent dans les appâts sucrés.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="163"/>
         <source>Scopex and milk proteins give the classic creamy butterscotch profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Scopex et les protéines de lait donnent le profil classique crémeux au caramel au beurre.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="164"/>
         <source>Egg albumen sets around the semolina when the baits are boiled and gives a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albumine d&apos;œuf coagule autour de la semoule à la cuisson et donne une peau ferme et régulière.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="165"/>
         <source>Egg white powder sets semolina into a hard, clean skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>La poudre de blanc d&apos;œuf fige la semoule en une peau dure et nette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="166"/>
         <source>Maize flour opens up a semolina base and makes it less dense.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farine de maïs ouvre une base de semoule et la rend moins dense.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="167"/>
         <source>Pre-cooked semolina smooths a raw semolina paste and makes it easier to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semoule précuite lisse une pâte à la semoule crue et la rend plus facile à rouler.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="168"/>
         <source>Semolina and full-fat soya are the classic half-and-half base: soya adds protein and fat, semolina structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semoule et le soja entier forment la base classique moitié-moitié : le soja apporte protéines et lipides, la semoule la structure.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="169"/>
         <source>Gluten gives semolina a stretchy network that rolls without cracking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gluten donne à la semoule un réseau élastique qui se roule sans se fissurer.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="170"/>
         <source>Whole egg powder binds semolina on boiling and adds fat that keeps the bait from drying out hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>La poudre d&apos;œuf entier lie la semoule à la cuisson et apporte des lipides qui évitent que l&apos;appât sèche en durcissant.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="171"/>
         <source>Fishmeal covers the methionine that soya lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farine de poisson couvre la méthionine qui manque au soja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="172"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu de sucre relève la douceur naturelle de la noix tigrée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="173"/>
         <source>Ascorbic acid regenerates tocopherol, so together they protect oils longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acide ascorbique régénère le tocophérol, ensemble ils protègent donc les huiles plus longtemps.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="174"/>
         <source>Tocopherols slow the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tocophérols ralentissent l&apos;oxydation des huiles marines.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="175"/>
         <source>Vanilla rounds off a milk protein base.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vanille complète une base de protéines de lait.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="176"/>
         <source>Whey and egg proteins both set on heating and toughen the skin together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines de lactosérum et d&apos;œuf coagulent à la chaleur et durcissent ensemble la peau.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="177"/>
         <source>Yeast adds B vitamins and nucleotides to a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>La levure apporte des vitamines B et des nucléotides à une base farine de poisson.</translation>
     </message>
 </context>
 <context>

@@ -13907,347 +13907,347 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="109"/>
         <source>Betaine strengthens the sweet-savoury taste of shrimp and crab meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina wzmacnia słodko-wytrawny smak mączek z krewetek i krabów.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="110"/>
         <source>Betaine gives a fishmeal base a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina daje bazie z mączki rybnej szybki rozpuszczalny sygnał, podczas gdy mączka działa powoli.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="111"/>
         <source>Betaine with free amino acids makes the kind of stimulant mixture carp react to most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina z wolnymi aminokwasami tworzy mieszankę stymulantów, na którą karp reaguje najsilniej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="112"/>
         <source>Betaine and marine hydrolysates both dissolve quickly and make a strong early signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina i hydrolizaty morskie szybko się rozpuszczają i dają silny wczesny sygnał.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="113"/>
         <source>Betaine adds to the betaine and glycine that krill already carries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina uzupełnia betainę i glicynę, które kryl już zawiera.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="114"/>
         <source>Betaine rounds off the savoury taste of liver products.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina dopełnia wytrawny smak produktów z wątroby.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="115"/>
         <source>Betaine and mussel extracts carry the same natural stimulants and reinforce each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina i ekstrakty z małży zawierają te same naturalne stymulanty i wzajemnie się wzmacniają.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="116"/>
         <source>Betaine gives squid products a stronger soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina daje produktom z kałamarnicy silniejszy rozpuszczalny sygnał.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="117"/>
         <source>Betaine and yeast extract give a savoury soluble signal that suits any base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina i ekstrakt drożdżowy dają wytrawny rozpuszczalny sygnał pasujący do każdej bazy.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="118"/>
         <source>Birdfoods soak up egg and roll into a smooth, crack-free paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokarmy dla ptaków chłoną jajka i dają gładkie, niepękające ciasto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="119"/>
         <source>Bloodworm extract and free amino acids together mimic natural food.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrakt z ochotki i wolne aminokwasy razem naśladują naturalny pokarm.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="121"/>
         <source>Transglutaminase cross-links casein and firms the paste before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transglutaminaza sieciuje kazeinę i utwardza ciasto przed gotowaniem.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="122"/>
         <source>Casein gives body and whey solubility; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazeina daje strukturę, a serwatka rozpuszczalność; razem równoważą twardość i uwalnianie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="123"/>
         <source>Acids and carbonates neutralise each other and release gas, so neither does its job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwasy i węglany neutralizują się nawzajem i uwalniają gaz, więc żadne nie spełnia swojej roli.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="124"/>
         <source>Calcium propionate gels sodium alginate on contact and the paste forms lumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propionian wapnia żeluje alginian sodu przy kontakcie i ciasto tworzy grudki.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="125"/>
         <source>Benzoate with ascorbic acid can form traces of benzene; prefer sorbate when vitamin C is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzoesan z kwasem askorbinowym może tworzyć śladowe ilości benzenu; przy witaminie C wybierz sorbinian.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="126"/>
         <source>Much citric acid curdles caseinate and makes the paste grainy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dużo kwasu cytrynowego ścina kazeinian i czyni ciasto ziarnistym.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="127"/>
         <source>Iron and copper in mineral premixes speed up the rancidity of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żelazo i miedź w premiksach mineralnych przyspieszają jełczenie olejów morskich.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="128"/>
         <source>Carbonates and shell powders raise the pH and leave sorbate or benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Węglany i mączki z muszli podnoszą pH i osłabiają działanie sorbinianu lub benzoesanu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="120"/>
         <source>Egg binds cork or microspheres into the paste so pop-ups keep their lift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajko wiąże korek lub mikrosfery w cieście, więc pop-upy zachowują wypór.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="129"/>
         <source>A cream flavour matches the taste of milk proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromat śmietankowy pasuje do smaku białek mlecznych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="130"/>
         <source>Sugar carries cream flavours and makes them taste fuller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cukier niesie aromaty śmietankowe i sprawia, że smakują pełniej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="131"/>
         <source>CSL and molasses dissolve quickly and leave a sweet and savoury trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL i melasa szybko się rozpuszczają i zostawiają słodko-wytrawny ślad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="132"/>
         <source>DMPT and betaine are related feeding stimulants and work well together at low doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>DMPT i betaina to pokrewne stymulatory żerowania i dobrze działają razem w małych dawkach.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="133"/>
         <source>Free amino acids and nucleotides together make the savoury signal of natural prey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne aminokwasy i nukleotydy razem tworzą wytrawny sygnał naturalnej zdobyczy.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="134"/>
         <source>Fruit flavours need a sweetener to taste like fruit rather than solvent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromaty owocowe potrzebują słodzika, by smakowały jak owoc, a nie jak rozpuszczalnik.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="135"/>
         <source>Garlic sharpens the savoury taste of liver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czosnek wyostrza wytrawny smak wątroby.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="136"/>
         <source>Glycine and alanine are both strong, sweet-tasting stimulants for carp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicyna i alanina to silne, słodko smakujące stymulanty dla karpia.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="137"/>
         <source>Guar and xanthan thicken liquids together more than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guar i ksantan razem zagęszczają płyny bardziej niż każdy osobno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="138"/>
         <source>Hemp oil matches the seed profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olej konopny pasuje do profilu nasion w bazach z pokarmu dla ptaków.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="139"/>
         <source>Hemp oil and hemp seed meal give one consistent seed profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olej konopny i śruta z nasion konopi dają jeden spójny profil nasion.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="140"/>
         <source>A marine hydrolysate adds soluble peptides that leave the bait before the fishmeal does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolizat morski dodaje rozpuszczalnych peptydów, które opuszczają przynętę przed mączką rybną.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="141"/>
         <source>Krill adds a crustacean taste to the broader signal of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryl dodaje smak skorupiaków do szerszego sygnału mączki rybnej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="142"/>
         <source>Liver and yeast extract deepen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wątroba i ekstrakt drożdżowy wzajemnie pogłębiają wytrawny smak.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="143"/>
         <source>Egg binds maize flours, which hold little together on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajko wiąże mąki kukurydziane, które same słabo się trzymają.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="144"/>
         <source>Soya supplies the lysine that maize lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soja dostarcza lizyny, której brakuje kukurydzy.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="145"/>
         <source>An emulsifier disperses the oil through the mix so it leaks out evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulgator rozprowadza olej w mieszance, więc wycieka on równomiernie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="146"/>
         <source>A marine oil matches the fishmeal&apos;s profile and carries fat-soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olej morski pasuje do profilu mączki rybnej i niesie atraktory rozpuszczalne w tłuszczach.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="147"/>
         <source>Glutamate and nucleotides strengthen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glutaminian i nukleotydy wzajemnie wzmacniają smak umami.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="148"/>
         <source>Mussel and krill together give a rich shellfish profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Małże i kryl razem dają bogaty profil owoców morza.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="149"/>
         <source>Maize flour gives oily nut flours the structure they lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mąka kukurydziana daje oleistym mąkom orzechowym brakującą strukturę.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="150"/>
         <source>Nut flours and milk proteins make a creamy, nutty food profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mąki orzechowe i białka mleczne tworzą kremowo-orzechowy profil pokarmowy.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="151"/>
         <source>A pop-up base mix with an added lift material floats more reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix bazowy pop-up z dodanym materiałem wypornym pływa pewniej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="152"/>
         <source>A predigested marine meal adds quickly absorbed peptides beside the slower fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstępnie strawiona mączka morska dodaje szybko przyswajalnych peptydów obok wolniejszej mączki rybnej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="153"/>
         <source>An acidulant keeps the mix acid enough for sorbate or benzoate to work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakwaszacz utrzymuje mieszankę na tyle kwaśną, by sorbinian lub benzoesan działały.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="154"/>
         <source>A humectant lowers the free water while the preservative holds back moulds: together they keep the bait far longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humektant obniża ilość wolnej wody, a konserwant hamuje pleśnie: razem utrzymują przynętę znacznie dłużej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="155"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-prolina i L-alanina należą do aminokwasów, które karp wyczuwa najsilniej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="156"/>
         <source>Robin Red&apos;s peppers pair with other pungent spices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papryka w Robin Red łączy się z innymi ostrymi przyprawami.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="157"/>
         <source>Robin Red and yeast extract give the classic savoury, spicy birdfood profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robin Red i ekstrakt drożdżowy dają klasyczny wytrawno-ostry profil pokarmu dla ptaków.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="158"/>
         <source>Rosemary extract slows the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrakt z rozmarynu spowalnia utlenianie olejów morskich.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="159"/>
         <source>Rosemary extract and tocopherols protect oils better together than alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrakt z rozmarynu i tokoferole razem chronią oleje lepiej niż osobno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="160"/>
         <source>A little salt rounds off the savoury taste of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrobina soli dopełnia wytrawny smak mączki rybnej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="161"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sól i humektant obniżają ilość wody dostępnej dla drobnoustrojów.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="162"/>
         <source>Salt and sugar balance each other in sweet baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sól i cukier równoważą się w słodkich przynętach.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="163"/>
         <source>Scopex and milk proteins give the classic creamy butterscotch profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopex i białka mleczne dają klasyczny kremowy profil toffi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="164"/>
         <source>Egg albumen sets around the semolina when the baits are boiled and gives a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumina jajeczna ścina się wokół semoliny podczas gotowania kulek i daje twardą, równą skórkę.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="165"/>
         <source>Egg white powder sets semolina into a hard, clean skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko jaja w proszku ścina semolinę w twardą, czystą skórkę.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="166"/>
         <source>Maize flour opens up a semolina base and makes it less dense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mąka kukurydziana otwiera bazę z semoliny i czyni ją mniej zbitą.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="167"/>
         <source>Pre-cooked semolina smooths a raw semolina paste and makes it easier to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstępnie gotowana semolina wygładza ciasto z surowej semoliny i ułatwia wałkowanie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="168"/>
         <source>Semolina and full-fat soya are the classic half-and-half base: soya adds protein and fat, semolina structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semolina i pełnotłusta soja to klasyczna baza pół na pół: soja dodaje białka i tłuszczu, semolina strukturę.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="169"/>
         <source>Gluten gives semolina a stretchy network that rolls without cracking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten daje semolinie elastyczną sieć, która wałkuje się bez pękania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="170"/>
         <source>Whole egg powder binds semolina on boiling and adds fat that keeps the bait from drying out hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Całe jajo w proszku wiąże semolinę podczas gotowania i dodaje tłuszczu, który chroni przynętę przed twardym wysychaniem.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="171"/>
         <source>Fishmeal covers the methionine that soya lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mączka rybna pokrywa metioninę, której brakuje soi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="172"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrobina cukru podkreśla naturalną słodycz orzecha tygrysiego.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="173"/>
         <source>Ascorbic acid regenerates tocopherol, so together they protect oils longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwas askorbinowy regeneruje tokoferol, więc razem dłużej chronią oleje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="174"/>
         <source>Tocopherols slow the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokoferole spowalniają utlenianie olejów morskich.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="175"/>
         <source>Vanilla rounds off a milk protein base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanilia dopełnia bazę z białek mlecznych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="176"/>
         <source>Whey and egg proteins both set on heating and toughen the skin together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białka serwatkowe i jajeczne ścinają się pod wpływem ciepła i razem utwardzają skórkę.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="177"/>
         <source>Yeast adds B vitamins and nucleotides to a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drożdże dodają witamin z grupy B i nukleotydów do bazy z mączki rybnej.</translation>
     </message>
 </context>
 <context>
