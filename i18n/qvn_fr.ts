@@ -30139,321 +30139,321 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="47"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="54"/>
         <source>critical</source>
-        <translation type="unfinished"></translation>
+        <translation>critique(s)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="56"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="61"/>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="57"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="62"/>
         <source>warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissements</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="64"/>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>note</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="65"/>
         <source>notes</source>
-        <translation type="unfinished"></translation>
+        <translation>notes</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="66"/>
         <source>No urgent issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème urgent</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="67"/>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun avertissement</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="66"/>
         <source>Broken ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes d&apos;ingrédients cassées</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
         <source>This recipe contains one or more ingredient lines that no longer match the ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette contient une ou plusieurs lignes d&apos;ingrédients qui ne correspondent plus au catalogue d&apos;ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="69"/>
         <source>Review the recipe ingredients and replace or remove broken lines before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les ingrédients de la recette et remplacez ou supprimez les lignes cassées avant la production.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="82"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="77"/>
         <source>Base mix is far from 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mix de base est loin de 1000 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
         <source>The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis rescales them to 1000 g, so its figures may not describe the amounts entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes sèches totalisent %1 g au lieu de 1000 g (%2 % de la base). L&apos;analyse les ramène à 1000 g, ses chiffres peuvent donc ne pas décrire les quantités saisies.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="81"/>
         <source>Check the amounts for a typing slip and bring the dry lines to 1000 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les quantités pour une faute de frappe et ramenez les lignes sèches à 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="86"/>
         <source>Base mix: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix de base : %1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="90"/>
         <source>Target: 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : 1000 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="99"/>
         <source>Inventory data may be outdated</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de stock sont peut-être périmées</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="101"/>
         <source>Inventory costs or quantities may have changed since this recipe was last accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les coûts ou quantités du stock ont pu changer depuis la dernière acceptation de cette recette.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
         <source>Review inventory costs and quantities, then click Accept Inventory Changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les coûts et quantités du stock, puis cliquez sur Accepter les modifications du stock.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
         <source>Recipe version is editable</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de la recette est modifiable</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="111"/>
         <source>This recipe version is still editable and may change before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de la recette est encore modifiable et peut changer avant la production.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="112"/>
         <source>Lock and approve this recipe version only when the formulation is final.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillez et approuvez cette version seulement quand la formulation est définitive.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
         <source>Cost calculation is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calcul du coût est incomplet</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="119"/>
         <source>Some ingredients may be missing inventory cost data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients n&apos;ont peut-être pas de coût dans le stock.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
         <source>Check inventory costs for all ingredients used in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les coûts du stock pour tous les ingrédients de cette recette.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyses</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Recipe warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement de recette</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Ingredient conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Mix balance warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement d&apos;équilibre du mélange</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Ratio warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement de rapport</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Usage note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note d&apos;usage</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="138"/>
         <source>Review this note and adjust the recipe only if it conflicts with your goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinez cette note et ne modifiez la recette que si elle contredit votre objectif.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
         <source>Finished yield: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement final : %1%</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="199"/>
         <source>Typical target: up to 95% finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible habituelle : jusqu&apos;à 95% de rendement final</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="204"/>
         <source>This signal reflects how much wet-dough mass remains after drying — a moisture-retention factor, not added free water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce signal indique la part de masse de pâte humide qui reste après séchage — un facteur de rétention d&apos;humidité, pas de l&apos;eau libre ajoutée.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="208"/>
         <source>Moisture sources (not Extra Water): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources d&apos;humidité (hors Eau supplémentaire) : %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="210"/>
         <source>Retention factors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteurs de rétention : %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="217"/>
         <source>Predicted drying loss: %1 g/kg dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte au séchage prévue : %1 g/kg de matière sèche</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="220"/>
         <source>Residual moisture after drying is estimated at %1% (separate metric).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;humidité résiduelle après séchage est estimée à %1% (mesure distincte).</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Préféré : 60 g/kg de matière sèche ou plus</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="246"/>
         <source>Finished bait warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement sur l&apos;appât fini</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="248"/>
         <source>Finished bait note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sur l&apos;appât fini</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="264"/>
         <source>Amino profile coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture du profil d&apos;acides aminés est limitée</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
         <source>Only part of the recipe protein mass has usable amino profile data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule une partie de la masse protéique de la recette dispose de données d&apos;acides aminés utilisables.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="266"/>
         <source>Consider adding more complete protein sources or improving amino coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisagez d&apos;ajouter des sources de protéines plus complètes ou d&apos;améliorer la couverture en acides aminés.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="271"/>
         <source>Amino contributor detail is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Le détail des contributeurs en acides aminés est limité</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="272"/>
         <source>Detailed limiting-amino contributor breakdown is not available for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le détail des contributeurs aux acides aminés limitants n&apos;est pas disponible pour ce mélange.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
         <source>Review amino insights with caution until more profile data is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considérez les analyses d&apos;acides aminés avec prudence tant que les données de profil sont incomplètes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="280"/>
         <source>Amino profile confidence is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance du profil d&apos;acides aminés est limitée</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
         <source>Amino profile confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance du profil d&apos;acides aminés : %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
         <source>Review amino insights as estimates rather than exact measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considérez les analyses d&apos;acides aminés comme des estimations, pas des mesures exactes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
         <source>Amino intelligence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sur les acides aminés</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
         <source>Review this warning before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinez cet avertissement avant la production.</translation>
     </message>
 </context>
 <context>

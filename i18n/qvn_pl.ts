@@ -30144,321 +30144,321 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="47"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="54"/>
         <source>critical</source>
-        <translation type="unfinished"></translation>
+        <translation>krytyczne</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="56"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="61"/>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>ostrzeżenie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="57"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="62"/>
         <source>warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>ostrzeżenia</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="64"/>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>uwaga</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="65"/>
         <source>notes</source>
-        <translation type="unfinished"></translation>
+        <translation>uwagi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="66"/>
         <source>No urgent issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pilnych problemów</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="67"/>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak ostrzeżeń</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="66"/>
         <source>Broken ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Uszkodzone wiersze składników</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
         <source>This recipe contains one or more ingredient lines that no longer match the ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura zawiera co najmniej jeden wiersz składnika, który nie pasuje już do katalogu składników.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="69"/>
         <source>Review the recipe ingredients and replace or remove broken lines before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed produkcją przejrzyj składniki receptury i zastąp lub usuń uszkodzone wiersze.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="82"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="77"/>
         <source>Base mix is far from 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix bazowy jest daleko od 1000 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
         <source>The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis rescales them to 1000 g, so its figures may not describe the amounts entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze suche sumują się do %1 g zamiast 1000 g (%2 % podstawy). Analiza przelicza je do 1000 g, więc jej wartości mogą nie opisywać wpisanych ilości.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="81"/>
         <source>Check the amounts for a typing slip and bring the dry lines to 1000 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź ilości pod kątem literówki i doprowadź wiersze suche do 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="86"/>
         <source>Base mix: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix bazowy: %1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="90"/>
         <source>Target: 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel: 1000 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="99"/>
         <source>Inventory data may be outdated</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane magazynu mogą być nieaktualne</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="101"/>
         <source>Inventory costs or quantities may have changed since this recipe was last accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszty lub ilości w magazynie mogły się zmienić od ostatniej akceptacji tej receptury.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
         <source>Review inventory costs and quantities, then click Accept Inventory Changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj koszty i ilości w magazynie, a następnie kliknij Akceptuj zmiany w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazyn</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
         <source>Recipe version is editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja receptury jest edytowalna</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="111"/>
         <source>This recipe version is still editable and may change before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta wersja receptury jest nadal edytowalna i może się zmienić przed produkcją.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="112"/>
         <source>Lock and approve this recipe version only when the formulation is final.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokuj i zatwierdzaj tę wersję receptury dopiero wtedy, gdy receptura jest ostateczna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
         <source>Cost calculation is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczenie kosztu jest niekompletne</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="119"/>
         <source>Some ingredients may be missing inventory cost data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektórym składnikom może brakować danych o koszcie w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
         <source>Check inventory costs for all ingredients used in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź koszty w magazynie dla wszystkich składników użytych w tej recepturze.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizy</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Recipe warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie dotyczące receptury</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Ingredient conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt składników</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważenie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Mix balance warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie o wyważeniu mieszanki</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporcje</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Ratio warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie o proporcjach</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Usage note</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga o użyciu</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="138"/>
         <source>Review this note and adjust the recipe only if it conflicts with your goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj tę uwagę i zmień recepturę tylko wtedy, gdy koliduje z Twoim celem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowa przynęta</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
         <source>Finished yield: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydajność końcowa: %1%</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="199"/>
         <source>Typical target: up to 95% finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Typowy cel: do 95% wydajności końcowej</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="204"/>
         <source>This signal reflects how much wet-dough mass remains after drying — a moisture-retention factor, not added free water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten sygnał pokazuje, ile masy mokrego ciasta pozostaje po suszeniu — to współczynnik zatrzymania wilgoci, a nie dodana wolna woda.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="208"/>
         <source>Moisture sources (not Extra Water): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła wilgoci (nie Dodatkowa woda): %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="210"/>
         <source>Retention factors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czynniki zatrzymania: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="217"/>
         <source>Predicted drying loss: %1 g/kg dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewidywana strata przy suszeniu: %1 g/kg suchej masy</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="220"/>
         <source>Residual moisture after drying is estimated at %1% (separate metric).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność resztkowa po suszeniu szacowana jest na %1% (osobna miara).</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferowane: 60 g/kg suchej masy lub więcej</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="246"/>
         <source>Finished bait warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie o gotowej przynęcie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="248"/>
         <source>Finished bait note</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga o gotowej przynęcie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokwasy</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="264"/>
         <source>Amino profile coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie profilu aminokwasowego jest ograniczone</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
         <source>Only part of the recipe protein mass has usable amino profile data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko część masy białka receptury ma użyteczne dane profilu aminokwasowego.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="266"/>
         <source>Consider adding more complete protein sources or improving amino coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ dodanie pełniejszych źródeł białka lub poprawę pokrycia aminokwasów.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="271"/>
         <source>Amino contributor detail is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły udziałów aminokwasów są ograniczone</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="272"/>
         <source>Detailed limiting-amino contributor breakdown is not available for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegółowe rozbicie udziałów w aminokwasach ograniczających nie jest dostępne dla tej mieszanki.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
         <source>Review amino insights with caution until more profile data is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traktuj analizy aminokwasów ostrożnie, dopóki nie będzie więcej danych profilu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="280"/>
         <source>Amino profile confidence is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność profilu aminokwasowego jest ograniczona</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
         <source>Amino profile confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność profilu aminokwasowego: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
         <source>Review amino insights as estimates rather than exact measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traktuj analizy aminokwasów jako szacunki, a nie dokładne pomiary.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
         <source>Amino intelligence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga dotycząca aminokwasów</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
         <source>Review this warning before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj to ostrzeżenie przed produkcją.</translation>
     </message>
 </context>
 <context>
