@@ -4784,243 +4784,243 @@ Tous droits réservés.</translation>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="76"/>
         <source>Reduces excess moisture → improves drying and stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit l&apos;excès d&apos;humidité → meilleur séchage et meilleure stabilité</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="78"/>
         <source>Improves hydration balance → better bait breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliore l&apos;équilibre d&apos;hydratation → meilleur délitement de l&apos;appât</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="80"/>
         <source>Improves yield → more efficient bait production</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliore le rendement → production d&apos;appâts plus efficace</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="82"/>
         <source>Increases protein level → improves nutritional value</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente le taux de protéines → meilleure valeur nutritionnelle</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="89"/>
         <source>Higher moisture → may reduce shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité plus élevée → peut réduire la conservation</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="91"/>
         <source>Lower moisture → may reduce leakage and attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité plus faible → peut réduire la diffusion et l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="93"/>
         <source>Lower yield → less efficient production</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement plus faible → production moins efficace</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="95"/>
         <source>Reduced protein level → weaker nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de protéines réduit → profil nutritionnel plus faible</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="102"/>
         <source>Improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliore la force de liaison</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="104"/>
         <source>Strengthens structure and firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforce la structure et la fermeté</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="106"/>
         <source>Improves protein quality and digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliore la qualité et la digestibilité des protéines</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="108"/>
         <source>Adjusts structure and density</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste la structure et la densité</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="110"/>
         <source>Improves texture and breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliore la texture et le délitement</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="143"/>
         <source>Adjusts ingredient balance for improved performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste l&apos;équilibre des ingrédients pour de meilleures performances</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="168"/>
         <source>Improves overall bait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliore l&apos;équilibre général de l&apos;appât</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
         <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La qualité de la recette s&apos;est améliorée mais le candidat n&apos;a pas passé tous les contrôles de l&apos;optimiseur.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
         <source>No meaningful improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune amélioration significative trouvée</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation pop-up/wafter réussie (+%1 points)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;optimisation pop-up/wafter a trouvé une amélioration (+%1 points)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Recipe quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de la recette : %1</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;optimisation a trouvé une amélioration modeste (+%1 points)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
         <source>Optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation réussie (+%1 points)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation réussie</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun candidat pop-up/wafter n&apos;a atteint les seuils de qualité et de profil — voir le journal de débogage.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
         <source>No improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune amélioration trouvée</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
         <source>No valid improvement found within constraints</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune amélioration valide trouvée dans les contraintes</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="27"/>
         <source>Binding support is weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soutien de liaison est faible</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Style : %1 | Type d&apos;appât : %2 | Performance de départ : %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Style : %1 | Type d&apos;appât : %2 | Équilibre de départ : %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Style : %1 | Type d&apos;appât : %2 | Qualité de recette de départ : %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune optimisation sûre améliorant cette recette n&apos;a été trouvée.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="95"/>
         <source>No valid preservation-only improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune amélioration valide portant seulement sur la conservation n&apos;a été trouvée.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="96"/>
         <source>No shelf-stable correction needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correction de conservation nécessaire.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
         <source>No complete shelf-stable correction found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correction complète de conservation trouvée</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de conservation refusée (amélioration du score de profil trop faible).</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Eau libre élevée détectée. Pour une vraie longue conservation, un séchage important ou un remplacement de l&apos;eau est nécessaire.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="35"/>
         <source>Improve overall balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer l&apos;équilibre général</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="37"/>
         <source>Increase digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter la digestibilité</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="39"/>
         <source>Improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="41"/>
         <source>Improve structural robustness</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer la robustesse structurelle</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="43"/>
         <source>Increase hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter la dureté</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="45"/>
         <source>Improve shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer la conservation</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="47"/>
         <source>Optimize for frozen storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser pour la congélation</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="49"/>
         <source>Increase finished protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter la qualité protéique de l&apos;appât fini</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="51"/>
         <source>Optimize recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser la recette</translation>
     </message>
 </context>
 <context>
@@ -36499,157 +36499,157 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="88"/>
         <source>Finished moisture is around %1%, so drying is important.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;humidité finale est d&apos;environ %1%, le séchage est donc important.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="90"/>
         <source>Finished moisture is relatively low at about %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;humidité finale est relativement faible, environ %1%.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="92"/>
         <source>Finished moisture is around %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;humidité finale est d&apos;environ %1%.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="106"/>
         <source>The recipe contains a substantial liquid phase. %1 contribute water, while %2 primarily act as humectants.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette contient une phase liquide importante. %1 apportent de l&apos;eau, tandis que %2 agissent surtout comme humectants.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="111"/>
         <source>Detected water sources: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources d&apos;eau détectées : %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="113"/>
         <source>Liquid phase includes humectants (%1) that are not free water.</source>
-        <translation type="unfinished"></translation>
+        <translation>La phase liquide comprend des humectants (%1) qui ne sont pas de l&apos;eau libre.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="118"/>
         <source>Modeled free water from water-bearing sources is elevated (%1 ml/kg dry basis).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;eau libre modélisée des sources contenant de l&apos;eau est élevée (%1 ml/kg sur base sèche).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="121"/>
         <source>Air-dried profile is assumed; shelf-stable drying is stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un profil de séchage à l&apos;air est supposé ; le séchage longue conservation est plus strict.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="123"/>
         <source>Shelf-stable drying profile is active in this estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil de séchage longue conservation est actif dans cette estimation.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="127"/>
         <source>No strong humectant/preservative system was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun système humectant/conservateur solide n&apos;a été détecté.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="129"/>
         <source>Oil level is relatively high and can affect rancidity risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau d&apos;huile est relativement élevé et peut influer sur le risque de rancissement.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="133"/>
         <source>Salt detected at %1 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel détecté à %1 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="135"/>
         <source>Potassium sorbate detected at %1 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbate de potassium détecté à %1 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="137"/>
         <source>Sorbate/benzoate preservation support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un soutien conservateur sorbate/benzoate est présent.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="142"/>
         <source>Propylene glycol support is present (%1 ml/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un soutien au propylène glycol est présent (%1 ml/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
         <source>Propylene glycol support is present (%1 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un soutien au propylène glycol est présent (%1 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="150"/>
         <source>Glycerin humectant support is present (%1 ml/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un soutien humectant à la glycérine est présent (%1 ml/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
         <source>Glycerin humectant support is present (%1 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un soutien humectant à la glycérine est présent (%1 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="155"/>
         <source>Shelf-stable logic reduced effective moisture in this estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La logique longue conservation a réduit l&apos;humidité effective dans cette estimation.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="157"/>
         <source>Lower finished moisture plus preservation support helps shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une humidité finale plus faible plus un soutien de conservation améliorent la conservation.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="160"/>
         <source>Estimate is model-based, not laboratory water activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estimation repose sur un modèle, pas sur une mesure d&apos;activité de l&apos;eau en laboratoire.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="162"/>
         <source>Fresh bait should be stored cold/frozen unless a preservation system is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appât frais doit être conservé au froid ou congelé, sauf si un système de conservation est ajouté.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="164"/>
         <source>Shelf-stable results require controlled drying and correct storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats de longue conservation exigent un séchage maîtrisé et un stockage correct.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albumine peut renforcer la matrice protéique et influencer la gestion de l&apos;humidité, mais ne remplace pas l&apos;œuf entier.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
         <source>Shelf-stable recipe contains fresh eggs. Review preservation and drying.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette longue conservation contient des œufs frais. Revoyez la conservation et le séchage.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="179"/>
         <source>Fresh eggs and powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les œufs frais et la poudre sont comptés séparément.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;eau de reconstitution est indicative. L&apos;eau réelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
         <source>Supplier liquid composition is used where available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La composition liquide du fournisseur est utilisée quand elle est disponible.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="194"/>
         <source>Some liquids use fallback moisture assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains liquides utilisent des hypothèses d&apos;humidité par défaut.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
         <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection de la conservation utilise les métadonnées du catalogue, avec le nom en repli.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="198"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pH/sel de la composition liquide n&apos;affecte peut-être pas encore tous les calculs de conservation.</translation>
     </message>
 </context>
 <context>

@@ -4784,243 +4784,243 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="76"/>
         <source>Reduces excess moisture → improves drying and stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsza nadmiar wilgoci → lepsze suszenie i stabilność</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="78"/>
         <source>Improves hydration balance → better bait breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawia bilans nawodnienia → lepszy rozpad przynęty</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="80"/>
         <source>Improves yield → more efficient bait production</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawia wydajność → wydajniejsza produkcja przynęt</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="82"/>
         <source>Increases protein level → improves nutritional value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększa poziom białka → lepsza wartość odżywcza</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="89"/>
         <source>Higher moisture → may reduce shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyższa wilgotność → może obniżyć trwałość</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="91"/>
         <source>Lower moisture → may reduce leakage and attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Niższa wilgotność → może ograniczyć uwalnianie i przywabianie</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="93"/>
         <source>Lower yield → less efficient production</source>
-        <translation type="unfinished"></translation>
+        <translation>Niższa wydajność → mniej wydajna produkcja</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="95"/>
         <source>Reduced protein level → weaker nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Niższy poziom białka → słabszy profil odżywczy</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="102"/>
         <source>Improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawia siłę wiązania</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="104"/>
         <source>Strengthens structure and firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmacnia strukturę i twardość</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="106"/>
         <source>Improves protein quality and digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawia jakość i strawność białka</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="108"/>
         <source>Adjusts structure and density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosowuje strukturę i gęstość</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="110"/>
         <source>Improves texture and breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawia teksturę i rozpad</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="143"/>
         <source>Adjusts ingredient balance for improved performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosowuje proporcje składników dla lepszego działania</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="168"/>
         <source>Improves overall bait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawia ogólne wyważenie przynęty</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
         <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość receptury się poprawiła, ale kandydat nie przeszedł wszystkich kontroli optymalizatora.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
         <source>No meaningful improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono istotnej poprawy</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizacja pop-upa/waftera udana (+%1 pkt)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizacja pop-upa/waftera znalazła poprawę (+%1 pkt)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Recipe quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość receptury: %1</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizacja znalazła niewielką poprawę (+%1 pkt)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
         <source>Optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizacja udana (+%1 pkt)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizacja udana</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden kandydat pop-up/wafter nie spełnił progów jakości i profilu — zobacz dziennik diagnostyczny.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
         <source>No improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono poprawy</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
         <source>No valid improvement found within constraints</source>
-        <translation type="unfinished"></translation>
+        <translation>W ramach ograniczeń nie znaleziono prawidłowej poprawy</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="27"/>
         <source>Binding support is weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie wiązania jest słabe</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl: %1 | Typ przynęty: %2 | Działanie wyjściowe: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl: %1 | Typ przynęty: %2 | Wyważenie wyjściowe: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulka proteinowa</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl: %1 | Typ przynęty: %2 | Wyjściowa jakość receptury: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono bezpiecznej optymalizacji poprawiającej tę recepturę.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="95"/>
         <source>No valid preservation-only improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono prawidłowej poprawy samej konserwacji.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="96"/>
         <source>No shelf-stable correction needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta trwałości nie jest potrzebna.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
         <source>No complete shelf-stable correction found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pełnej korekty trwałości</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucono korektę trwałości (zbyt mała poprawa wyniku profilu).</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Wykryto dużo wolnej wody. Dla prawdziwej trwałości wymagane jest znaczne suszenie lub zastąpienie wody.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="35"/>
         <source>Improve overall balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw ogólne wyważenie</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="37"/>
         <source>Increase digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ strawność</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="39"/>
         <source>Improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw przywabianie</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="41"/>
         <source>Improve structural robustness</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw odporność strukturalną</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="43"/>
         <source>Increase hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ twardość</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="45"/>
         <source>Improve shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw trwałość</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="47"/>
         <source>Optimize for frozen storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizuj do przechowywania w zamrażarce</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="49"/>
         <source>Increase finished protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ jakość białka gotowej przynęty</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="51"/>
         <source>Optimize recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizuj recepturę</translation>
     </message>
 </context>
 <context>
@@ -36504,157 +36504,157 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="88"/>
         <source>Finished moisture is around %1%, so drying is important.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność gotowej przynęty wynosi około %1%, więc suszenie jest ważne.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="90"/>
         <source>Finished moisture is relatively low at about %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność gotowej przynęty jest stosunkowo niska, około %1%.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="92"/>
         <source>Finished moisture is around %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność gotowej przynęty wynosi około %1%.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="106"/>
         <source>The recipe contains a substantial liquid phase. %1 contribute water, while %2 primarily act as humectants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura ma znaczną fazę płynną. %1 wnoszą wodę, a %2 działają głównie jako humektanty.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="111"/>
         <source>Detected water sources: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryte źródła wody: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="113"/>
         <source>Liquid phase includes humectants (%1) that are not free water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza płynna zawiera humektanty (%1), które nie są wolną wodą.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="118"/>
         <source>Modeled free water from water-bearing sources is elevated (%1 ml/kg dry basis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelowana wolna woda ze źródeł zawierających wodę jest podwyższona (%1 ml/kg suchej masy).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="121"/>
         <source>Air-dried profile is assumed; shelf-stable drying is stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyjęto profil suszenia na powietrzu; suszenie dla trwałości jest bardziej rygorystyczne.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="123"/>
         <source>Shelf-stable drying profile is active in this estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym szacunku aktywny jest profil suszenia dla trwałości.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="127"/>
         <source>No strong humectant/preservative system was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto silnego układu humektantów/konserwantów.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="129"/>
         <source>Oil level is relatively high and can affect rancidity risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom oleju jest stosunkowo wysoki i może wpływać na ryzyko jełczenia.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="133"/>
         <source>Salt detected at %1 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto sól: %1 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="135"/>
         <source>Potassium sorbate detected at %1 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto sorbinian potasu: %1 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="137"/>
         <source>Sorbate/benzoate preservation support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne jest wsparcie konserwacji sorbinianem/benzoesanem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="142"/>
         <source>Propylene glycol support is present (%1 ml/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne jest wsparcie glikolem propylenowym (%1 ml/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
         <source>Propylene glycol support is present (%1 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne jest wsparcie glikolem propylenowym (%1 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="150"/>
         <source>Glycerin humectant support is present (%1 ml/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne jest wsparcie humektantem — gliceryną (%1 ml/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
         <source>Glycerin humectant support is present (%1 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne jest wsparcie humektantem — gliceryną (%1 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="155"/>
         <source>Shelf-stable logic reduced effective moisture in this estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logika trwałości obniżyła efektywną wilgotność w tym szacunku.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="157"/>
         <source>Lower finished moisture plus preservation support helps shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niższa wilgotność gotowej przynęty wraz ze wsparciem konserwacji wydłuża trwałość.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="160"/>
         <source>Estimate is model-based, not laboratory water activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacunek opiera się na modelu, a nie na laboratoryjnym pomiarze aktywności wody.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="162"/>
         <source>Fresh bait should be stored cold/frozen unless a preservation system is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świeżą przynętę należy przechowywać w chłodzie/zamrożoną, chyba że dodano układ konserwujący.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="164"/>
         <source>Shelf-stable results require controlled drying and correct storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki trwałości wymagają kontrolowanego suszenia i prawidłowego przechowywania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumina może wzmocnić matrycę białkową i wpływać na gospodarkę wilgocią, ale nie zastępuje całego jajka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
         <source>Shelf-stable recipe contains fresh eggs. Review preservation and drying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura trwała w przechowywaniu zawiera świeże jajka. Przejrzyj konserwację i suszenie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="179"/>
         <source>Fresh eggs and powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świeże jajka i proszek liczone są osobno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Woda do rozrobienia ma charakter doradczy. Rzeczywista woda nie została zmieniona.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
         <source>Supplier liquid composition is used where available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam, gdzie to możliwe, używany jest skład płynu podany przez dostawcę.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="194"/>
         <source>Some liquids use fallback moisture assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre płyny używają zastępczych założeń wilgotności.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
         <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie konserwacji korzysta z metadanych katalogu, a zastępczo z nazwy.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="198"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
-        <translation type="unfinished"></translation>
+        <translation>pH/sól ze składu płynu mogą jeszcze nie wpływać na każdą ścieżkę trwałości.</translation>
     </message>
 </context>
 <context>
