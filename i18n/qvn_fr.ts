@@ -19858,339 +19858,340 @@ Source de la cible : %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
         <source>Add %1 g of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1 g de %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
         <source>Reduce %1 by %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire %1 de %2 g</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
         <source>Preferred %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Préféré %1–%2</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Préféré : 60 g/kg de matière sèche ou plus</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
         <source>Typical target: up to 95%</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible habituelle : jusqu&apos;à 95%</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Interpret alongside preservation support and drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>À interpréter avec le soutien de conservation et le profil de séchage</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité actuelle de %1 contribue au problème ci-dessus.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="240"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture en acides aminés est bonne, mais les éléments structurels ou de catalogue pour le substitut proposé sont incomplets.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
         <source>Some required ingredient properties are only partially covered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines propriétés d&apos;ingrédients requises ne sont que partiellement couvertes.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="249"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>La direction est étayée par l&apos;analyse, mais aucune simulation exacte n&apos;a été faite.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="253"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>La simulation de toute la recette et la reconnaissance des ingrédients concernés étayent cette prévision.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La simulation est disponible ; la couverture des métadonnées d&apos;ingrédients est moyenne.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
         <source>Apply Optimization candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidat Appliquer l&apos;optimisation</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Optimizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de l&apos;optimiseur</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
         <source>No optimizer candidate is available to explain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun candidat de l&apos;optimiseur à expliquer.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs prévues comparent la recette actuelle au candidat de l&apos;optimiseur avec la même chaîne d&apos;analyse.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
         <source>Apply the optimizer candidate recipe changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les modifications de recette du candidat de l&apos;optimiseur.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisi comme le candidat de l&apos;optimiseur qui fait le plus progresser l&apos;objectif du profil actif dans les contraintes actuelles.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le candidat a été produit par l&apos;optimiseur et réanalysé comme une recette complète.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
         <source>Structure / Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure / dureté</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
         <source>Release / Lipid balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération / équilibre lipidique</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
         <source>Recipe improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioration de la recette</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse de référence de la recette n&apos;était pas disponible pour cette explication.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son profil protéique/aminé ou fonctionnel devrait améliorer les éléments limitants avec des effets secondaires acceptables.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son profil devrait traiter les éléments limitants avec des effets secondaires acceptables par rapport aux autres options envisagées.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette suggestion est indicative. Aucune simulation exacte de toute la recette n&apos;était disponible pour ce type d&apos;action.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs prévues viennent d&apos;une simulation de toute la recette avec la modification proposée. Ce ne sont pas des points de score par ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
         <source>Formulation note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de formulation</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albumine d&apos;œuf est envisagée ici pour une structure plus ferme à la cuisson. Elle n&apos;est pas considérée comme un équivalent nutritionnel de la caséine ou du caséinate de calcium.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="122"/>
         <source>Moves closer to the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se rapproche de la plage ou de l&apos;objectif préféré.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="124"/>
         <source>Moves farther from the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;éloigne de la plage ou de l&apos;objectif préféré.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly faster release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération légèrement plus rapide</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly slower release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération légèrement plus lente</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly higher solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilité légèrement plus élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly lower solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilité légèrement plus faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="134"/>
         <source>Higher fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge en lipides et huiles plus élevée — à interpréter selon l&apos;objectif</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="135"/>
         <source>Lower fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge en lipides et huiles plus faible — à interpréter selon l&apos;objectif</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="137"/>
         <source>Matrix openness change — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement d&apos;ouverture de la matrice — à interpréter selon l&apos;objectif</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="138"/>
         <source>Interpret against the current objective and preferred range.</source>
-        <translation type="unfinished"></translation>
+        <translation>À interpréter selon l&apos;objectif actuel et la plage préférée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="196"/>
         <source>Simulation aborted because the source recipe changed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation interrompue car la recette source a changé de façon inattendue.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
         <source>Current %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 actuel : %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
         <source>Not selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non retenu : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
         <source>Reduce %1 by %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire %1 de %2 %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
         <source>Add %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1 %2 de %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="97"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureté</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="99"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="103"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de digestibilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="107"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge en lipides et huiles</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de qualité de la recette</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="111"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction de la carpe</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
         <source>Finished residual moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité résiduelle finale</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
         <source>Finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement final</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
         <source>Predicted drying loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte au séchage prévue</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
         <source>Matrix Openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la matrice</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>%1
 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 → %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>No meaningful change</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun changement notable</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Predicted change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement prévu : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
         <source>Fast Release Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromis de libération rapide</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
         <source>Structural Durability Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromis de durabilité structurelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
         <source>Oil / Cold-Water Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromis huile / eau froide</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
         <source>Nutrition Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromis nutritionnel</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
         <source>Recipe Quality Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromis de qualité de recette</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Formulation Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromis de formulation</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/OptimizerDecisionExplanationDialog.cpp" line="16"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi cette suggestion ?</translation>
     </message>
 </context>
 <context>

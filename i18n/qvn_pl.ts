@@ -19861,339 +19861,340 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
         <source>Add %1 g of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj %1 g %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
         <source>Reduce %1 by %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz %1 o %2 g</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
         <source>Preferred %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferowane %1–%2</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferowane: 60 g/kg suchej masy lub więcej</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
         <source>Typical target: up to 95%</source>
-        <translation type="unfinished"></translation>
+        <translation>Typowy cel: do 95%</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Interpret alongside preservation support and drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretuj razem ze wsparciem konserwacji i profilem suszenia</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący udział %1 przyczynia się do powyższego problemu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="240"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie aminokwasów jest silne, ale dowody strukturalne lub katalogowe dla proponowanego zamiennika są niepełne.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
         <source>Some required ingredient properties are only partially covered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre wymagane właściwości składników są pokryte tylko częściowo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="249"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek jest poparty analizą, ale nie wykonano dokładnej symulacji.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="253"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tę prognozę wspierają symulacja całej receptury i rozpoznanie odpowiednich składników.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulacja jest dostępna; pokrycie metadanymi składników jest umiarkowane.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
         <source>Apply Optimization candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandydat Zastosuj optymalizację</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Optimizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil optymalizatora</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
         <source>No optimizer candidate is available to explain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak kandydata optymalizatora do wyjaśnienia.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewidywane wartości porównują bieżącą recepturę z kandydatem optymalizatora za pomocą tego samego procesu analizy.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
         <source>Apply the optimizer candidate recipe changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj zmiany receptury kandydata optymalizatora.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany jako kandydat optymalizatora, który najlepiej realizuje cel aktywnego profilu w bieżących ograniczeniach.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandydat został utworzony przez optymalizator i ponownie przeanalizowany jako cała receptura.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
         <source>Structure / Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura / twardość</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
         <source>Release / Lipid balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie / bilans lipidów</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
         <source>Recipe improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawa receptury</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiążąca analiza receptury nie była dostępna dla tego wyjaśnienia.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiduje się, że jego profil aminokwasowy/białkowy lub funkcjonalny poprawi ograniczające dowody przy akceptowalnych efektach ubocznych.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiduje się, że jego profil zaradzi ograniczającym dowodom przy akceptowalnych efektach ubocznych w porównaniu z innymi rozważanymi opcjami.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sugestia ma charakter doradczy. Dokładna symulacja całej receptury nie była dostępna dla tego typu działania.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewidywane wartości pochodzą z symulacji całej receptury z proponowaną zmianą. Nie są to punkty wyniku poszczególnych składników.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
         <source>Formulation note</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga o recepturze</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumina jajeczna jest tu rozważana dla silniejszej struktury ścinanej termicznie. Nie jest traktowana jako odżywczy odpowiednik kazeiny lub kazeinianu wapnia.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="122"/>
         <source>Moves closer to the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbliża do preferowanego zakresu lub celu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="124"/>
         <source>Moves farther from the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddala od preferowanego zakresu lub celu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly faster release</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieco szybsze uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly slower release</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieco wolniejsze uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly higher solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieco wyższa rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly lower solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieco niższa rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="134"/>
         <source>Higher fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Większe obciążenie tłuszczem i olejem — interpretuj względem celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="135"/>
         <source>Lower fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Mniejsze obciążenie tłuszczem i olejem — interpretuj względem celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="137"/>
         <source>Matrix openness change — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana otwartości matrycy — interpretuj względem celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="138"/>
         <source>Interpret against the current objective and preferred range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretuj względem bieżącego celu i preferowanego zakresu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="196"/>
         <source>Simulation aborted because the source recipe changed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulację przerwano, ponieważ receptura źródłowa nieoczekiwanie się zmieniła.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
         <source>Current %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
         <source>Not selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
         <source>Reduce %1 by %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz %1 o %2 %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
         <source>Add %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj %1 %2 %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiązanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="97"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardość</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="99"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="103"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik strawności</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="107"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik jakości receptury</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="111"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywabianie karpia</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
         <source>Finished residual moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność resztkowa gotowej przynęty</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
         <source>Finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydajność końcowa</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
         <source>Predicted drying loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewidywana strata przy suszeniu</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
         <source>Matrix Openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwartość matrycy</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>%1
 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 → %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>No meaningful change</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak istotnej zmiany</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Predicted change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewidywana zmiana: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
         <source>Fast Release Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis szybkiego uwalniania</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
         <source>Structural Durability Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis trwałości strukturalnej</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
         <source>Oil / Cold-Water Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis olej / zimna woda</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
         <source>Nutrition Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis odżywczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
         <source>Recipe Quality Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis jakości receptury</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Formulation Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/OptimizerDecisionExplanationDialog.cpp" line="16"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaczego ta sugestia?</translation>
     </message>
 </context>
 <context>
