@@ -21704,47 +21704,47 @@ Zmień filtry lub zakres dat.</translation>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="89"/>
         <source>Value must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość musi być skończoną liczbą.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="91"/>
         <source>Value must not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość nie może być ujemna.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="97"/>
         <source>Percentage must be between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent musi mieścić się między %1 a %2.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="102"/>
         <source>Drying end must not be before drying start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec suszenia nie może być wcześniejszy niż jego początek.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="106"/>
         <source>Waste mass exceeds supported input mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa odpadów przekracza obsługiwaną masę wejściową.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="108"/>
         <source>Rejected mass exceeds supported input mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa odrzucona przekracza obsługiwaną masę wejściową.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="111"/>
         <source>Finished mass is unusually high relative to input (warning).</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa gotowa jest nietypowo wysoka względem masy wejściowej (ostrzeżenie).</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="120"/>
         <source>Duplicate lot assignment for the same ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzone przypisanie partii dla tego samego składnika.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="127"/>
         <source>Derived amount labelled as measured (repairable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość wyliczona oznaczona jako zmierzona (do naprawy).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="28"/>
@@ -21754,127 +21754,127 @@ Zmień filtry lub zakres dat.</translation>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="56"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="63"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="29"/>
         <source>Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt suche</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="30"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobre</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="31"/>
         <source>Too sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt lepkie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="32"/>
         <source>Cracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pęka</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="33"/>
         <source>Difficult</source>
-        <translation type="unfinished"></translation>
+        <translation>Trudne</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="37"/>
         <source>No breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez pęknięć</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="38"/>
         <source>Some breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Trochę pęknięć</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="39"/>
         <source>Severe breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dużo pęknięć</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="43"/>
         <source>Much softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznie bardziej miękka</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="44"/>
         <source>Softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardziej miękka</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="45"/>
         <source>About as expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mniej więcej zgodnie z oczekiwaniem</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="46"/>
         <source>Harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardsza</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="47"/>
         <source>Much harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznie twardsza</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="51"/>
         <source>Lower than predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Niższa niż przewidywano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="52"/>
         <source>About as predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mniej więcej zgodnie z prognozą</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="53"/>
         <source>Higher than predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyższa niż przewidywano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="57"/>
         <source>Sank</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatonęła</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="58"/>
         <source>Slow sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Powoli tonie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="59"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralna</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="60"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pływa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="64"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Akceptowalne</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="65"/>
         <source>Failed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Wcześnie zawiodła</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="66"/>
         <source>Mold observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauważono pleśń</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="87"/>
         <source>Unsupported value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwana wartość</translation>
     </message>
 </context>
 <context>
