@@ -35815,199 +35815,203 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="80"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="82"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulka proteinowa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="77"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="84"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik jakości receptury</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="78"/>
         <source>Calibrated 0–100 formulation score for a feeding bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalibrowana ocena receptury 0–100 dla przynęty zanętowej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="80"/>
         <source>Recipe Quality Score is a calibrated 0–100 assessment of the overall formulation based on nutrition, structure, attraction, fat/oil balance, formulation balance and shelf characteristics. Scores near 100 represent the upper practical range of formulations evaluated by QVN, not a guarantee of fishing performance. Higher is not always better for every fishing situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik jakości receptury to skalibrowana ocena 0–100 całej receptury na podstawie wartości odżywczej, struktury, przywabiania, bilansu tłuszczu i oleju, wyważenia receptury i cech trwałości. Wyniki bliskie 100 oznaczają górny praktyczny zakres receptur ocenianych przez QVN, a nie gwarancję skuteczności wędkarskiej. Wyższy wynik nie zawsze jest lepszy w każdej sytuacji na łowisku.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość odżywcza</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywabianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważenie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="88"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
         <source>Buoyancy, balanced leakage and structural performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyporność, wyważone uwalnianie i działanie strukturalne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="90"/>
         <source>Overall hookbait performance based on neutral buoyancy, balanced leakage and structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne działanie przynęty haczykowej na podstawie neutralnej wyporności, wyważonego uwalniania i struktury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="91"/>
         <source>Hookbait Performance Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik działania przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Neutral buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralna wyporność</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Balanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważone uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość białka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Strawność</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="96"/>
         <source>Popup Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie pop-upa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="97"/>
         <source>Buoyancy, stability and controlled leakage for pop-up hookbaits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyporność, stabilność i kontrolowane uwalnianie dla pływających przynęt haczykowych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="98"/>
         <source>Overall popup performance based on buoyancy, stability, leakage control and solubility weighting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne działanie pop-upa na podstawie wyporności, stabilności, kontroli uwalniania i wagi rozpuszczalności.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="100"/>
         <source>Popup Performance Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik działania pop-upa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyporność</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Leakage control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola uwalniania</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="130"/>
         <source>These recipes are evaluated using different performance models.
 Compare their analytical metrics rather than their overall scores.
 The analytical values remain valid, but the headline scores measure different objectives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te receptury są oceniane różnymi modelami działania.
+Porównuj ich miary analityczne, a nie ogólne wyniki.
+Wartości analityczne pozostają ważne, ale główne wyniki mierzą różne cele.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="137"/>
         <source>Comparison mode: Cross-type comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb porównania: porównanie różnych typów</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="142"/>
         <source>Reference Profiles are advisory comparisons.
 They do not modify Recipe Quality or Hookbait Performance unless an explicit comparison mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile referencyjne to porównania doradcze.
+Nie zmieniają Jakości receptury ani Działania przynęty haczykowej, chyba że aktywny jest wyraźny tryb porównania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="149"/>
         <source>This score evaluates hookbait behaviour. Nutritional quality is analysed separately and is not included in Hookbait Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wynik ocenia zachowanie przynęty haczykowej. Jakość odżywcza jest analizowana osobno i nie wchodzi do Działania przynęty haczykowej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="155"/>
         <source>This recipe uses water instead of eggs for hydration.
 This affects preparation and dough behaviour, but is not directly included in the %1 score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura używa wody zamiast jajek do nawodnienia.
+Wpływa to na przygotowanie i zachowanie ciasta, ale nie jest bezpośrednio uwzględniane w wyniku %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie jest poniżej preferowanego zakresu wyważonego uwalniania dla waftera. Zwiększenie wyważonego uwalniania może poprawić Działanie przynęty haczykowej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="179"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział wyważonego uwalniania jest blisko preferowanego zakresu dla waftera. Ten składnik Działania przynęty haczykowej to nie ta sama miara co Potencjał rozpuszczalnego uwalniania %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysokie uwalnianie przekracza preferowany zakres wyważonego uwalniania. Może poprawić przywabianie, ale nie zwiększa Działania przynęty haczykowej. To nie jest Potencjał rozpuszczalnego uwalniania %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="185"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie jest powyżej preferowanego zakresu wyważonego uwalniania dla waftera. Wysokie uwalnianie poprawia przywabianie, ale jako wyważone uwalnianie jest oceniane niżej. Ten składnik Działania przynęty haczykowej to nie Potencjał rozpuszczalnego uwalniania %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane o uwalnianiu są niedostępne dla tego udziału.</translation>
     </message>
 </context>
 <context>
