@@ -18654,239 +18654,239 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="39"/>
         <source>Better</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="41"/>
         <source>Worse</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bonne</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="43"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="230"/>
         <source>Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Équivalente</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="45"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitigée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="47"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="49"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="248"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="51"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="53"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatif</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="61"/>
         <source>Higher value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur plus élevée préférée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="63"/>
         <source>Lower value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur plus faible préférée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="65"/>
         <source>Closer to target</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus proche de la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="67"/>
         <source>Entered target range</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée dans la plage cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="69"/>
         <source>Left target range</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie de la plage cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="71"/>
         <source>Same target distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Même distance à la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="73"/>
         <source>Higher data confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance des données plus élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="75"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="235"/>
         <source>Lower cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût plus faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="77"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="239"/>
         <source>Higher cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût plus élevé</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="79"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="273"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="302"/>
         <source>Different recipe types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de recette différents</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="81"/>
         <source>Different target profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils cibles différents</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="83"/>
         <source>Missing value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur manquante</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="85"/>
         <source>Unsupported policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique non prise en charge</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="87"/>
         <source>Informational metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure informative</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="143"/>
         <source>One or both values are missing; comparison is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ou deux valeurs manquent ; la comparaison n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="146"/>
         <source>Both values are missing for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux valeurs manquent pour cette mesure.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
         <source>Values are equivalent within display precision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs sont équivalentes à la précision d&apos;affichage près.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="178"/>
         <source>%1 difference is shown without a quality judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écart de %1 est affiché sans jugement de qualité.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="205"/>
         <source>Predicted attraction scores are equivalent (%1 / %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scores d&apos;attraction prévus sont équivalents (%1 / %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="208"/>
         <source>Higher predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;attraction prévu plus élevé (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="211"/>
         <source>Lower predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;attraction prévu plus faible (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="232"/>
         <source>Cost per kilogram is equivalent. This is an economic difference, not a better-recipe judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coût par kilogramme est équivalent. C&apos;est une différence économique, pas un jugement sur la meilleure recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="236"/>
         <source>Recipe B costs less per kilogram. This does not mean it is the better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B coûte moins cher au kilogramme. Cela ne signifie pas qu&apos;elle est meilleure.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="240"/>
         <source>Recipe B costs more per kilogram. This does not mean it is a worse recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B coûte plus cher au kilogramme. Cela ne signifie pas qu&apos;elle est moins bonne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="249"/>
         <source>Cost comparison requires complete cost data for both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison des coûts nécessite des données de coût complètes pour les deux recettes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="274"/>
         <source>Selected display scores represent different constructs across recipe types and are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scores affichés choisis représentent des notions différentes selon le type de recette et ne sont pas directement comparables.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="288"/>
         <source>Recipe B has a higher selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B a un score affiché choisi plus élevé.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="289"/>
         <source>Recipe B has a lower selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B a un score affiché choisi plus faible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="315"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
         <source>The recipes use different bait types, so leakage quality targets are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes utilisent des types d&apos;appât différents, les cibles de qualité de diffusion ne sont donc pas directement comparables.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="316"/>
         <source>Leakage is informational for this recipe type because no approved target is active. Higher leakage is not treated as better.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diffusion est informative pour ce type de recette car aucune cible approuvée n&apos;est active. Une diffusion plus forte n&apos;est pas considérée comme meilleure.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Invalid target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Point cible invalide.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="354"/>
         <source>Recipe B left the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B est sortie de la plage cible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="359"/>
         <source>Recipe B entered the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B est entrée dans la plage cible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="370"/>
         <source>Same distance to the target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Même distance au point cible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="373"/>
         <source>Recipe B is closer to the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B est plus proche du point cible (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="376"/>
         <source>Recipe B is farther from the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B est plus éloignée du point cible (%1).</translation>
     </message>
 </context>
 <context>
