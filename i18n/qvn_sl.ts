@@ -23098,11 +23098,11 @@ Continue anyway?</source>
     <message numerus="yes">
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="51"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in še %n drug</numerusform>
+            <numerusform>in še %n druga</numerusform>
+            <numerusform>in še %n drugi</numerusform>
+            <numerusform>in še %n drugih</numerusform>
         </translation>
     </message>
     <message>
