@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Moves the unfinished messages of a Qt .ts file to plain tables and back.
+
+  extract TS DIR [--chunk N]   writes DIR/chunk_NN.src: "index<TAB>source" lines
+                               for every distinct unfinished source text
+  merge TS DIR LANG            reads DIR/chunk_NN.src with DIR/chunk_NN.LANG
+                               ("index<TAB>translation") and fills the .ts
+
+Newlines are written as \\n and backslashes as \\\\ in both tables. A numerus
+message takes its forms separated by " || ". The merge edits the file's text in
+place so lupdate's layout and entities stay as they are.
+"""
+import argparse
+import pathlib
+import re
+import sys
+
+MESSAGE = re.compile(r'(<message(?: numerus="yes")?>)(.*?)(</message>)', re.S)
+SOURCE = re.compile(r'<source>(.*?)</source>', re.S)
+COMMENT = re.compile(r'<comment>(.*?)</comment>', re.S)
+UNFINISHED = re.compile(r'<translation type="unfinished">(.*?)</translation>', re.S)
+FORM_SEPARATOR = ' || '
+
+
+def xml_unescape(text):
+    return (text.replace('&lt;', '<').replace('&gt;', '>').replace('&quot;', '"')
+            .replace('&apos;', "'").replace('&amp;', '&'))
+
+
+def xml_escape(text):
+    # lupdate's own escaping, so a merge leaves no diff noise.
+    return (text.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;')
+            .replace('"', '&quot;').replace("'", '&apos;'))
+
+
+def table_escape(text):
+    return text.replace('\\', '\\\\').replace('\n', '\\n')
+
+
+def table_unescape(text):
+    out = []
+    i = 0
+    while i < len(text):
+        if text[i] == '\\' and i + 1 < len(text):
+            out.append('\n' if text[i + 1] == 'n' else text[i + 1])
+            i += 2
+        else:
+            out.append(text[i])
+            i += 1
+    return ''.join(out)
+
+
+def message_key(body):
+    source = xml_unescape(SOURCE.search(body).group(1))
+    comment = COMMENT.search(body)
+    return (source, xml_unescape(comment.group(1)) if comment else '')
+
+
+def extract(ts_path, out_dir, chunk):
+    text = pathlib.Path(ts_path).read_text(encoding='utf-8')
+    keys = []
+    seen = set()
+    for match in MESSAGE.finditer(text):
+        body = match.group(2)
+        if not UNFINISHED.search(body):
+            continue
+        key = message_key(body)
+        if key in seen:
+            continue
+        seen.add(key)
+        keys.append((key, 'numerus' in match.group(1)))
+    out = pathlib.Path(out_dir)
+    out.mkdir(parents=True, exist_ok=True)
+    for start in range(0, len(keys), chunk):
+        lines = []
+        for index, ((source, comment), numerus) in enumerate(keys[start:start + chunk], start):
+            marker = ' [numerus]' if numerus else ''
+            note = f' [comment: {table_escape(comment)}]' if comment else ''
+            lines.append(f'{index}{marker}{note}\t{table_escape(source)}')
+        (out / f'chunk_{start // chunk:02d}.src').write_text('\n'.join(lines) + '\n', encoding='utf-8')
+    print(f'{len(keys)} distinct unfinished messages in {(len(keys) + chunk - 1) // chunk} chunks')
+
+
+def read_table(path):
+    rows = {}
+    for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
+        if not line.strip():
+            continue
+        head, sep, value = line.partition('\t')
+        if not sep:
+            sys.exit(f'{path}:{number}: no tab')
+        rows[int(head.split()[0])] = value
+    return rows
+
+
+def source_key(head, value):
+    comment = re.search(r'\[comment: (.*)\]', head)
+    return (table_unescape(value), table_unescape(comment.group(1)) if comment else '')
+
+
+def merge(ts_path, table_dir, lang):
+    translations = {}
+    for src_file in sorted(pathlib.Path(table_dir).glob('chunk_*.src')):
+        lang_file = src_file.with_suffix('.' + lang)
+        if not lang_file.exists():
+            continue
+        done = read_table(lang_file)
+        for line in src_file.read_text(encoding='utf-8').splitlines():
+            head, _, value = line.partition('\t')
+            index = int(head.split()[0])
+            if index in done and done[index].strip():
+                translations[source_key(head, value)] = table_unescape(done[index])
+    path = pathlib.Path(ts_path)
+    text = path.read_text(encoding='utf-8')
+    filled = 0
+
+    def fill(match):
+        nonlocal filled
+        opening, body, closing = match.groups()
+        unfinished = UNFINISHED.search(body)
+        if not unfinished:
+            return match.group(0)
+        translation = translations.get(message_key(body))
+        if translation is None:
+            return match.group(0)
+        if 'numerus' in opening:
+            forms = translation.split(FORM_SEPARATOR)
+            inner = ''.join(f'\n            <numerusform>{xml_escape(form)}</numerusform>' for form in forms)
+            replacement = f'<translation>{inner}\n        </translation>'
+        else:
+            replacement = f'<translation>{xml_escape(translation)}</translation>'
+        filled += 1
+        return opening + body[:unfinished.start()] + replacement + body[unfinished.end():] + closing
+
+    text = MESSAGE.sub(fill, text)
+    path.write_text(text, encoding='utf-8')
+    print(f'{filled} messages filled from {len(translations)} translations')
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    sub = parser.add_subparsers(dest='command', required=True)
+    ext = sub.add_parser('extract')
+    ext.add_argument('ts')
+    ext.add_argument('dir')
+    ext.add_argument('--chunk', type=int, default=500)
+    mer = sub.add_parser('merge')
+    mer.add_argument('ts')
+    mer.add_argument('dir')
+    mer.add_argument('lang')
+    args = parser.parse_args()
+    if args.command == 'extract':
+        extract(args.ts, args.dir, args.chunk)
+    else:
+        merge(args.ts, args.dir, args.lang)
+
+
+if __name__ == '__main__':
+    main()
