@@ -4,7 +4,7 @@
   extract TS DIR [--chunk N]   writes DIR/chunk_NN.src: "index<TAB>source" lines
                                for every distinct unfinished source text
   merge TS DIR LANG            reads DIR/chunk_NN.src with DIR/chunk_NN.LANG
-                               ("index<TAB>translation") and fills the .ts
+                               ("index<TAB>translation", or a space) and fills the .ts
 
 Newlines are written as \\n and backslashes as \\\\ in both tables. A numerus
 message takes its forms separated by " || ". The merge edits the file's text in
@@ -88,7 +88,10 @@ def read_table(path):
             continue
         head, sep, value = line.partition('\t')
         if not sep:
-            sys.exit(f'{path}:{number}: no tab')
+            # Hand-written tables may separate the index with a space.
+            head, sep, value = line.partition(' ')
+        if not sep:
+            sys.exit(f'{path}:{number}: no separator')
         rows[int(head.split()[0])] = value
     return rows
 
