@@ -14568,52 +14568,52 @@ Referenzbeschreibung:
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="451"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblicke</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="453"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Rezept und dann wahlweise ein Zielprofil und/oder ein Haltbarkeitsprofil.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="454"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zielprofil sagt QVN, worauf diese Rezeptversion optimiert werden soll. Die Analyse der Rezeptqualität ändert sich dadurch nicht. Wählen Sie Keines für kein spezielles Ziel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="456"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zielprofil ist getrennt von den Hakenköder-Zielprofilen (verbindliche gegenüber bevorzugten Bewertungszielen für Wafter/Pop-up).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="458"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Haltbarkeitsprofil ist getrennt vom Zielprofil und ergänzt Unterstützung für die Haltbarkeit.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="459"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Haltbarkeitsprofil ist eine eigene Haltbarkeitsebene (3, 6 oder 12+ Monate). Es kann allein oder zusammen mit der Optimierung laufen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="461"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Haltbarmachung senkt weder den sichtbaren Rezeptqualitätsindex noch die Leistungsbewertung. Angaben zu Haltbarkeit und Konservierung erscheinen in der rechten Vorschauspalte und auf der Karte Geschätzte Haltbarkeit.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="464"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karten verbinden Ihren Mix mit dem Katalogwissen — funktionelle Rollen, Löslichkeit, Härte, Haltbarkeitssignale und mehr.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="466"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierung anwenden öffnet immer eine zweispaltige Vorschau, bevor etwas ins Rezept geschrieben wird.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="467"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geschätzte Haltbarkeit (Boilies) gibt die modellierte Wasseraktivität und Feuchthaltemittel/Konservierungsstoffe des Katalogs wieder — sie dient dem Vergleich von Rezepturen, nicht rechtlichen Haltbarkeitsangaben.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="472"/>
@@ -14623,158 +14623,158 @@ Referenzbeschreibung:
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="474"/>
         <source>• Choose a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wählen Sie ein Rezept.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="475"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Setzen Sie das Zielprofil auf Keines, wenn Sie nur Haltbarmachung oder keine Mixänderungen wollen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="476"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Setzen Sie das Haltbarkeitsprofil, wenn Sie Ziele für PG, Sorbat und Salz zur Haltbarkeit wollen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="477"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sehen Sie zuerst auf den Rezeptqualitätsindex (Boilie) oder die Leistung (Pop-up/Wafter); öffnen Sie andere Karten nach Bedarf.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="479"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Klicken Sie auf der Karte Rezeptqualitätsindex auf Optimierung anwenden, um die Planung zu starten.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="480"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>• In der Vorschau: linke Spalte = Optimierungsziel und Bewertungsänderung; rechte Spalte = Haltbarkeitsziel, Flüssigkeitsbasis und geplante Zusätze.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="482"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Anwenden wird immer gezeigt, wenn es Änderungen gibt. Es ist nur aktiv, wenn alle nötigen Katalogzutaten im Lager sind.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="484"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Fehlen Zutaten, nutzen Sie Fehlende Zutaten hinzufügen und starten Sie den Optimierer erneut.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="488"/>
         <source>What the cards mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Karten bedeuten</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="490"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Rezeptqualitätsindex / Leistung: Hauptbewertung; Zugang zu Optimierung anwenden.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="491"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
-        <translation type="unfinished"></translation>
+        <translation>• Zusammensetzung / Struktur: Bindung (Zusammenhalt der Mix-/Kochmatrix — nicht die fertige Härte), Löslichkeit (Lösungs-/Freisetzungspotenzial), Verdaulichkeit, Öllast (funktioneller Lipiddruck — nicht dasselbe wie der Nährwert-Fettanteil des fertigen Köders), Härte, Auslaugung (Austritt aus der Matrix — verwandt mit, aber nicht gleich der Löslichkeit).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="495"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Rezept-DNA: Zusammensetzung nach funktionellen Rollen (der Binderanteil ist nicht die Bindungsbewertung); Zutatenbeitrag hebt die wichtigsten Beitragenden hervor.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="497"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Geschätzte Haltbarkeit (Boilies): Bereich und Risikoangabe; verbessert sich, wenn die Haltbarmachung auf das echte Rezept angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="499"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Verhaltensprofil und Angelleistung: ködertypspezifische Leistung; Boilies zeigen zusätzlich die Lockwirkung auf Karpfen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="501"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Optionale Karten (Warnungen, Konflikte, Synergien, Mixgleichgewicht, Kostentreiber, Optimierungsvorschläge) erscheinen, wenn die Daten sie stützen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="506"/>
         <source>Interpretation tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps zur Deutung</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
         <source>• Low solubility often slows attraction release.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Geringe Löslichkeit verlangsamt oft die Freisetzung der Lockwirkung.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="509"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sehr hohe Bindung kann Köder am Grund nur langsam zerfallen lassen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Hohe Öllast ändert das Verhalten in kaltem Wasser und die Auslaugung; sie ist ein Signal für einen Zielkonflikt der Rezeptur, kein automatisches Versagen des Rezepts.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Haltbarkeit: Lange Zeiträume erfordern Feuchthaltemittel oder Konservierungsstoffe im Katalog (z. B. Propylenglykol, Kaliumsorbat, Salz) — Bindung allein durch Mehle ersetzt das nicht.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="514"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>• PG kann Zusatzwasser und Flüssigei ersetzen; funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Beachten Sie Warnungen zu Rollen, Haltbarkeit oder Rezepturrisiken.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
         <source>Goal Profile &amp; preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielprofil &amp; Haltbarmachung</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
-        <translation type="unfinished"></translation>
+        <translation>• Das Zielprofil steuert, was QVN bei der Optimierung bevorzugt (Keines = kein spezielles Ziel).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Das Zielprofil ist ein fortlaufendes Optimierungsziel — keine Prüfliste mit Bestanden/Nicht bestanden.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Das Zielprofil nutzt nicht die verbindlichen Rückhalteanforderungen der Hakenköder-Ziele; diese gehören nur zu den Hakenköder-Zielprofilen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Nur Haltbarmachung: Die Bewertungsänderung bleibt in der Vorschau 0; die Haltbarmachung wird angewendet, ohne Rezeptqualitätsindex / Leistung zu senken.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Zielprofil + Haltbarmachung: Die linke Spalte zeigt nur den Leistungsgewinn; die Haltbarmachung steht getrennt rechts.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Abbrechen lässt das Rezept unverändert. Nach Anwenden werden Rezepte und abhängige Ansichten aus der aktualisierten Version neu geladen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="88"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="316"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensicherheit</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="384"/>
         <source>Full breakdown details</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständige Aufschlüsselung</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="140"/>
@@ -14787,61 +14787,61 @@ Referenzbeschreibung:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="772"/>
         <source>View details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Details anzeigen...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="248"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
         <source>Estimated shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Haltbarkeit</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="249"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
         <source>Ingredient Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutatenbeitrag</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="647"/>
         <source>Attraction System</source>
-        <translation type="unfinished"></translation>
+        <translation>Locksystem</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="254"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
         <source>Ingredient Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselwirkungen der Zutaten</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
         <source>Nutritional Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nährwertprofil</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
         <source>Behaviour Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhaltenseinblicke</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="733"/>
         <source>Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturanalyse</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
         <source>Optimizations</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="270"/>
@@ -14852,155 +14852,155 @@ Referenzbeschreibung:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
         <source>0 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / 100</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="320"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogabdeckung und Belegqualität des ganzen Rezepts. Nicht der Angelerfolg und nicht dasselbe wie die Sicherheit der Kennzahlen oder der Aminoschätzung.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="335"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details anzeigen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
         <source>Apply Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierung anwenden</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
         <source>Behaviour Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhaltensprofil</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="371"/>
         <source>Release Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Freisetzungsgeschwindigkeit</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="372"/>
         <source>Leakage Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslaugungsprofil</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
         <source>Durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltbarkeit im Wasser</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
         <source>Cold Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaltes Wasser</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
         <source>Summer Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerstabilität</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="379"/>
         <source>Attraction Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Freisetzung der Lockwirkung</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>0 min</source>
-        <translation type="unfinished"></translation>
+        <translation>0 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Stunden</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="414"/>
         <source>Bait Physics (Soak Simulation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Köderphysik (Soak-Simulation)</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="417"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit im Wasser (Vorschau). Verstellen Sie sie, um Auftrieb, Dichte und Ausbalancierung zu sehen. Rezeptqualität und andere Bewertungen bleiben unverändert.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="434"/>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="461"/>
         <source>Lift: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrieb: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
         <source>Density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="466"/>
         <source>Balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausbalancierung: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="471"/>
         <source>Finished Bait (Read-Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertiger Köder (schreibgeschützt)</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="474"/>
         <source>View shelf-life details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Details zur Haltbarkeit anzeigen...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostentreiber</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="479"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
         <source>Detected Bait Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkanntes Köderprofil</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
         <source>What limits this recipe?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was begrenzt dieses Rezept?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
         <source>Why this score?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum diese Bewertung?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="519"/>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammensetzung</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindung, Löslichkeit, Verdaulichkeit und Fett &amp; Öl anhand der bestehenden Analysebilanzen erklären.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="526"/>
@@ -15011,7 +15011,7 @@ Referenzbeschreibung:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete Bindung / Zusammenhalt der Rezeptur: die Fähigkeit des Rezepts, beim Mischen und Kochen eine zusammenhängende Matrix zu bilden und zu halten. Umfasst Binder, strukturgebende Trockenstoffe und frische Eier. Sie ist weder die fertige Härte noch die Matrixintegrität.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
@@ -15022,7 +15022,7 @@ Referenzbeschreibung:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="538"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungs- / Freisetzungspotenzial. Höhere Werte bedeuten mehr Freisetzungspotenzial. Die bevorzugte Stufe hängt vom Zweck des Köders ab — es gibt kein allgemeines Optimum für jeden Boilie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
@@ -15033,80 +15033,80 @@ Referenzbeschreibung:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="554"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="555"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativer Verdaulichkeitsindex — kein gemessener Verdauungsprozentsatz und keine Qualitätsnote von 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="437"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett- &amp; Öllast</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="573"/>
         <source>Fishing Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Angelleistung</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="581"/>
         <source>Carp Attraction Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockwirkung auf Karpfen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="608"/>
         <source>Attraction Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockstärke</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
         <source>Leakage Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslaugungsgeschwindigkeit</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
         <source>Session Longevity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdauer über die Session</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
         <source>Cold Water Suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Eignung für kaltes Wasser</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
         <source>Nutritional Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nährwertsignal</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
         <source>Recipe DNA</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept-DNA</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rezept-DNA zeigt die Silhouette des Mix nach Zusammensetzungsfamilien. Der Binderanteil ist eine Zusammensetzung nach funktionellen Rollen — nicht dasselbe wie die Bindungsbewertung. Die Rezept-DNA ist getrennt vom Rezeptcharakter (gedeutete Identität).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
         <source>No functional group data available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten zu Funktionsgruppen verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="650"/>
         <source>Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikte</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
         <source>View interaction details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Details zu Wechselwirkungen anzeigen...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="660"/>
@@ -15116,12 +15116,12 @@ Referenzbeschreibung:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Härte, Auslaugung und Struktur anhand der bestehenden Analysebilanzen erklären.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="667"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schätzt das Potenzial des Rezepts für einen festen Köder nach strukturgebenden und hitzefestigenden Eigenschaften. Die endgültige Härte hängt auch von Verarbeitung, Trocknung und Lagerung ab, die nicht vollständig modelliert sind.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
@@ -15142,113 +15142,113 @@ Referenzbeschreibung:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="712"/>
         <source>Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilität</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
         <source>Matrix Openness Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutung der Matrixoffenheit</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
         <source>View nutritional details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nährwertdetails anzeigen...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
         <source>View structural details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturdetails anzeigen...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="738"/>
         <source>Functional Mix Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionelle Mixstruktur</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="767"/>
         <source>Mix Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixgleichgewicht</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
         <source>Formulation Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepturgleichgewicht</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="775"/>
         <source>Functional Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionssysteme</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="791"/>
         <source>View full analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständige Analyse anzeigen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="806"/>
         <source>Optimization Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Anforderungen der Optimierung</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
         <source>Suggested improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbesserungsvorschläge</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="821"/>
         <source>Estimated Limiting Amino Acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte limitierende Aminosäuren</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="834"/>
         <source>Top limiting amino acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtigste limitierende Aminosäuren</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
         <source>Estimate quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der Schätzung</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="878"/>
         <source>Show experimental comparison…</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentellen Vergleich zeigen…</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="882"/>
         <source>Show experimental Relative Amino Balance comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentellen Vergleich des relativen Aminogleichgewichts zeigen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet eine schreibgeschützte Vorschau des Vergleichs Relatives Aminogleichgewicht GEN 3.1. Nicht in Bewertungen genutzt.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="889"/>
         <source>Free Amino Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie-Amino-Lockwirkung</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="892"/>
         <source>Peptides &amp; hydrolysates</source>
-        <translation type="unfinished"></translation>
+        <translation>Peptide &amp; Hydrolysate</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="906"/>
         <source>Recipe Improvement Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge zur Rezeptverbesserung</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="911"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Vorschläge sind geschätzte Hinweise. Passen Sie von Hand an und prüfen Sie das Rezept nach Änderungen erneut.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="918"/>
         <source>Recipe Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepterklärung</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="924"/>
@@ -15265,33 +15265,33 @@ Referenzbeschreibung:
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="130"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="138"/>
         <source>Optimization preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungsvorschau</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
         <source>Inventory is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lager ist nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie vor der Optimierung ein Zielprofil, ein Haltbarkeitsprofil oder beides.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="64"/>
         <source>Optimization failed or was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optimierung ist fehlgeschlagen oder wurde abgebrochen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="69"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="139"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rezept hat sich während des Optimierens geändert. Es wurde nichts angewendet; starten Sie den Optimierer erneut.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="83"/>
         <source>No better variant was found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Rezept wurde keine bessere Variante gefunden.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="99"/>
@@ -15301,57 +15301,57 @@ Referenzbeschreibung:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="110"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="113"/>
         <source>Add Missing Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Zutaten hinzufügen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="114"/>
         <source>Apply is disabled because some ingredients are not in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden ist gesperrt, weil einige Zutaten nicht im Lager sind.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="120"/>
         <source>This optimization cannot be applied yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Optimierung kann noch nicht angewendet werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
         <source>Recipe Lab recipes are for analysis only. Save the recipe as My Recipe before applying an optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepte aus dem Rezeptlabor dienen nur der Analyse. Speichern Sie das Rezept als Mein Rezept, bevor Sie eine Optimierung anwenden.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 literature</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Literatur</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gemessen</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 approximate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Näherung</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
         <source>%1 fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ersatzwert</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
         <source>%1 unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unbekannt</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="181"/>
         <source>Why these amino groups are limiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum diese Aminogruppen limitierend sind</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
@@ -15374,22 +15374,22 @@ Referenzbeschreibung:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="115"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="141"/>
         <source>Included</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthalten</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="146"/>
         <source>Not included in this score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in dieser Bewertung enthalten</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="151"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Werte bleiben in der Analyse verfügbar, gehören aber nicht zur Bewertung Hakenköder-Verhalten.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="165"/>
@@ -15399,7 +15399,7 @@ Referenzbeschreibung:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details / Data gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Details / Datenlücken anzeigen</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="209"/>
@@ -15410,145 +15410,147 @@ Referenzbeschreibung:
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="220"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="373"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zutreffend — fügen Sie Zutaten hinzu, um zu berechnen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="372"/>
         <source>%1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="227"/>
         <source>Popup Class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-Klasse: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="230"/>
         <source>Purpose: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweck: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="240"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige für die Optimierung nötige Zutaten fehlen. Details sehen Sie in der Vorschau.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="241"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Optimierung anwenden“, um die Vorschau des Optimierers zu starten (Katalogsuche).</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="320"/>
         <source>Matrix Openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrixoffenheit</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="401"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Köder hat eine relativ geschlossene Matrix. Die Wasserbewegung durch den Köder ist eventuell begrenzt, sodass lösliche Signale langsamer austreten. Das kann die Haltbarkeit im Wasser verbessern, aber die schnelle Aktivierung verringern.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="405"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Köder hat eine ausgewogene Matrix. Sie sollte eine mäßige Wasserbewegung und eine gleichmäßige Signalfreisetzung erlauben und dennoch genug Struktur für den normalen Angeleinsatz behalten.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="408"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Köder hat eine offene Matrix. Wasser dringt leichter ein und trägt lösliche Signale schneller hinaus. Das kann Aktivierung und Lockwirkung verbessern, aber der Köder zerfällt eventuell früher, wenn die Bindung zu gering ist.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="413"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obwohl die Matrix recht geschlossen ist, hat das Rezept genug lösliche/auslaugende Zutaten, um Lockwirkung freizusetzen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="416"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Köder ist fest, aber die innere Struktur wirkt offen genug für eine kontrollierte Signalbewegung.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="419"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachten Sie die Haltbarkeit im Wasser, denn eine sehr offene Struktur mit geringer Bindung kann schneller aufweichen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="421"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein hoher Ölgehalt kann die Oberfläche teilweise versiegeln und die Wasserbewegung bei kälteren Bedingungen verlangsamen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
         <source>Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteinquellen</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="433"/>
         <source>Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Binder</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="434"/>
         <source>Cereals / Fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>Getreide / Füllstoffe</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="435"/>
         <source>Birdfoods</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelfutter</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="436"/>
         <source>Dry Soluble Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Trockene lösliche Lockstoffe</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="438"/>
         <source>Fibers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasern</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="439"/>
         <source>Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätze</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>• Functional liquids: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Funktionelle Flüssigkeiten: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
         <source>• Flavours: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Flavours: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>• Oils: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Öle: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
         <source>• Liquid eggs: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Flüssige Eier: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
         <source>• Extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Zusatzwasser: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="311"/>
         <source>• Existing PG: %1 ml/kg already present</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vorhandenes PG: %1 ml/kg bereits enthalten</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="65"/>
         <source>No complete shelf-stable correction found
 
 Free water remains too high for true shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine vollständige Korrektur für Haltbarkeit gefunden
+
+Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
@@ -15558,27 +15560,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
         <source>3 months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Monate haltbar</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="59"/>
         <source>6 months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Monate haltbar</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="60"/>
         <source>12+ months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>12+ Monate haltbar</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsRecipeRules.cpp" line="67"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Futterboilie</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
         <source>Protein: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Protein: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
@@ -15588,7 +15590,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
         <source>Fat: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
@@ -15598,7 +15600,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
         <source>Fiber: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Faser: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="73"/>
@@ -15608,7 +15610,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsWorkbench.cpp" line="454"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept aus dem Rezeptlabor: nur Analyse. Vor der Produktion als Mein Rezept speichern.</translation>
     </message>
 </context>
 <context>
@@ -15616,122 +15618,122 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="172"/>
         <source>The difference is within the configured tolerance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Unterschied liegt innerhalb der eingestellten Toleranz.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="174"/>
         <source>Recipe A has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept A hat die höhere gemessene Intensität (nicht unbedingt besser).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="176"/>
         <source>Recipe B has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept B hat die höhere gemessene Intensität (nicht unbedingt besser).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="178"/>
         <source>Recipe A is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept A liegt näher am gewählten Ziel.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="180"/>
         <source>Recipe B is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept B liegt näher am gewählten Ziel.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="182"/>
         <source>Both recipes are within the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Rezepte liegen im gewählten Ziel.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="184"/>
         <source>Both recipes are outside the target in the same direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Rezepte liegen in derselben Richtung außerhalb des Ziels.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="186"/>
         <source>The recipes are outside the target in opposite directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rezepte liegen in entgegengesetzten Richtungen außerhalb des Ziels.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="188"/>
         <source>This property participates in a trade-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Eigenschaft ist Teil eines Zielkonflikts.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="190"/>
         <source>This property is not comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Eigenschaft ist nicht vergleichbar.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="192"/>
         <source>The selected profile does not define a target for this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Profil legt für diese Eigenschaft kein Ziel fest.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="196"/>
         <source>There is not enough data for a reliable comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen verlässlichen Vergleich gibt es nicht genug Daten.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="202"/>
         <source>Both recipes are missing this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beiden Rezepten fehlt diese Eigenschaft.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="204"/>
         <source>Recipe profiles do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rezeptprofile stimmen nicht überein.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="206"/>
         <source>Recipe A and Recipe B use different reference profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept A und Rezept B nutzen unterschiedliche Referenzprofile.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="208"/>
         <source>This property is missing on one or both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Eigenschaft fehlt bei einem oder beiden Rezepten.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="211"/>
         <source>Comparison note unavailable for this warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Warnung ist kein Vergleichshinweis verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="234"/>
         <source>Difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschied: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="236"/>
         <source>Absolute difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluter Unterschied: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="238"/>
         <source>Relative difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativer Unterschied: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <source>Tolerance source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle der Toleranz: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="241"/>
         <source>Configured absolute tolerance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingestellte absolute Toleranz: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>Meaningful difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nennenswerter Unterschied: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
@@ -15746,137 +15748,137 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
         <source>Comparison is direct only (no shared reference profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vergleich ist nur direkt (kein gemeinsames Referenzprofil).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="246"/>
         <source>Recipe A distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand von Rezept A zum Ziel: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="247"/>
         <source>Recipe B distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand von Rezept B zum Ziel: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="249"/>
         <source>Shared target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsames Ziel: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="251"/>
         <source>Preferred point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugter Punkt: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="254"/>
         <source>Recipe A has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept A hat keinen verwendbaren Wert.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="256"/>
         <source>Recipe B has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept B hat keinen verwendbaren Wert.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="258"/>
         <source>Not comparable reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund für Nichtvergleichbarkeit: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="265"/>
         <source>%1 of %2 properties can be compared directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Eigenschaften lassen sich direkt vergleichen.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="268"/>
         <source>Missing in Recipe A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlt in Rezept A: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="269"/>
         <source>Missing in Recipe B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlt in Rezept B: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="270"/>
         <source>Missing in both: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlt in beiden: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="271"/>
         <source>Low-confidence properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften mit geringer Sicherheit: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="272"/>
         <source>Profile target data coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung der Profilzieldaten: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="273"/>
         <source>Contribution evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung der Beitragsbelege: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="274"/>
         <source>Limiting-factor evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung der Belege zu begrenzenden Faktoren: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="382"/>
         <source>Recipe A and Recipe B currently use different reference profiles. Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept A und Rezept B nutzen derzeit unterschiedliche Referenzprofile. Wählen Sie ein gemeinsames Profil, um die Zielnähe zu vergleichen, oder fahren Sie nur mit dem direkten Vergleich fort.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="385"/>
         <source>%1 properties are missing in Recipe A.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Rezept A fehlen %1 Eigenschaften.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="387"/>
         <source>%1 properties are missing in Recipe B.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Rezept B fehlen %1 Eigenschaften.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="390"/>
         <source>Some conclusions use low-confidence source data (%1 properties).</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Aussagen nutzen Quelldaten mit geringer Sicherheit (%1 Eigenschaften).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="401"/>
         <source>The selected profile does not define targets for %1 properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Profil legt für %1 Eigenschaften keine Ziele fest.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="404"/>
         <source>Contribution evidence is unavailable for %1 compared properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 verglichene Eigenschaften sind keine Beitragsbelege verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="572"/>
         <source>Target closeness conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt bei der Zielnähe</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="574"/>
         <source>Meaningful magnitude conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt bei nennenswerter Größe</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="575"/>
         <source>Opposite property preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegensätzliche Bevorzugung der Eigenschaft</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="576"/>
         <source> Shared profile: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Gemeinsames Profil: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="578"/>
         <source>%1 prefers Recipe %2 (%3); %4 prefers Recipe %5 (%6). Reason: %7.%8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevorzugt Rezept %2 (%3); %4 bevorzugt Rezept %5 (%6). Grund: %7.%8</translation>
     </message>
 </context>
 <context>
@@ -15884,12 +15886,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenabdeckung des Vergleichs</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bewertete Eigenschaften: %1</translation>
     </message>
 </context>
 <context>
@@ -15897,7 +15899,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="22"/>
         <source>Comparison evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Belege des Vergleichs</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
@@ -15907,17 +15909,17 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
         <source>Recipe A evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Belege von Rezept A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
         <source>Recipe B evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Belege von Rezept B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Beiträge</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
@@ -15927,7 +15929,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Data quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenqualität</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="37"/>
@@ -15937,27 +15939,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="86"/>
         <source>Classification id</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung der Einstufung</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="88"/>
         <source>Shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsames Profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
         <source>Direct comparison only — no shared reference profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur direkter Vergleich — kein gemeinsames Referenzprofil.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="93"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbarkeit</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="96"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="98"/>
@@ -15967,27 +15969,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="100"/>
         <source>Confidence level</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsstufe</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="102"/>
         <source>Reference status</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzstatus</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="106"/>
         <source>Recipe A explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung zu Rezept A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="108"/>
         <source>Recipe B explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung zu Rezept B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="118"/>
         <source>No contribution evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Beitragsbelege.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
@@ -15997,32 +15999,32 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="130"/>
         <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammensetzung der Beiträge nebeneinander. Diese Ansicht behauptet keine ursächliche Zuordnung der Unterschiede, sofern der Bericht keine Unterschiede ableitet.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="142"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherrschend</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="145"/>
         <source>No limiting-factor evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Belege zu begrenzenden Faktoren.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="154"/>
         <source>Relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beziehung</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="159"/>
         <source>Comparable properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichbare Eigenschaften</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="164"/>
         <source>Row limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschränkung der Zeile</translation>
     </message>
 </context>
 <context>
@@ -16030,17 +16032,17 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="58"/>
         <source>Intelligent Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligenter Vergleich</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="63"/>
         <source>Comparison warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichswarnungen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
         <source>Profile mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile passen nicht zusammen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="76"/>
@@ -16065,33 +16067,33 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
         <source>Property filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaftsfilter</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="113"/>
         <source>Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="113"/>
         <source>Property sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortierung der Eigenschaften</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
         <source>All properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Eigenschaften</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="304"/>
         <source>Meaningful differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Nennenswerte Unterschiede</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
@@ -16102,7 +16104,7 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="324"/>
         <source>Trade-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkonflikte</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
@@ -16112,42 +16114,42 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
         <source>Missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Daten</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
         <source>Profile importance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtigkeit im Profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
         <source>Difference magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Unterschieds</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
         <source>Property name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Eigenschaft</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
         <source>Recipe A value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert Rezept A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
         <source>Recipe B value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert Rezept B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Target closeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielnähe</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
@@ -16157,38 +16159,38 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="128"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON exportieren</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="129"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON des intelligenten Vergleichs exportieren</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
         <source>Copy comparison summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichszusammenfassung kopieren</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="198"/>
         <source>Shared profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsames Profil: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="199"/>
         <source>No shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gemeinsames Profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
         <source>%1 vs %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen %2 — %3</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="208"/>
         <source>Select two recipes to run Intelligent Compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zwei Rezepte für den intelligenten Vergleich.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="256"/>
@@ -16198,27 +16200,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept A und Rezept B nutzen derzeit unterschiedliche Referenzprofile (%1 gegen %2). Wählen Sie ein gemeinsames Profil, um die Zielnähe zu vergleichen, oder fahren Sie nur mit dem direkten Vergleich fort.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="303"/>
         <source>No properties match the current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Eigenschaften passen zum aktuellen Filter.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="304"/>
         <source>Shared strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsame Stärken</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
         <source>Outside-target differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiede außerhalb des Ziels</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Data needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigte Daten</translation>
     </message>
 </context>
 <context>
@@ -16227,27 +16229,27 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="62"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
         <source>Coverage unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung nicht verfügbar</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="65"/>
         <source>Coverage %1% · Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung %1% · Vollständig</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="67"/>
         <source>Coverage %1% · Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung %1% · Teilweise</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="94"/>
         <source>Importance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtigkeit: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="98"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="129"/>
@@ -16257,37 +16259,37 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="131"/>
         <source>Preferred: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugt: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="133"/>
         <source>Tolerance source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle der Toleranz: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="136"/>
         <source>Data note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zu den Daten: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="188"/>
         <source>Explain A</source>
-        <translation type="unfinished"></translation>
+        <translation>A erklären</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain B</source>
-        <translation type="unfinished"></translation>
+        <translation>B erklären</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Beiträge</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
@@ -16297,7 +16299,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Why this classification?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum diese Einstufung?</translation>
     </message>
 </context>
 <context>
@@ -16305,12 +16307,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsbalken Rezept A und B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
-        <translation type="unfinished"></translation>
+        <translation>A ▲  B ▼</translation>
     </message>
 </context>
 <context>
@@ -16332,24 +16334,24 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="208"/>
         <source>The inventory file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerdatei ist beschädigt.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="211"/>
         <source>It is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist größer als %1 und wurde nicht gelesen.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="214"/>
         <source>It is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist kein Text.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/InventoryFile.cpp" line="224"/>
         <source>%n row(s) cannot be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile kann nicht gelesen werden.</numerusform>
+            <numerusform>%n Zeilen können nicht gelesen werden.</numerusform>
         </translation>
     </message>
 </context>
@@ -16358,128 +16360,128 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="28"/>
         <source>Cannot consume quarantined or archived lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gesperrtes oder archiviertes Los kann nicht verbraucht werden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="30"/>
         <source>Invalid consumption quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Verbrauchsmenge.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="32"/>
         <source>Unit mismatch for lot consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einheit passt nicht zum Losverbrauch.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="35"/>
         <source>Insufficient available lot quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug verfügbare Losmenge.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="63"/>
         <source>Production record ID is required for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Verbrauch ist eine Produktionseintrags-ID nötig.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="106"/>
         <source>Inventory lot not found for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerlos für den Verbrauch nicht gefunden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
         <source>Lot ID is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Los-ID ist erforderlich.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
         <source>Canonical ingredient association is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zuordnung zur kanonischen Zutat ist erforderlich.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
         <source>Unit is required for an active lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für ein aktives Los ist eine Einheit erforderlich.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
         <source>Initial quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangsmenge muss endlich und ≥ 0 sein.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
         <source>Remaining quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Restmenge muss endlich und ≥ 0 sein.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
         <source>Reserved quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die reservierte Menge muss endlich und ≥ 0 sein.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
         <source>Reserved quantity cannot exceed remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die reservierte Menge darf die Restmenge nicht übersteigen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
         <source>Expiry date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ablaufdatum darf nicht vor dem Eingangsdatum liegen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
         <source>Opened date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Öffnungsdatum darf nicht vor dem Eingangsdatum liegen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
         <source>Store missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerspeicher fehlt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
         <source>Item is already lot-tracked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Artikel wird bereits nach Losen verfolgt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
         <source>Invalid aggregate quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Gesamtmenge.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
         <source>Lot not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nicht gefunden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelaufenes Los — zur Beachtung markiert; nicht automatisch unbrauchbar.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
         <source>FIFO suggestion (earliest received).</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO-Vorschlag (frühester Eingang).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
         <source>FEFO suggestion (earliest known expiry).</source>
-        <translation type="unfinished"></translation>
+        <translation>FEFO-Vorschlag (frühestes bekanntes Ablaufdatum).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
         <source>Aggregate only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Gesamtmenge</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
         <source>Lot tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Losen verfolgt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
         <source>Hybrid transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergang (gemischt)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
@@ -16489,27 +16491,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="34"/>
         <source>Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnet</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="35"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserviert</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="36"/>
         <source>Depleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgebraucht</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="37"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelaufen</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="38"/>
         <source>Quarantined</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
@@ -16522,57 +16524,57 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="19"/>
         <source>Lot details</source>
-        <translation type="unfinished"></translation>
+        <translation>Losdetails</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="31"/>
         <source>Expiry date known</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufdatum bekannt</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="40"/>
         <source>Unit cost known</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückkosten bekannt</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Losnummer des Lieferanten</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Internal lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Losnummer</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Purchase reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestellreferenz</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Received date</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangsdatum</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="59"/>
         <source>Initial / remaining quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangs- / Restmenge</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="62"/>
         <source>Storage location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerort</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
@@ -16587,7 +16589,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
         <source>Invalid lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Los</translation>
     </message>
 </context>
 <context>
@@ -16595,7 +16597,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="30"/>
         <source>Manage lots — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lose verwalten — %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -16607,22 +16609,22 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablauf</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -16632,47 +16634,47 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
         <source>No lots are recorded for this ingredient. Create a lot, or switch its stock to lot tracking with one of the migrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Zutat sind keine Lose erfasst. Legen Sie ein Los an oder stellen Sie ihren Bestand mit einer der Umstellungen auf Losverfolgung um.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
         <source>Create lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Los anlegen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Edit lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Los bearbeiten</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Archive lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivieren</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Adjust…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
         <source>Migrate: opening lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Umstellen: Eröffnungslos</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
         <source>Migrate: start from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Umstellen: bei null beginnen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
         <source>Suggest FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO vorschlagen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
         <source>Suggest FEFO</source>
-        <translation type="unfinished"></translation>
+        <translation>FEFO vorschlagen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
@@ -16684,12 +16686,14 @@ Free water remains too high for true shelf stability</source>
         <source>Mode: %1
 Aggregate quantity: %2 %3
 Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus: %1
+Gesamtmenge: %2 %3
+Losrest: %4 | Verfügbar: %5 | Aktive Lose: %6 | Alt, nicht zugeteilt: %7</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="145"/>
         <source>No expiry recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ablaufdatum erfasst</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="263"/>
@@ -16700,39 +16704,40 @@ Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</so
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="279"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="288"/>
         <source>Adjust quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge anpassen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="289"/>
         <source>Quantity delta (negative reduces stock):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengenänderung (negativ verringert den Bestand):</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
         <source>Adjustment reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund der Anpassung:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="304"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>Umstellung</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="314"/>
         <source>Migration preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Umstellung</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="315"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Eröffnungslos mit der Menge %1 %2 anlegen?
+Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="339"/>
@@ -16743,13 +16748,15 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="340"/>
         <source>FIFO suggestion (not applied):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO-Vorschlag (nicht angewendet):
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="341"/>
         <source>FEFO suggestion (not applied):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEFO-Vorschlag (nicht angewendet):
+%1</translation>
     </message>
 </context>
 <context>
@@ -16757,113 +16764,113 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Charge nennt eine andere Anzahl von Zutaten und Mengen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
         <source>A batch needs an id before its stock can be deducted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Charge braucht eine ID, bevor ihr Bestand abgebucht werden kann.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
         <source>No BatchCommit transaction found for this batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Charge wurde keine Buchung BatchCommit gefunden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menge von Zutaten mit Losverfolgung wird über Lose verwalten gepflegt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
         <source>Cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>kg or L</source>
-        <translation type="unfinished"></translation>
+        <translation>kg oder L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>g or ml</source>
-        <translation type="unfinished"></translation>
+        <translation>g oder ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Zutat</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
         <source>Stock quantity in millilitres.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsmenge in Millilitern.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
         <source>Stock quantity in grams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsmenge in Gramm.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten pro %1 (intern immer pro g oder ml gespeichert).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
         <source>No ingredients are currently in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit sind keine Zutaten vorrätig</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie im Zutatenkatalog auf eine Zutat, um Bestand hinzuzufügen, oder importieren Sie Lagerdaten.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="253"/>
         <source>Import Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager importieren</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>No matching inventory items</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Lagerartikel</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
         <source>Change the search text or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern Sie den Suchtext oder die Filter.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter löschen</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden nur http- und https-Webadressen geöffnet; „%1“ wurde nicht geöffnet.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
@@ -16883,53 +16890,53 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="670"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website des Lieferanten</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Preisintelligenz</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Ingredient name linked to the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Katalog verknüpfter Zutatenname.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Quantity currently in stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit vorrätige Menge.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
         <source>Cost per selected unit (gram or kilogram).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten pro gewählter Einheit (Gramm oder Kilogramm).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
         <source>Inventory value from current quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerwert aus aktueller Menge und Kosten.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestmenge — darunter gilt der Bestand als niedrig.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="120"/>
@@ -16937,7 +16944,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="276"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="277"/>
         <source>About My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Mein Lager</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="212"/>
@@ -16948,12 +16955,12 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="218"/>
         <source>Notes for selected ingredient…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen zur gewählten Zutat…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="254"/>
         <source>Importing inventory files is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Importieren von Lagerdateien ist in dieser Version nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="258"/>
@@ -16972,7 +16979,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="278"/>
         <source>Search…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="279"/>
@@ -16998,98 +17005,98 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="289"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Lose verwalten</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="290"/>
         <source>Transaction History</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchungsverlauf</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
         <source>Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
         <source>Low stock:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedriger Bestand:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
         <source>Total value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtwert:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt zwischen Kosten pro Basiseinheit (g oder ml) und pro 1000 Einheiten (kg oder L).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lose, ihr Ablaufdatum und Bestandsbewegungen der gewählten Zutat.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
         <source>Every recorded stock change, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede erfasste Bestandsänderung, neueste zuerst.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
         <source>Filter Inventory by primary ingredient category</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager nach Hauptkategorie der Zutat filtern</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="420"/>
         <source>Open supplier website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website des Lieferanten öffnen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="423"/>
         <source>Supplier price checks are not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preisprüfungen beim Lieferanten sind in dieser Version nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="573"/>
         <source>Remove the selected inventory item(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Lagerartikel entfernen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="574"/>
         <source>Select an inventory row to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Lagerzeile zum Entfernen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="695"/>
         <source>Lot-tracked ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutat mit Losverfolgung</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="711"/>
         <source>Manual correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Korrektur</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="112"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="116"/>
         <source>Remove from Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Lager entfernen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
         <source>Remove %1 selected ingredients from Inventory?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewählte Zutaten aus dem Lager entfernen?</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden nur Lagerzeilen entfernt. Katalogzutaten werden nicht gelöscht.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange dieser Reiter offen bleibt, können Sie das letzte Entfernen mit Strg+Z rückgängig machen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
@@ -17099,7 +17106,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
         <source>%1 item(s) removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Artikel entfernt</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
@@ -17109,97 +17116,107 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Lagerzutat.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfolgen Sie die Zutaten, die Sie derzeit vorrätig haben, mit Menge und Kosten.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepte, Chargenproduktion und Kostenberechnung stützen sich auf diese Daten.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="200"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein genauer Bestand sorgt für korrekte Kosten und verhindert Probleme in der Produktion.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
         <source>Managing stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verwalten</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragen Sie in der Mengenspalte Ihren aktuellen Bestand ein.
+Die Einheiten sind je Zutat fest (g oder ml).
+Gebuchte Chargen buchen die verbrauchten Mengen automatisch ab.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Costs &amp; valuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten &amp; Bewertung</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Kosten pro Gramm oder pro Kilogramm ein.
+Wechseln Sie die Einheit mit der Schaltfläche Kosten.
+Der gesamte Lagerwert wird automatisch aktualisiert.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
         <source>Low stock warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen bei niedrigem Bestand</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie einen Mindestbestand, um Warnungen zu erhalten.
+Zeilen werden hervorgehoben, wenn der Bestand niedrig oder leer ist.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
         <source>Suppliers &amp; purchasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferanten &amp; Einkauf</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie Name und Website des Lieferanten für jede Zutat.
+Ein Klick auf die Website öffnet sofort die Seite des Lieferanten.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie Lieferantendaten, Chargendaten, Lagerangaben
+oder wichtige Notizen zur Zutat.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
         <source>Lots and history</source>
-        <translation type="unfinished"></translation>
+        <translation>Lose und Verlauf</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lose verwalten verfolgt Lose, Ablaufdaten und Bestandsbewegungen je Zutat.
+Der Buchungsverlauf listet jede erfasste Bestandsänderung.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
         <source>Productivity shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+A → alle Zeilen wählen
+Entf → gewählte Artikel entfernen
+Strg+Z → letztes Entfernen rückgängig machen</translation>
     </message>
 </context>
 <context>
@@ -17207,37 +17224,37 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="49"/>
         <source>Batch commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge gebucht</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="50"/>
         <source>Batch delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge gelöscht</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="51"/>
         <source>Observation save</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtung gespeichert</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="52"/>
         <source>Observation edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtung bearbeitet</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="53"/>
         <source>Lot adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Losanpassung</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
         <source>Manual correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Korrektur</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="55"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="56"/>
@@ -17247,103 +17264,103 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="57"/>
         <source>Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>Umstellung</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
         <source>Could not add lot (duplicate or invalid).</source>
-        <translation type="unfinished"></translation>
+        <translation>Los konnte nicht hinzugefügt werden (doppelt oder ungültig).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="113"/>
         <source>Could not archive lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los konnte nicht archiviert werden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="124"/>
         <source>Migration failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umstellung fehlgeschlagen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="169"/>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
         <source>Insufficient inventory quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Lagermenge.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="195"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug gemischter Bestand (alt + Lose).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="209"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Bestand mit Losverfolgung zum Buchen der Charge.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="226"/>
         <source>Lot not found for observation delta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los für die Beobachtungsänderung nicht gefunden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="235"/>
         <source>Insufficient lot quantity for delta consume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Losmenge für den Verbrauch der Änderung.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient aggregate stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Gesamtbestand.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="309"/>
         <source>Inventory item not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerartikel nicht gefunden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="410"/>
         <source>Non-finite quantity delta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengenänderung ist keine endliche Zahl.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="415"/>
         <source>Inventory item missing for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerartikel für den Verbrauch fehlt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="540"/>
         <source>Original transaction not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprüngliche Buchung nicht gefunden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="649"/>
         <source>Duplicate lot selection is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Los darf nicht doppelt gewählt werden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="653"/>
         <source>Selected lot was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Los wurde nicht gefunden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="655"/>
         <source>Archived or quarantined lots cannot be selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivierte oder gesperrte Lose können nicht gewählt werden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="657"/>
         <source>Lot allocation exceeds available quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Loszuteilung übersteigt die verfügbare Menge.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="659"/>
         <source>Selected lot is expired (warning only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Los ist abgelaufen (nur Warnung).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="674"/>
         <source>Explicit lot selection does not cover required quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausdrückliche Loswahl deckt die benötigte Menge nicht.</translation>
     </message>
 </context>
 <context>
@@ -17351,32 +17368,32 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/InventoryHistoryRows.cpp" line="68"/>
         <source> (reversed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (storniert)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="17"/>
         <source>Inventory Transaction History</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchungsverlauf des Lagers</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="20"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützter Prüfpfad. Gesamt- und Losbestände werden nur durch Rücknahme / Löschen der Charge der ursprünglichen Buchung wiederhergestellt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="28"/>
         <source>All types</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Typen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="34"/>
         <source>Ingredient index</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutatenindex</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
         <source>Batch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargen-ID</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
@@ -17392,12 +17409,12 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
         <source>From (any)</source>
-        <translation type="unfinished"></translation>
+        <translation>Von (beliebig)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Timestamp (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel (UTC)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
@@ -17407,22 +17424,22 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Lose</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>Quantity Δ</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge Δ</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
@@ -17450,83 +17467,83 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="20"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="21"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="28"/>
         <source>Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risiko</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="29"/>
         <source>Data quality limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschränkung der Datenqualität</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="30"/>
         <source>Blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindernis</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="31"/>
         <source>Improvement opportunity</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbesserungsmöglichkeit</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="32"/>
         <source>Context mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Unpassender Kontext</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="33"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschränkung</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="49"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="99"/>
         <source>Evaluation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung nicht verfügbar</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="62"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="64"/>
         <source>Amino analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoanalyse</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="66"/>
         <source>Guided Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Geführtes Gleichgewicht</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="68"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltbarkeit</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="70"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtung</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="72"/>
         <source>Contribution coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung der Beiträge</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="74"/>
         <source>Ingredient synergy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutatensynergie</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="76"/>
@@ -17536,142 +17553,142 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
         <source>Tentative finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorläufiger Befund</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
         <source>Based on incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Beruht auf unvollständigen Daten</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="107"/>
         <source>No limiting factors detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine begrenzenden Faktoren erkannt</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="116"/>
         <source>Main limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptsächlich begrenzender Faktor</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="122"/>
         <source>A limiting factor currently constrains improvement under the QVN model. It does not automatically mean the recipe is poor, or that a high or above-target metric is a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein begrenzender Faktor schränkt derzeit die Verbesserung im QVN-Modell ein. Das heißt weder automatisch, dass das Rezept schlecht ist, noch dass eine hohe oder über dem Ziel liegende Kennzahl ein Fehler ist.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="130"/>
         <source>What limits this recipe?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was begrenzt dieses Rezept?</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="134"/>
         <source>Additional findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Befunde</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="88"/>
         <source>Amino profile coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aminoprofil-Abdeckung ist begrenzt</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="89"/>
         <source>Limiting-amino conclusions are less reliable because coverage is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussagen zu limitierenden Aminosäuren sind weniger verlässlich, weil die Abdeckung unvollständig ist.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="106"/>
         <source>Limiting amino acid</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitierende Aminosäure</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="107"/>
         <source>A limiting amino acid was identified for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Rezept wurde eine limitierende Aminosäure ermittelt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="137"/>
         <source>Popup lift support is insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auftriebsunterstützung des Pop-ups reicht nicht aus</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="138"/>
         <source>This popup recipe lacks credible lift support for the selected goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Pop-up-Rezept fehlt eine glaubwürdige Auftriebsunterstützung für das gewählte Ziel.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="147"/>
         <source>Hookbait technology support is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzte Unterstützung durch Hakenködertechnik</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="148"/>
         <source>Hookbait tech materials that support lift or structure appear missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Technikstoffe für Hakenköder, die Auftrieb oder Struktur stützen, scheinen zu fehlen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="166"/>
         <source>Contribution not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitrag nicht verfügbar</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="167"/>
         <source>This property does not currently support ingredient contribution shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Eigenschaft unterstützt derzeit keine Beitragsanteile der Zutaten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="175"/>
         <source>Incomplete contribution coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständige Abdeckung der Beiträge</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="176"/>
         <source>Not all of this property total is represented by ingredient terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht die ganze Summe dieser Eigenschaft wird durch Zutatenterme dargestellt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="187"/>
         <source>Contribution residual present</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitragsrest vorhanden</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="188"/>
         <source>Part of the property total is outside per-ingredient terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil der Summe dieser Eigenschaft liegt außerhalb der Zutatenterme.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="201"/>
         <source>Hydration estimate unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtungsschätzung nicht verfügbar</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
         <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Befeuchtung zum Rollen ließ sich aus den verfügbaren Metadaten nicht schätzen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
         <source>Rolling workability is outside the preferred band for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rollbarkeit liegt außerhalb des bevorzugten Bereichs für dieses Rezept.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="213"/>
         <source>Dough may be too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Teig ist eventuell zu trocken</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="217"/>
         <source>Dough may be too wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Teig ist eventuell zu nass</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="235"/>
         <source>Preservation support is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservierung fehlt</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="236"/>
         <source>No strong humectant or preservative system was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein starkes Feuchthalte- oder Konservierungssystem erkannt.</translation>
     </message>
 </context>
 <context>
@@ -17679,12 +17696,12 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="44"/>
         <source>Liquid Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitrag der Flüssigkeiten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
         <source>Supplier/manufacturer specs are used when available. Other liquid foods use safe catalog fallback assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben von Lieferant/Hersteller werden genutzt, wenn verfügbar. Andere Flüssignahrung nutzt sichere Ersatzannahmen des Katalogs.</translation>
     </message>
 </context>
 <context>
@@ -17702,12 +17719,12 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Trockenmasse</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -17728,7 +17745,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="123"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ gegenüber Ersatzwert 70/30: Wasser %1 g, Trockenmasse %2 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="133"/>
@@ -17737,7 +17754,11 @@ Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
 Supplier/spec liquids: %4
 Fallback liquids: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssigkeit gesamt: %1 ml
+Geschätztes Wasser aus Flüssigkeiten: %2 g
+Geschätzte Trockenmasse aus Flüssigkeiten: %3 g
+Flüssigkeiten mit Lieferantenangaben: %4
+Flüssigkeiten mit Ersatzwert: %5</translation>
     </message>
 </context>
 <context>
@@ -17745,12 +17766,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="60"/>
         <source>Liquid Jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssigkeitsglas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftriebsverhalten</translation>
     </message>
 </context>
 <context>
@@ -17758,12 +17779,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerlosdatei %1 enthält kein JSON-Objekt.</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lieferantenpreisdatei %1 enthält kein JSON-Objekt.</translation>
     </message>
 </context>
 <context>
@@ -17787,37 +17808,37 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfolgen Sie die Zutaten, die Sie derzeit vorrätig haben, mit Menge und Kosten.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepte</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Rezepte anlegen und bearbeiten oder im Rezeptlabor experimentieren.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblicke</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rezept genauer ansehen: Analyse, Charakter, Referenzprofile und Hinweise.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Rezepte oder Versionen nebeneinander vergleichen. QVN erklärt keinen Gesamtsieger.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
@@ -17827,17 +17848,17 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargen vorbereiten, skalieren und prüfen, bevor sie als Produktion erfasst werden.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsprotokoll</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Review committed production history and frozen batch details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebuchten Produktionsverlauf und eingefrorene Chargendetails ansehen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
@@ -17847,50 +17868,52 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
         <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht verfügbar</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>This part of Quorvane is not included in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Teil von Quorvane ist in dieser Version nicht enthalten.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="181"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen &amp;&amp; Schnellstart</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen und Schnellstart anzeigen (F1)</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="190"/>
         <source>Could not save ingredient preferences.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutateneinstellungen konnten nicht gespeichert werden.
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
         <source>Could not save %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden.
+%2</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="536"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="537"/>
@@ -17900,18 +17923,24 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht automatisch geöffnet werden.
+
+Pfad:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="564"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen gespeichert</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="567"/>
         <source>Settings were not saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden nicht gespeichert.
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="584"/>
@@ -17919,75 +17948,75 @@ Path:
         <location filename="../src/app/ui/MainWindow.cpp" line="814"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
         <source>Data not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten nicht gespeichert</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="593"/>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung anlegen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="600"/>
         <source>Backup Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung angelegt</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
         <source>The backup was created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung wurde erfolgreich angelegt.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="602"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewahren Sie diese Sicherung an einem sicheren Ort auf. Nutzen Sie Sicherung wiederherstellen nur, wenn Sie die aktuellen QVN-Daten ersetzen wollen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Could not create backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="617"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="648"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="656"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="618"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN-Sicherung (*.zip);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="625"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="686"/>
         <source>Restore Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
         <source>The selected backup could not be validated and was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Sicherung konnte nicht geprüft werden und wurde nicht wiederhergestellt.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
         <source>Current QVN data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen QVN-Daten wurden nicht geändert.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="628"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine gültige QVN-Sicherung (.zip), die mit Sicherung anlegen erstellt wurde, oder exportieren Sie ein Supportpaket, wenn Sie Hilfe brauchen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
@@ -17995,22 +18024,25 @@ Path:
 Backup version: %2
 Created: %3
 Files to restore: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungsdatei: %1
+Sicherungsversion: %2
+Angelegt: %3
+Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="649"/>
         <source>Restore this backup and replace current Quorvane data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sicherung wiederherstellen und die aktuellen Quorvane-Daten ersetzen?</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="651"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Rezepte, Lager, Einstellungen und zugehörige lokale Datendateien werden eventuell ersetzt. Nicht gespeicherte Änderungen im Speicher können verloren gehen. Nach erfolgreicher Wiederherstellung muss das Programm neu laden.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="654"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst wird eine Schutzsicherung Ihrer aktuellen Daten angelegt. Diese Wiederherstellung lässt sich nur durch Wiederherstellen dieser Schutzsicherung (oder einer anderen Sicherung) rückgängig machen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="657"/>
@@ -18021,80 +18053,80 @@ Files to restore: %4</source>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
         <source>Restore Failed — Data Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung fehlgeschlagen — Daten geschützt</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="676"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung ist beim Anwenden der wiederhergestellten Dateien fehlgeschlagen. Quorvane hat versucht, die geänderten Dateien zurückzusetzen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="677"/>
         <source>Rolled back files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgesetzte Dateien: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="679"/>
         <source>A safety backup of your data was created before restore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor der Wiederherstellung wurde eine Schutzsicherung Ihrer Daten angelegt:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="682"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das automatische Zurücksetzen war unvollständig. Wiederherstellungsdateien liegen weiterhin in:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn etwas nicht stimmt, starten Sie Quorvane neu und stellen Sie die oben genannte Schutzsicherung wieder her.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="687"/>
         <source>The backup could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung konnte nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="688"/>
         <source>Current Quorvane data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Quorvane-Daten wurden nicht geändert.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="690"/>
         <source>Safety backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutzsicherung:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="691"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Sicherungsdatei erneut, prüfen Sie, dass sie nicht von einem anderen Programm verwendet wird, und versuchen Sie Sicherung wiederherstellen erneut.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="722"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="726"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportpaket exportieren</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="725"/>
         <source>Could not create support package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportpaket konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="741"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="747"/>
         <source>Save Data Health Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht zum Datenzustand speichern</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="750"/>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="751"/>
         <source>Could not write the data health report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht zum Datenzustand konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
@@ -18102,117 +18134,122 @@ Files to restore: %4</source>
 %2
 
 Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien konnten in %1 nicht gespeichert werden:
+%2
+
+Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an anderer Stelle gespeichert wird.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="822"/>
         <source>Save Copy Elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie an anderer Stelle speichern</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
         <source>Copies Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien gespeichert</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="831"/>
         <source>A copy of each unsaved file was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von jeder nicht gespeicherten Datei wurde eine Kopie gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
         <source>Copies Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien nicht gespeichert</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Änderungen werden nicht gespeichert (%n Datei). Ordner: %1
+%2</numerusform>
+            <numerusform>Änderungen werden nicht gespeichert (%n Dateien). Ordner: %1
+%2</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
         <source>Quorvane v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane v%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="70"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptcharakter</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
         <source>Added %1 ingredient(s) to Inventory with quantity 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zutat(en) mit Menge 0 zum Lager hinzugefügt.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
         <source>%1 already in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits im Lager</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>%1 added to inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zum Lager hinzugefügt</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient catalog restored successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutatenkatalog erfolgreich wiederhergestellt.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
         <source>Could not create a backup. Restore was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Sicherung angelegt werden. Die Wiederherstellung wurde abgebrochen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>The ingredient catalog was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zutatenkatalog wurde nicht geändert.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Could not load the default ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Standard-Zutatenkatalog konnte nicht geladen werden.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
         <source>Catalog was restored in memory but could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog wurde im Speicher wiederhergestellt, konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansichten zeigen den wiederhergestellten Katalog; er wird beim Schließen von Quorvane erneut gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
         <source>Restore Default Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Zutatenkatalog wiederherstellen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
         <source>Backup Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="73"/>
         <source>Backup restored successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung erfolgreich wiederhergestellt.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="75"/>
@@ -18221,165 +18258,172 @@ Safety backup:
 %2
 
 Quorvane must restart now to load the restored data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei(en) wiederhergestellt.
+Schutzsicherung:
+%2
+
+Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt neu starten</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="82"/>
         <source>Close App</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm schließen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="127"/>
         <source>Data Health Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht zum Datenzustand</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht kopieren</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht speichern</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
         <source>Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-Ordner</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane legt Ihre Importe, Exporte, Sicherungen und Supportdateien in diesem Ordner ab:
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
         <source>Save Copy in Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie im Exportordner speichern</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
         <source>Save Copy Elsewhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie an anderer Stelle speichern…</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Speichern beenden</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
         <source>The backup file appears to be corrupt or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungsdatei scheint beschädigt oder verändert zu sein.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte ZIP-Datei ist zu groß oder keine gültige QVN-Sicherung.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>One file inside the backup is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei in der Sicherung ist zu groß.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>The backup is too large to restore safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung ist zu groß, um sie sicher wiederherzustellen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte ZIP-Datei wirkt unsicher und wurde abgelehnt.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>Quorvane could not create the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane konnte den gewählten Ordner nicht anlegen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>The archive path could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Archivpfad konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The backup manifest contains duplicate file paths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sicherungsmanifest enthält doppelte Dateipfade.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sicherungsmanifest enthält doppelte Dateinamen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains invalid file mappings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sicherungsmanifest enthält ungültige Dateizuordnungen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="55"/>
         <source>Could not complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="57"/>
         <source>This file is not a valid QVN backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist keine gültige QVN-Sicherung.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="60"/>
         <source>Operation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang fehlgeschlagen: %1</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="77"/>
         <source>%1
 File: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Datei: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
         <source>included</source>
-        <translation type="unfinished"></translation>
+        <translation>enthalten</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="96"/>
         <source>Check completed with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung mit Fehlern abgeschlossen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
         <source>Check completed with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung mit Warnungen abgeschlossen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="98"/>
         <source>Check completed with no detected problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung ohne erkannte Probleme abgeschlossen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="100"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fehler, %2 Warnung(en). Details stehen unten.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="40"/>
@@ -18389,7 +18433,7 @@ File: %2</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
         <source>Remove this ingredient permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zutat endgültig entfernen?</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="581"/>
@@ -18420,22 +18464,22 @@ File: %2</source>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Recipe not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept nicht gesperrt</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept „%1“ Version %2 ist NICHT gesperrt.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="171"/>
         <source>Locking prevents accidental production changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sperren verhindert versehentliche Änderungen in der Produktion.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <source>Commit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem buchen?</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
@@ -18450,38 +18494,44 @@ File: %2</source>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Insufficient Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Bestand</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
         <source>Inventory item highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerartikel hervorgehoben.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
         <source>Batch saved in memory only</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge nur im Speicher gesichert</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge %1 wurde gebucht und das Lager aktualisiert, aber diese Dateien konnten nicht geschrieben werden: %2.
+
+Die Einträge bleiben erhalten und werden beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="232"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung wurde vorgenommen, aber diese Dateien konnten nicht geschrieben werden: %1.
+
+Sie bleibt erhalten und wird beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="48"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Charge braucht %1 %2, aber für %4 sind nur %3 %2 verfügbar.
+
+Bitte füllen Sie diese Zutat auf, bevor Sie die Charge buchen.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="191"/>
@@ -18491,7 +18541,7 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="341"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge %1 gebucht (Los %2). Im Produktionsprotokoll erfasst. Lager aktualisiert.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="49"/>
@@ -18501,22 +18551,22 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="60"/>
         <source>Batch deleted; inventory restored from ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge gelöscht; Lager aus dem Buchungsverlauf wiederhergestellt.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="117"/>
         <source>Production observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsbeobachtungen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="118"/>
         <source>No production record was found for batch %1. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Charge %1 wurde kein Produktionseintrag gefunden. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="131"/>
         <source>Inventory transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerbuchung</translation>
     </message>
 </context>
 <context>
@@ -18524,27 +18574,27 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="74"/>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
         <source>Files are saved only inside the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden nur im Quorvane-Ordner gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
         <source>The destination path is outside the managed folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielpfad liegt außerhalb des verwalteten Ordners.</translation>
     </message>
 </context>
 <context>
@@ -18552,23 +18602,24 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="28"/>
         <source>The export folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="48"/>
         <source>Export completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export erfolgreich abgeschlossen.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="49"/>
         <source>Saved to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert unter:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="60"/>
@@ -18578,61 +18629,68 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht automatisch geöffnet werden.
+
+Pfad:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="103"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="110"/>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="111"/>
         <source>The selected file could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei konnte nicht importiert werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
         <source>Existing data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorhandenen Daten wurden nicht geändert.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
         <source>Verify that the file is a supported format and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob die Datei ein unterstütztes Format hat, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
         <source>Managed file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltete Datei:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="10"/>
         <source>File Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei existiert bereits</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="11"/>
         <source>A file with this name already exists:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei mit diesem Namen existiert bereits:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
         <source>Replace it, save with a new name, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen, unter neuem Namen speichern oder abbrechen?</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
         <source>Save with new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter neuem Namen speichern</translation>
     </message>
 </context>
 <context>
@@ -18640,82 +18698,82 @@ Path:
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="48"/>
         <source>Export folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportordner ist nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="53"/>
         <source>The file name must not contain path separators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname darf keine Pfadtrennzeichen enthalten.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="55"/>
         <source>The file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname ist leer.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="59"/>
         <source>The export folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="63"/>
         <source>The destination path is outside the managed folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielpfad liegt außerhalb des verwalteten Ordners.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="101"/>
         <source>Temporary export file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die temporäre Exportdatei fehlt.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="116"/>
         <source>Could not save the export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Exportdatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="137"/>
         <source>The selected file does not exist or is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei existiert nicht oder ist keine normale Datei.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="139"/>
         <source>The selected file is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei ist nicht lesbar.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="150"/>
         <source>The selected file type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Dateityp wird nicht unterstützt.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="155"/>
         <source>The Quorvane import folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Quorvane-Importordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="168"/>
         <source>The managed import destination is outside the Imports folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das verwaltete Importziel liegt außerhalb des Ordners Imports.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="174"/>
         <source>The selected file could not be copied into the Quorvane Imports folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei konnte nicht in den Quorvane-Ordner Imports kopiert werden.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="179"/>
         <source>The managed import copy is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verwaltete Importkopie ist nicht lesbar.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="201"/>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner existiert nicht.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="208"/>
         <source>The folder could not be opened automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht automatisch geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -18723,34 +18781,34 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="39"/>
         <source>Better</source>
-        <translation type="unfinished"></translation>
+        <translation>Besser</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="41"/>
         <source>Worse</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechter</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="43"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="230"/>
         <source>Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichwertig</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="45"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischt</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="47"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Sicherheit</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="49"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="248"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Daten</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="51"/>
@@ -18765,146 +18823,146 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="61"/>
         <source>Higher value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Höherer Wert bevorzugt</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="63"/>
         <source>Lower value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigerer Wert bevorzugt</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="65"/>
         <source>Closer to target</source>
-        <translation type="unfinished"></translation>
+        <translation>Näher am Ziel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="67"/>
         <source>Entered target range</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Zielbereich gekommen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="69"/>
         <source>Left target range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielbereich verlassen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="71"/>
         <source>Same target distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicher Zielabstand</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="73"/>
         <source>Higher data confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhere Datensicherheit</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="75"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="235"/>
         <source>Lower cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringere Kosten</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="77"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="239"/>
         <source>Higher cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhere Kosten</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="79"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="273"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="302"/>
         <source>Different recipe types</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiedliche Rezepttypen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="81"/>
         <source>Different target profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiedliche Zielprofile</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="83"/>
         <source>Missing value</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlender Wert</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="85"/>
         <source>Unsupported policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Regel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="87"/>
         <source>Informational metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Informative Kennzahl</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="143"/>
         <source>One or both values are missing; comparison is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein oder beide Werte fehlen; ein Vergleich ist nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="146"/>
         <source>Both values are missing for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Kennzahl fehlen beide Werte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
         <source>Values are equivalent within display precision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte sind innerhalb der Anzeigegenauigkeit gleich.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="178"/>
         <source>%1 difference is shown without a quality judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Unterschied bei %1 wird ohne Qualitätsurteil gezeigt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="205"/>
         <source>Predicted attraction scores are equivalent (%1 / %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erwarteten Lockwerte sind gleich (%1 / %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="208"/>
         <source>Higher predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Höherer erwarteter Lockwert (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="211"/>
         <source>Lower predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigerer erwarteter Lockwert (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="232"/>
         <source>Cost per kilogram is equivalent. This is an economic difference, not a better-recipe judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kosten pro Kilogramm sind gleich. Dies ist ein wirtschaftlicher Unterschied, kein Urteil über das bessere Rezept.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="236"/>
         <source>Recipe B costs less per kilogram. This does not mean it is the better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept B kostet pro Kilogramm weniger. Das heißt nicht, dass es das bessere Rezept ist.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="240"/>
         <source>Recipe B costs more per kilogram. This does not mean it is a worse recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept B kostet pro Kilogramm mehr. Das heißt nicht, dass es ein schlechteres Rezept ist.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="249"/>
         <source>Cost comparison requires complete cost data for both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kostenvergleich braucht vollständige Kostendaten für beide Rezepte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="274"/>
         <source>Selected display scores represent different constructs across recipe types and are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Anzeigewerte stehen bei verschiedenen Rezepttypen für unterschiedliche Größen und sind nicht direkt vergleichbar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="288"/>
         <source>Recipe B has a higher selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept B hat einen höheren gewählten Anzeigewert.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="289"/>
         <source>Recipe B has a lower selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept B hat einen niedrigeren gewählten Anzeigewert.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
@@ -18915,12 +18973,12 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
         <source>The recipes use different bait types, so leakage quality targets are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rezepte nutzen unterschiedliche Ködertypen, daher sind die Qualitätsziele der Auslaugung nicht direkt vergleichbar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="316"/>
         <source>Leakage is informational for this recipe type because no approved target is active. Higher leakage is not treated as better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auslaugung ist für diesen Rezepttyp nur informativ, weil kein freigegebenes Ziel aktiv ist. Höhere Auslaugung gilt nicht als besser.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -18930,32 +18988,32 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Invalid target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Zielpunkt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="354"/>
         <source>Recipe B left the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept B hat den Zielbereich verlassen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="359"/>
         <source>Recipe B entered the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept B ist in den Zielbereich gekommen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="370"/>
         <source>Same distance to the target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicher Abstand zum Zielpunkt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="373"/>
         <source>Recipe B is closer to the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept B liegt näher am Zielpunkt (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="376"/>
         <source>Recipe B is farther from the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept B liegt weiter vom Zielpunkt entfernt (%1).</translation>
     </message>
 </context>
 <context>
@@ -18963,50 +19021,50 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="53"/>
         <source>Data Confidence is recipe-wide catalog coverage and evidence quality — not fishing success, and not the same as metric confidence or amino estimate confidence. Metric confidence describes evidence quality for one analytical result only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datensicherheit ist die Katalogabdeckung und Belegqualität des ganzen Rezepts — nicht der Angelerfolg und nicht dasselbe wie die Sicherheit der Kennzahlen oder der Aminoschätzung. Die Sicherheit einer Kennzahl beschreibt die Belegqualität nur eines analytischen Ergebnisses.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
         <source>Evidence supporting this estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Belege für diese Schätzung</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>Why confidence is not High</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum die Sicherheit nicht Hoch ist</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
         <source>Missing evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Belege</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
         <source>How to improve evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sich die Belege verbessern lassen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
         <source>Strongest available evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärkste verfügbare Belege</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
         <source>Limiting evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzende Belege</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="309"/>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
         <source>buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrieb</translation>
     </message>
 </context>
 <context>
@@ -19014,83 +19072,83 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="31"/>
         <source>Egg albumin strengthens the heat-set protein network during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eialbumin stärkt beim Kochen das hitzefestigende Proteinnetz.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="33"/>
         <source>Wheat gluten contributes mainly through dough cohesion and elasticity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weizengluten trägt hauptsächlich über Teigzusammenhalt und Elastizität bei.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="35"/>
         <source>Blood plasma supports heat setting and finished structural retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutplasma unterstützt Hitzefestigung und den strukturellen Rückhalt im fertigen Köder.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
         <source>Whole Egg Powder contributes as a whole-egg functional system, including moderate cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volleipulver wirkt als funktionelles Volleisystem mit mäßigem Zusammenhalt und Hitzefestigung.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
         <source>Casein proteins support dough cohesion more than heat-set gel strength.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaseinproteine unterstützen den Teigzusammenhalt mehr als die Gelstärke bei Hitze.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
         <source>Whey-family proteins contribute through cohesion and heat-set support during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine der Molkenfamilie tragen beim Kochen über Zusammenhalt und Hitzefestigung bei.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
         <source>Cereal starch and protein solids support dough cohesion and heat-set behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Getreidestärke und Proteinfeststoffe unterstützen Teigzusammenhalt und Hitzefestigung.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
         <source>Plant protein provides secondary structural support — useful, but not a primary heat-set binder in this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pflanzenprotein gibt eine zweitrangige Strukturunterstützung — nützlich, aber in diesem Modell kein primärer hitzefestigender Binder.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
         <source>Plant protein with binder tags provides secondary cohesion and limited heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pflanzenprotein mit Bindermerkmalen gibt zweitrangigen Zusammenhalt und begrenzte Hitzefestigung.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
         <source>This intact protein is not modelled as a structural binder for Binding, so it does not produce a meaningful Binding contribution here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses intakte Protein ist nicht als Strukturbinder für die Bindung modelliert und liefert hier daher keinen nennenswerten Bindungsbeitrag.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="60"/>
         <source>No structural Binding mechanism is evidenced for this ingredient in the current model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Zutat ist im aktuellen Modell kein struktureller Bindungsmechanismus belegt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
         <source>Fresh eggs provide structural cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frische Eier geben strukturellen Zusammenhalt und Hitzefestigung.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="65"/>
         <source>Pre-cooked cereal / birdfood solids provide limited cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgekochte Getreide- / Vogelfutterfeststoffe geben begrenzten Zusammenhalt und Hitzefestigung.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="71"/>
         <source>Binder-tagged solids contribute structural support through the binder fallback path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Binder markierte Feststoffe tragen über den Ersatzweg für Binder zur Struktur bei.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
         <source>Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitrag</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
@@ -19100,7 +19158,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
         <source>Binding Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung auf die Bindung</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
@@ -19110,7 +19168,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
         <source>Hardness Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung auf die Härte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
@@ -19120,17 +19178,17 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
         <source>Structure Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung auf die Struktur</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="32"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Löslichkeit &amp; Freisetzungspotenzial</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Solubility Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung auf die Löslichkeit</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
@@ -19140,37 +19198,37 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
         <source>Leakage Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung auf die Auslaugung</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Digestibility Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung auf die Verdaulichkeit</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="38"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett- &amp; Öllast</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
         <source>Fat &amp; Oil Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung auf Fett &amp; Öl</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>Recipe Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptqualität</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>RQ Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung auf die RQ</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
@@ -19184,7 +19242,7 @@ Path:
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="12"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="243"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="14"/>
@@ -19194,7 +19252,7 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="16"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmbar</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="18"/>
@@ -19214,12 +19272,12 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="24"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Sicherheit</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="26"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Daten</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="28"/>
@@ -19234,37 +19292,37 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="250"/>
         <source>Current range: 0.90 to 1.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 0,90 bis 1,00</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="252"/>
         <source>Current range: 0.75 to below 0.90</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 0,75 bis unter 0,90</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="254"/>
         <source>Current range: 0.55 to below 0.75</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 0,55 bis unter 0,75</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="256"/>
         <source>Current range: 0.30 to below 0.55</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 0,30 bis unter 0,55</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="258"/>
         <source>Current range: 0.00 to below 0.30</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 0,00 bis unter 0,30</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="260"/>
         <source>Current range: not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: nicht zutreffend</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="262"/>
         <source>Current range: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: unbekannt</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
@@ -19274,7 +19332,7 @@ Path:
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
         <source>Hookbait target profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakenköder-Zielprofil</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
@@ -19284,107 +19342,112 @@ Status: %3
 Recipe type: %5
 Target source: %6
 Role: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Status: %3
+%4
+Rezepttyp: %5
+Zielquelle: %6
+Rolle: %7</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="22"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zutreffend — fügen Sie Zutaten hinzu, um zu berechnen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="28"/>
         <source>Current range: 90 to 100 (Elite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 90 bis 100 (Elite)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="30"/>
         <source>Current range: 75 to below 90 (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 75 bis unter 90 (Sehr gut)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="32"/>
         <source>Current range: 60 to below 75 (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 60 bis unter 75 (Gut)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="34"/>
         <source>Current range: 40 to below 60 (Average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 40 bis unter 60 (Durchschnitt)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="35"/>
         <source>Current range: 0 to below 40 (Problematic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 0 bis unter 40 (Problematisch)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="41"/>
         <source>Current range: greater than 70 (Elite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: über 70 (Elite)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="43"/>
         <source>Current range: greater than 65 to 70 (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: über 65 bis 70 (Sehr gut)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="45"/>
         <source>Current range: greater than 58 to 65 (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: über 58 bis 65 (Gut)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="47"/>
         <source>Current range: greater than 48 to 58 (Average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: über 48 bis 58 (Durchschnitt)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="48"/>
         <source>Current range: 0 to 48 (Problematic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 0 bis 48 (Problematisch)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="55"/>
         <source>Current range: 90 to 100 (Exceptional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 90 bis 100 (Außergewöhnlich)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="57"/>
         <source>Current range: 75 to 90 (Very Strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 75 bis 90 (Sehr stark)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="59"/>
         <source>Current range: 60 to 75 (Strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 60 bis 75 (Stark)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="61"/>
         <source>Current range: 40 to 60 (Moderate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 40 bis 60 (Mittel)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="63"/>
         <source>Current range: 0 to 40 (Weak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bereich: 0 bis 40 (Schwach)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="88"/>
         <source>Unsupported metric identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Kennzahlkennung.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="98"/>
         <source>Use evaluateWarningSeverity for warning severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie evaluateWarningSeverity für den Schweregrad von Warnungen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="109"/>
         <source>No approved Phase 2B quality policy for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Kennzahl gibt es keine freigegebene Qualitätsregel der Phase 2B.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="135"/>
         <source>Score unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="167"/>
@@ -19396,7 +19459,14 @@ Analytical Quality Index: %5
 %6
 Scores near 100 represent the upper practical formulation range evaluated by QVN, not a guarantee of fishing performance.
 Popup and Wafter recipes use Performance Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 / 100
+Stufe: %3
+%4
+Bewertungsstufen: unter 40 Problematisch · 40–59 Durchschnitt · 60–74 Gut · 75–89 Sehr gut · 90–100 Elite
+Analytischer Qualitätsindex: %5
+%6
+Werte nahe 100 stehen für den oberen praktischen Rezepturbereich, den QVN bewertet, nicht für eine Garantie des Angelerfolgs.
+Pop-up- und Wafter-Rezepte nutzen die Leistungsbewertung.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="174"/>
@@ -19405,27 +19475,31 @@ Band: %3
 %4
 %5
 Popup and Wafter recipes use Performance Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Stufe: %3
+%4
+%5
+Pop-up- und Wafter-Rezepte nutzen die Leistungsbewertung.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
         <source>Amino confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminosicherheit</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensicherheit</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="192"/>
         <source>Confidence is not applicable for this recipe context. This describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheit ist in diesem Rezeptkontext nicht zutreffend. Dies beschreibt die Verlässlichkeit der Daten, nicht die Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="199"/>
         <source>Insufficient data to estimate confidence. This describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Daten, um die Sicherheit zu schätzen. Dies beschreibt die Verlässlichkeit der Daten, nicht die Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="206"/>
@@ -19434,17 +19508,21 @@ Band: %3
 %4
 Scale bands: 0.00–&lt;0.30 Low · 0.30–&lt;0.55 Limited · 0.55–&lt;0.75 Moderate · 0.75–&lt;0.90 High · 0.90–1.00 Very High
 Confidence describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2%
+Stufe: %3
+%4
+Skalenstufen: 0,00–&lt;0,30 Niedrig · 0,30–&lt;0,55 Begrenzt · 0,55–&lt;0,75 Mittel · 0,75–&lt;0,90 Hoch · 0,90–1,00 Sehr hoch
+Die Sicherheit beschreibt die Verlässlichkeit der Daten, nicht die Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="219"/>
         <source>Amino data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung mit Aminodaten</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="223"/>
         <source>Amino coverage unavailable. Insufficient data — not a Critical recipe fault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amino-Abdeckung nicht verfügbar. Zu wenige Daten — kein kritischer Rezeptfehler.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="229"/>
@@ -19452,37 +19530,40 @@ Confidence describes data reliability, not recipe quality.</source>
 Band: %2
 %3
 Coverage describes profile completeness, not bait quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung mit Aminodaten: %1%
+Stufe: %2
+%3
+Die Abdeckung beschreibt die Vollständigkeit der Profile, nicht die Köderqualität.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="239"/>
         <source>Warning severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad der Warnung</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="247"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="251"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="255"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="274"/>
         <source>Carp Attraction Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockwirkung auf Karpfen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="285"/>
         <source>Carp Attraction Score unavailable. This is an estimated fishing-attraction composite, not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockwert für Karpfen nicht verfügbar. Dies ist ein geschätzter Gesamtwert der Lockwirkung beim Angeln, nicht die Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="304"/>
@@ -19491,7 +19572,11 @@ Rating: %2
 %3
 Scale bands: ≤40 Weak · ≤60 Moderate · ≤75 Strong · ≤90 Very Strong · &gt;90 Exceptional
 Estimated relative attraction potential based on the current recipe model. Not a guaranteed catch rate, not a percentage chance of attracting carp, and not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockwert für Karpfen: %1 / 100
+Einstufung: %2
+%3
+Skalenstufen: ≤40 Schwach · ≤60 Mittel · ≤75 Stark · ≤90 Sehr stark · &gt;90 Außergewöhnlich
+Geschätztes relatives Lockpotenzial nach dem aktuellen Rezeptmodell. Keine garantierte Fangrate, keine prozentuale Chance, Karpfen anzulocken, und nicht die Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="319"/>
@@ -19504,12 +19589,12 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="324"/>
         <source>Hardness is shown as informational magnitude only. No active authoritative target is available. Magnitude adjectives are not quality ratings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Härte wird nur als informative Größe gezeigt. Es ist kein aktives maßgebliches Ziel verfügbar. Größenangaben sind keine Qualitätsnoten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="330"/>
         <source>Insufficient data to evaluate hardness against the target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Daten, um die Härte am Ziel zu bewerten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="402"/>
@@ -19520,7 +19605,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="405"/>
         <source>Far below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Weit unter dem Ziel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="408"/>
@@ -19531,7 +19616,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="411"/>
         <source>Far above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Weit über dem Ziel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="414"/>
@@ -19542,12 +19627,12 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="419"/>
         <source>Target point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielpunkt: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="421"/>
         <source>Target range: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielbereich: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="422"/>
@@ -19560,14 +19645,18 @@ Estimated relative attraction potential based on the current recipe model. Not a
 Status: %2
 %3
 Target source: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Härte: %1
+Status: %2
+%3
+Zielquelle: %4</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="426"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="493"/>
         <source>
 Magnitude: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Größe: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="436"/>
@@ -19580,17 +19669,17 @@ Magnitude: %1</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="441"/>
         <source>Leakage is shown as informational magnitude for this recipe type. No approved target-quality policy applies. Higher leakage is not treated as better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auslaugung wird für diesen Rezepttyp als informative Größe gezeigt. Es gilt keine freigegebene Zielqualitätsregel. Höhere Auslaugung gilt nicht als besser.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="447"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Beitrag sind keine Auslaugungsdaten verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="468"/>
         <source>Wafter balanced-release target (ScorePresentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter-Ziel ausgewogene Freisetzung (ScorePresentation)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="487"/>
@@ -19601,7 +19690,13 @@ Recommended range: %4 – %5
 Recipe type: Wafter
 Target source: %6
 %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter-Auslaugung: %1
+Status: %2
+Zielpunkt: %3
+Empfohlener Bereich: %4 – %5
+Rezepttyp: Wafter
+Zielquelle: %6
+%7</translation>
     </message>
 </context>
 <context>
@@ -19609,23 +19704,23 @@ Target source: %6
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="305"/>
         <source>%1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 100</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="309"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
         <source>Metric status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status der Kennzahl</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="334"/>
         <source>No status available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Status verfügbar</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
@@ -19635,62 +19730,62 @@ Target source: %6
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Prozent</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
         <source>%1 out of 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von 100</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="354"/>
         <source>%1, %2, rating %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, Einstufung %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
         <source>%1, %2, status %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, Status %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Der aktuelle Wert liegt in der Sicherheitsstufe %2. Die Skala enthält die Stufen Niedrig, Begrenzt, Mittel, Hoch und Sehr hoch. Die Sicherheit beschreibt die Verlässlichkeit der Daten, nicht die Rezeptqualität. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Die Markierung liegt im Lockbereich %2. Die Skala umfasst Schwach, Mittel, Stark, Sehr stark und Außergewöhnlich. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Der aktuelle Wert liegt im Rezeptbewertungsbereich %2. Die Skala enthält die Stufen Kritisch, Schwach, Annehmbar, Gut und Ausgezeichnet. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="381"/>
         <source>Target range %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielbereich %1 bis %2</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
         <source>Target point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielpunkt %1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="386"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Aktueller Wert %2. Position %3. %4. %5</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Aktueller Wert %2. Status %3. Die Markierung zeigt die Größe auf einer gemeinsamen mehrfarbigen Profilskala, kein Qualitätsurteil mit Bestanden/Nicht bestanden. %4</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
         <source>%1. Current value %2. Status %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Aktueller Wert %2. Status %3. %4</translation>
     </message>
 </context>
 <context>
@@ -19698,7 +19793,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mixgleichgewicht zeigt die Profil-/Gleichgewichtsstufe des Rezepts für diese Dimension. Es ist kein Gesamturteil mit Bestanden/Nicht bestanden.</translation>
     </message>
 </context>
 <context>
@@ -19717,18 +19812,18 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
         <source>Class estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenschätzung</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="143"/>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Fallback 70/30</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzwert 70/30</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="145"/>
         <source>Flavour fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavour-Ersatzwert</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
@@ -19738,32 +19833,32 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
         <source>Humectant / solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchthaltemittel / Lösungsmittel</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/MoistureModel.cpp" line="152"/>
         <source>Hydration % is based on total liquid added. Finished moisture uses liquid composition data where available, e.g. Calanus contributes 53% water / 47% dry matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Befeuchtung in % beruht auf der gesamten zugegebenen Flüssigkeit. Die Endfeuchte nutzt, wo verfügbar, Daten zur Flüssigkeitszusammensetzung, z. B. liefert Calanus 53% Wasser / 47% Trockenmasse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="27"/>
         <source>this bait</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen Köder</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu trocken</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm / plasticized</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest / plastifiziert</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
@@ -19773,7 +19868,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="41"/>
         <source>Workable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitbar</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="43"/>
@@ -19783,42 +19878,42 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="45"/>
         <source>Wet / sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Nass / klebrig</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Eher trocken befeuchtet, aber Feuchthaltemittel können das Rollen verbessern</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="57"/>
         <source>too dry for</source>
-        <translation type="unfinished"></translation>
+        <translation>zu trocken für</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>Firm but plasticized dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester, aber plastifizierter Teig</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="61"/>
         <source>dry / firm for</source>
-        <translation type="unfinished"></translation>
+        <translation>trocken / fest für</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="63"/>
         <source>workable for</source>
-        <translation type="unfinished"></translation>
+        <translation>verarbeitbar für</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="65"/>
         <source>soft for</source>
-        <translation type="unfinished"></translation>
+        <translation>weich für</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="67"/>
         <source>wet / sticky for</source>
-        <translation type="unfinished"></translation>
+        <translation>nass / klebrig für</translation>
     </message>
 </context>
 <context>
@@ -19826,7 +19921,7 @@ Target source: %6
     <message>
         <location filename="../src/catalog/NewIngredientCategoryCheck.cpp" line="63"/>
         <source>No category selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kategorie gewählt</translation>
     </message>
 </context>
 <context>
@@ -19834,17 +19929,17 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="99"/>
         <source>This version is locked (production-approved), so its notes are read-only. Create a new version to change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version ist gesperrt (für die Produktion freigegeben), daher sind ihre Notizen schreibgeschützt. Legen Sie eine neue Version an, um sie zu ändern.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="102"/>
         <source>This is a historical version, so its notes are read-only. Return to the current version to change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine historische Version, daher sind ihre Notizen schreibgeschützt. Kehren Sie zur aktuellen Version zurück, um sie zu ändern.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="119"/>
         <source>Recipe Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptnotizen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
@@ -19854,7 +19949,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="121"/>
         <source>Add notes about this recipe (strategy, usage, results...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen zu diesem Rezept hinzufügen (Strategie, Verwendung, Ergebnisse...)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
@@ -19890,223 +19985,223 @@ Target source: %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
         <source>Add %1 g of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g %2 hinzufügen</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
         <source>Reduce %1 by %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 um %2 g verringern</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
         <source>Preferred %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugt %1–%2</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugt: 60 g/kg Trockenmasse oder mehr</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
         <source>Typical target: up to 95%</source>
-        <translation type="unfinished"></translation>
+        <translation>Übliches Ziel: bis 95%</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Interpret alongside preservation support and drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammen mit Konservierung und Trocknungsprofil deuten</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Anteil von %1 trägt zum obigen Problem bei.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="240"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Amino-Abdeckung ist gut, aber die stützenden Struktur- oder Katalogbelege für den vorgeschlagenen Ersatz sind unvollständig.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
         <source>Some required ingredient properties are only partially covered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige nötige Zutateneigenschaften sind nur teilweise abgedeckt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="249"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Richtung ist durch die Analyse gestützt, aber es wurde keine genaue Simulation ausgeführt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="253"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Simulation des ganzen Rezepts und die Erkennung der relevanten Zutaten stützen diese Vorhersage.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Simulation ist verfügbar; die Abdeckung mit stützenden Zutatenmetadaten ist mittel.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
         <source>Apply Optimization candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandidat für Optimierung anwenden</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Optimizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiererprofil</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
         <source>No optimizer candidate is available to explain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Optimiererkandidat zum Erklären verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erwarteten Werte vergleichen das aktuelle Rezept mit dem Optimiererkandidaten über dieselbe Analyse.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
         <source>Apply the optimizer candidate recipe changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rezeptänderungen des Optimiererkandidaten anwenden.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als der Optimiererkandidat gewählt, der das aktive Profilziel unter den aktuellen Vorgaben am besten voranbringt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kandidat wurde vom Optimierer erzeugt und als ganzes Rezept neu analysiert.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
         <source>Structure / Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur / Härte</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
         <source>Release / Lipid balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichgewicht Freisetzung / Lipide</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
         <source>Recipe improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptverbesserung</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Erklärung war keine maßgebliche Rezeptanalyse verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Amino-/Protein- oder Funktionsprofil verbessert voraussichtlich die begrenzenden Belege bei annehmbaren Nebenwirkungen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Profil geht voraussichtlich die begrenzenden Belege an und hält die Nebenwirkungen im Vergleich zu den anderen betrachteten Möglichkeiten annehmbar.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorschlag ist ein Hinweis. Für diese Art von Aktion war keine genaue Simulation des ganzen Rezepts verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erwarteten Werte stammen aus einer Simulation des ganzen Rezepts mit der vorgeschlagenen Änderung. Sie sind keine Bewertungspunkte pro Zutat.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
         <source>Formulation note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zur Rezeptur</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eialbumin wird hier für eine stärkere hitzegefestigte Struktur erwogen. Es gilt nicht als ernährungsphysiologisch gleichwertig zu Kasein oder Calciumkaseinat.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="122"/>
         <source>Moves closer to the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückt näher an den bevorzugten Bereich oder das Ziel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="124"/>
         <source>Moves farther from the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt sich vom bevorzugten Bereich oder Ziel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly faster release</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas schnellere Freisetzung</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly slower release</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas langsamere Freisetzung</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly higher solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas höhere Löslichkeit</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly lower solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas geringere Löslichkeit</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="134"/>
         <source>Higher fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhere Fett- &amp; Öllast — im Hinblick auf das Ziel deuten</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="135"/>
         <source>Lower fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringere Fett- &amp; Öllast — im Hinblick auf das Ziel deuten</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="137"/>
         <source>Matrix openness change — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Matrixoffenheit — im Hinblick auf das Ziel deuten</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="138"/>
         <source>Interpret against the current objective and preferred range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Hinblick auf das aktuelle Ziel und den bevorzugten Bereich deuten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="196"/>
         <source>Simulation aborted because the source recipe changed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Simulation wurde abgebrochen, weil sich das Ausgangsrezept unerwartet geändert hat.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
         <source>Current %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
         <source>Not selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gewählt: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
         <source>Reduce %1 by %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 um %2 %3 verringern</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
         <source>Add %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 hinzufügen</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
@@ -20136,12 +20231,12 @@ Target source: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="107"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett- &amp; Öllast</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
@@ -20156,73 +20251,74 @@ Target source: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
         <source>Finished residual moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Restfeuchte im fertigen Köder</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
         <source>Finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausbeute fertiger Köder</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
         <source>Predicted drying loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwarteter Trocknungsverlust</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
         <source>Matrix Openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrixoffenheit</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>%1
 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 → %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>No meaningful change</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine nennenswerte Änderung</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Predicted change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete Änderung: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
         <source>Fast Release Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkonflikt schnelle Freisetzung</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
         <source>Structural Durability Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkonflikt strukturelle Haltbarkeit</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
         <source>Oil / Cold-Water Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkonflikt Öl / kaltes Wasser</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
         <source>Nutrition Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkonflikt Nährwert</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
         <source>Recipe Quality Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkonflikt Rezeptqualität</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Formulation Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkonflikt Rezeptur</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/OptimizerDecisionExplanationDialog.cpp" line="16"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum dieser Vorschlag?</translation>
     </message>
 </context>
 <context>
@@ -20230,129 +20326,129 @@ Target source: %6
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="93"/>
         <source>No production data for this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Produktionsdaten für diesen Zeitraum.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="95"/>
         <source>Attention: %1 ingredients are below minimum stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: %1 Zutaten liegen unter dem Mindestbestand.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="97"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktionskosten sind diesen Monat gestiegen. Prüfen Sie den Zutatenverbrauch.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>Production cost improved compared to last month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktionskosten haben sich gegenüber dem Vormonat verbessert.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe durchschnittliche Ausbeute erkannt. Prüfen Sie Trocknung oder Befeuchtung.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktion ist stabil. Kosten und Ausbeute liegen im erwarteten Bereich.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Improve drying efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocknung verbessern</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="110"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die durchschnittliche Ausbeute ist gering. Prüfen Sie Trockenzeit, Feuchte oder Binderzusammensetzung.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="112"/>
         <source>Reduce production cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionskosten senken</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="113"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kosten sind gegenüber dem Vormonat gestiegen. Prüfen Sie teure Zutaten oder optimieren Sie die Rezeptur.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Restock critical ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische Zutaten auffüllen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Zutaten liegen unter dem Mindestbestand. Füllen Sie auf, um Produktionsunterbrechungen zu vermeiden.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Start production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktion starten</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="123"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Monat wurden keine Chargen erfasst. Stellen Sie Chargen her, um Einblicke zu erhalten und die Leistung zu verfolgen.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="127"/>
         <source>Production is running smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktion läuft reibungslos</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="128"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine größeren Probleme erkannt. Beobachten Sie weiter die Leistung und optimieren Sie die Rezepte.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>%1 — %2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="156"/>
         <source>%1 ingredients below minimum stock</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zutaten unter Mindestbestand</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="157"/>
         <source>All ingredients above minimum stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zutaten über Mindestbestand</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="168"/>
         <source>Production Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsübersicht</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="169"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="170"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Monat</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="171"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="172"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="173"/>
         <source>Recommended actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlene Aktionen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="174"/>
         <source>Monthly performance &amp; system overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsleistung &amp; Systemüberblick</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktion</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
@@ -20362,12 +20458,12 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepte</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
@@ -20377,37 +20473,37 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
         <source>Produced kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Hergestellte kg</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
         <source>Avg yield %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Ausbeute %</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
         <source>Avg cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Kosten / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
         <source>Total cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkosten</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
         <source>Cost trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenentwicklung</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="180"/>
         <source>Top recipe (kg this month)</source>
-        <translation type="unfinished"></translation>
+        <translation>Top-Rezept (kg diesen Monat)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="180"/>
         <source>Inventory status</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerstatus</translation>
     </message>
 </context>
 <context>
@@ -20415,7 +20511,7 @@ Target source: %6
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
         <source>Recipes recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepte wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
@@ -20424,12 +20520,16 @@ Latest backup restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Sicherung der Rezepte war beschädigt.
+Die neueste Sicherung wurde wiederhergestellt.
+
+Die beschädigte Datei wurde behalten als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
         <source>Recipes not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepte nicht wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
@@ -20438,7 +20538,11 @@ The damaged file was moved to:
 %1
 
 My Recipes starts empty; your recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Sicherung der Rezepte war beschädigt und es wurde keine brauchbare Sicherung gefunden.
+Die beschädigte Datei wurde verschoben nach:
+%1
+
+Meine Rezepte beginnt leer; Ihre Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
@@ -20447,18 +20551,23 @@ The damaged file was moved to:
 %1
 
 My Recipes starts empty; your recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Sicherung der Rezepte war beschädigt und es wurde keine Sicherung gefunden.
+Die beschädigte Datei wurde verschoben nach:
+%1
+
+Meine Rezepte beginnt leer; Ihre Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="94"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Sicherung der Rezepte ist beschädigt und konnte nicht beiseitegelegt werden.
+Das automatische Speichern von Meine Rezepte ist pausiert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
         <source>Recipe Lab recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptlabor wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
@@ -20467,12 +20576,16 @@ Latest backup restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Sicherung des Rezeptlabors war beschädigt.
+Die neueste Sicherung wurde wiederhergestellt.
+
+Die beschädigte Datei wurde behalten als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
         <source>Recipe Lab not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptlabor nicht wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
@@ -20481,7 +20594,11 @@ The damaged file was moved to:
 %1
 
 The Recipe Lab starts empty; its recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Sicherung des Rezeptlabors war beschädigt und es wurde keine brauchbare Sicherung gefunden.
+Die beschädigte Datei wurde verschoben nach:
+%1
+
+Das Rezeptlabor beginnt leer; seine Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
@@ -20490,18 +20607,23 @@ The damaged file was moved to:
 %1
 
 The Recipe Lab starts empty; its recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Sicherung des Rezeptlabors war beschädigt und es wurde keine Sicherung gefunden.
+Die beschädigte Datei wurde verschoben nach:
+%1
+
+Das Rezeptlabor beginnt leer; seine Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="111"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Sicherung des Rezeptlabors ist beschädigt und konnte nicht beiseitegelegt werden.
+Das automatische Speichern des Rezeptlabors ist pausiert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
         <source>Inventory recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
@@ -20510,12 +20632,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerdatei war beschädigt.
+Ihre neueste Sicherung wurde wiederhergestellt.
+
+Die beschädigte Datei wurde behalten als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
         <source>Inventory not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager nicht wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
@@ -20524,7 +20650,11 @@ It was moved to:
 %1
 
 The inventory starts empty; your stock is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerdatei war beschädigt und keine ihrer Sicherungen konnte gelesen werden.
+Sie wurde verschoben nach:
+%1
+
+Das Lager beginnt leer; Ihr Bestand steht in der behaltenen Datei.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
@@ -20533,18 +20663,23 @@ It was moved to:
 %1
 
 The inventory starts empty; your stock is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerdatei war beschädigt und hatte keine Sicherung.
+Sie wurde verschoben nach:
+%1
+
+Das Lager beginnt leer; Ihr Bestand steht in der behaltenen Datei.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="128"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerdatei ist beschädigt und konnte nicht beiseitegelegt werden.
+Das Lager wird in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
         <source>Inventory lots recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerlose wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
@@ -20553,12 +20688,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerlosdatei war beschädigt.
+Ihre neueste Sicherung wurde wiederhergestellt.
+
+Die beschädigte Datei wurde behalten als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
         <source>Inventory lots not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerlose nicht wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
@@ -20567,7 +20706,11 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerlosdatei war beschädigt und keine ihrer Sicherungen konnte gelesen werden.
+Sie wurde verschoben nach:
+%1
+
+Lose und Bestandsbuch beginnen leer; die alten stehen in der behaltenen Datei.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
@@ -20576,18 +20719,23 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerlosdatei war beschädigt und hatte keine Sicherung.
+Sie wurde verschoben nach:
+%1
+
+Lose und Bestandsbuch beginnen leer; die alten stehen in der behaltenen Datei.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="145"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerlosdatei ist beschädigt und konnte nicht beiseitegelegt werden.
+Lose werden in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
         <source>Supplier prices recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferantenpreise wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
@@ -20596,12 +20744,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lieferantenpreisdatei war beschädigt.
+Ihre neueste Sicherung wurde wiederhergestellt.
+
+Die beschädigte Datei wurde behalten als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
         <source>Supplier prices not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferantenpreise nicht wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
@@ -20610,7 +20762,11 @@ It was moved to:
 %1
 
 The price history starts empty; the old one is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lieferantenpreisdatei war beschädigt und keine ihrer Sicherungen konnte gelesen werden.
+Sie wurde verschoben nach:
+%1
+
+Der Preisverlauf beginnt leer; der alte steht in der behaltenen Datei.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
@@ -20619,50 +20775,56 @@ It was moved to:
 %1
 
 The price history starts empty; the old one is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lieferantenpreisdatei war beschädigt und hatte keine Sicherung.
+Sie wurde verschoben nach:
+%1
+
+Der Preisverlauf beginnt leer; der alte steht in der behaltenen Datei.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="162"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lieferantenpreisdatei ist beschädigt und konnte nicht beiseitegelegt werden.
+Preise werden in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Davon lässt sich nichts kopieren; es blieb unverändert.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="300"/>
         <source>These files could not be copied to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien konnten nicht nach %1 kopiert werden:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="433"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Produktionsprotokoll ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="544"/>
         <location filename="../src/storage/PersistenceManager.cpp" line="645"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="580"/>
         <source>The platform settings store could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher des Systems konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="638"/>
         <source>There are no settings to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Einstellungen zu speichern.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
@@ -20672,22 +20834,22 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerlosdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lieferantenpreisdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="881"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das automatische Speichern ist pausiert, weil die beschädigte Datei nicht beiseitegelegt werden konnte.</translation>
     </message>
 </context>
 <context>
@@ -20700,17 +20862,17 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="29"/>
         <source>Popup optimizer received boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pop-up-Optimierer hat den Ködertyp Boilie erhalten.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="42"/>
         <source>No improvement found - optimizer exhausted candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbesserung gefunden - der Optimierer hat alle Kandidaten ausgeschöpft</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="59"/>
         <source>Base mix (popup/base-tagged): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismix (als Pop-up/Basis markiert): %1%</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="61"/>
@@ -20725,114 +20887,114 @@ Prices are not saved in this session so the file is not overwritten.</source>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
         <source>Selected preservation target already met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Haltbarkeitsziel ist bereits erreicht.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="142"/>
         <source>Missing preservation ingredient: Propylene Glycol</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Konservierungszutat: Propylenglykol</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="179"/>
         <source>Physical water change: replace actual extra water with preservation liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Physische Wasseränderung: tatsächliches Zusatzwasser durch Konservierungsflüssigkeit ersetzen.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="192"/>
         <source>Proposed egg-source change: reduce fresh eggs when replacing wet-phase dosing liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgeschlagene Änderung der Eiquelle: frische Eier verringern, wenn die Dosierflüssigkeit der Nassphase ersetzt wird.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="204"/>
         <source>Liquid egg replacement was skipped to avoid lowering bait-performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ersatz von Flüssigei wurde übersprungen, um die Köderleistungsbewertung nicht zu senken.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="220"/>
         <source>Missing preservation ingredient: Potassium Sorbate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Konservierungszutat: Kaliumsorbat</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="230"/>
         <source>Missing preservation ingredient: Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Konservierungszutat: Salz</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="240"/>
         <source>Propylene Glycol replaces %1 ml/kg of extra water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propylenglykol ersetzt %1 ml/kg Zusatzwasser.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="243"/>
         <source>Propylene Glycol replaces %1 ml/kg of liquid egg contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propylenglykol ersetzt %1 ml/kg Flüssigeianteil.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="247"/>
         <source>Liquid eggs reduced by %1 eggs/kg to keep the liquid phase balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssige Eier um %1 Eier/kg verringert, um die Flüssigphase ausgeglichen zu halten.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="251"/>
         <source>Not enough free water or liquid egg contribution to fully replace Propylene Glycol; net liquid increases by %1 ml/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug freies Wasser oder Flüssigeianteil, um Propylenglykol vollständig auszugleichen; die Flüssigkeit nimmt netto um %1 ml/kg zu.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="255"/>
         <source>Functional liquids, flavours and oils are included in the preservation target but are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionelle Flüssigkeiten, Flavours und Öle sind im Haltbarkeitsziel enthalten, werden aber nicht automatisch verringert.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="281"/>
         <source>Add Propylene Glycol to reach the selected preservation target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propylenglykol hinzufügen, um das gewählte Haltbarkeitsziel zu erreichen.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="284"/>
         <source>Add Potassium Sorbate for preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaliumsorbat zur Konservierung hinzufügen.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="287"/>
         <source>Add Salt for preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salz zur Konservierung hinzufügen.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Preservation target support</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung des Haltbarkeitsziels</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
         <source>Missing preservation ingredient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Konservierungszutat:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
         <source>replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>ersetzt</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>net liquid increases</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssigkeit nimmt netto zu</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>Liquid egg replacement was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ersatz von Flüssigei wurde übersprungen</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
         <source>bait-performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Köderleistungsbewertung.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
         <source>score-safe</source>
-        <translation type="unfinished"></translation>
+        <translation>bewertungssicher</translation>
     </message>
 </context>
 <context>
@@ -20840,32 +21002,32 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="96"/>
         <source>Not linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verknüpft</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="98"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie geprüft</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="100"/>
         <source>Evidence required</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleg erforderlich</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="102"/>
         <source>Check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="104"/>
         <source>Needs review</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung nötig</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="106"/>
         <source>Currency mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung passt nicht</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="108"/>
@@ -20875,133 +21037,133 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="110"/>
         <source>Price changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis geändert</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="112"/>
         <source>Matches Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmt mit dem Lager überein</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="114"/>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="124"/>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade eben</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="126"/>
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 Minuten</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="128"/>
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 Stunden</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="129"/>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 Tagen</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="138"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>jetzt</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="168"/>
         <source>Multiple product variants were found, but their individual prices could not be identified reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden mehrere Produktvarianten gefunden, aber ihre einzelnen Preise ließen sich nicht verlässlich ermitteln.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="171"/>
         <source>Package size is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Packungsgröße ist erforderlich.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="173"/>
         <source>This page loads its product variants dynamically and cannot currently be read by QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite lädt ihre Produktvarianten dynamisch und kann derzeit von QVN nicht gelesen werden.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="175"/>
         <source>No compatible price found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein passender Preis gefunden.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="177"/>
         <source>The supplier page returned data QVN could not interpret reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lieferantenseite hat Daten geliefert, die QVN nicht verlässlich deuten konnte.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="179"/>
         <source>This supplier uses a currency that QVN cannot apply to the current Inventory currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Lieferant nutzt eine Währung, die QVN nicht auf die aktuelle Lagerwährung anwenden kann.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="182"/>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="184"/>
         <source>No Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Internetverbindung.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="186"/>
         <source>Price check timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Preisprüfung.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="188"/>
         <source>This address cannot be accessed for security reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diese Adresse kann aus Sicherheitsgründen nicht zugegriffen werden.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="190"/>
         <source>Supplier response was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Lieferanten war zu groß.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="192"/>
         <source>QVN recognized this supplier, but the current product page could not be read reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN hat diesen Lieferanten erkannt, aber die aktuelle Produktseite ließ sich nicht verlässlich lesen.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="195"/>
         <source>This supplier page cannot currently be verified automatically. Review the product page or enter the price manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Lieferantenseite kann derzeit nicht automatisch geprüft werden. Sehen Sie sich die Produktseite an oder geben Sie den Preis von Hand ein.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="198"/>
         <source>This supplier currently prevents direct automatic price checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Lieferant verhindert derzeit direkte automatische Preisprüfungen.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="200"/>
         <source>Price could not be determined automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis konnte nicht automatisch ermittelt werden.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="219"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="312"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="221"/>
         <source>Product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>%1 additional supplier links</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere Lieferantenlinks</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="229"/>
@@ -21012,47 +21174,47 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="294"/>
         <source>Last checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geprüft: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="295"/>
         <source>Checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="298"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferantenpreis: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="300"/>
         <source>Normalized: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Normiert: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="303"/>
         <source>Current Inventory cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Lagerkosten: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
         <source>Difference: %1%2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschied: %1%2%</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
         <source>Inventory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="314"/>
         <source>Automatic currency conversion is not performed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird keine automatische Währungsumrechnung durchgeführt.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis konnte nicht automatisch ermittelt werden. (%1)</translation>
     </message>
 </context>
 <context>
@@ -21060,37 +21222,37 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="83"/>
         <source>Hardness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Härte: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="85"/>
         <source>Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Löslichkeit: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
         <source>Leakage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslaugung: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
         <source>QVN Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN-Vorhersage</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="94"/>
         <source>Observed Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtete Produktion</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
         <source>Process observations are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessbeobachtungen sind verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
         <source>No production observations recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Produktionsbeobachtungen erfasst.</translation>
     </message>
 </context>
 <context>
@@ -21098,27 +21260,27 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="35"/>
         <source>Rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="36"/>
         <source>Cooking breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruch beim Kochen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="37"/>
         <source>Hardness vs QVN</source>
-        <translation type="unfinished"></translation>
+        <translation>Härte gegenüber QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="39"/>
         <source>Release vs QVN</source>
-        <translation type="unfinished"></translation>
+        <translation>Freisetzung gegenüber QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="41"/>
         <source>Water stability: %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserstabilität: %1 h</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="42"/>
@@ -21128,52 +21290,52 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="44"/>
         <source>Buoyancy duration: %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftriebsdauer: %1 h</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="45"/>
         <source>Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltbarkeit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="47"/>
         <source>Shelf failure observed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltbarkeitsversagen beobachtet: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="187"/>
         <source>Process notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessnotizen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="189"/>
         <source>Structured feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturierte Rückmeldung</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="191"/>
         <source>No feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Rückmeldung</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="211"/>
         <source>Process observations are recorded, but no structured production outcome has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessbeobachtungen sind erfasst, aber es wurde kein strukturiertes Produktionsergebnis hinzugefügt.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="213"/>
         <source>Structured production feedback is available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Produktion ist eine strukturierte Produktionsrückmeldung verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="215"/>
         <source>%1 structured observations</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 strukturierte Beobachtungen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="219"/>
         <source>No production observations recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Produktionsbeobachtungen erfasst.</translation>
     </message>
 </context>
 <context>
@@ -21186,12 +21348,12 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
         <source>Observation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtung</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="29"/>
         <source>Very limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr begrenzt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
@@ -21206,7 +21368,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
         <source>Stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärker</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="41"/>
@@ -21237,22 +21399,22 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="58"/>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="60"/>
         <source>User-entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer eingegeben</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="62"/>
         <source>Derived from frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus eingefrorenem Stand abgeleitet</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="64"/>
         <source>Deterministically reconstructed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutig rekonstruiert</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="66"/>
@@ -21262,27 +21424,27 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="109"/>
         <source>Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorsicht</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="111"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="115"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="130"/>
         <source>Actual matches plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist entspricht dem Plan</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="132"/>
         <source>Actual deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung vom Plan</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
@@ -21292,27 +21454,27 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
         <source>Planned only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur geplant</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="160"/>
         <source>Exact snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauer Stand</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="162"/>
         <source>Same recipe across versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiches Rezept über Versionen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="164"/>
         <source>Manual comparison group</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Vergleichsgruppe</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="168"/>
         <source>Same recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Rezeptversion</translation>
     </message>
 </context>
 <context>
@@ -21320,7 +21482,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="195"/>
         <source>Production log recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsprotokoll wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="196"/>
@@ -21328,12 +21490,15 @@ Prices are not saved in this session so the file is not overwritten.</source>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Produktionsprotokoll war beschädigt.
+Die neueste Sicherung wurde wiederhergestellt.
+
+Die beschädigte Datei wurde als „%1“ behalten.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="198"/>
         <source>Production log not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsprotokoll nicht wiederhergestellt</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="199"/>
@@ -21341,7 +21506,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Produktionsprotokoll war beschädigt und keine seiner Sicherungen konnte gelesen werden.
+Die beschädigte Datei wurde nach „%1“ verschoben.
+
+Das Protokoll beginnt leer; seine Einträge stehen in der behaltenen Datei.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="202"/>
@@ -21349,23 +21517,27 @@ The log starts empty; its records are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Produktionsprotokoll war beschädigt und es wurde keine Sicherung gefunden.
+Die beschädigte Datei wurde nach „%1“ verschoben.
+
+Das Protokoll beginnt leer; seine Einträge stehen in der behaltenen Datei.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="205"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Produktionsprotokoll ist beschädigt und konnte nicht beiseitegelegt werden.
+Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="278"/>
         <source>The production log file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des Produktionsprotokolls ist beschädigt.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
         <source>Could not open the production log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Produktionsprotokoll konnte nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -21373,7 +21545,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
-        <translation type="unfinished"></translation>
+        <translation>Hergestellt am</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
@@ -21384,7 +21556,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargen-ID</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
@@ -21400,19 +21572,19 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="127"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="133"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
@@ -21422,12 +21594,12 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Fresh eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendete frische Eier</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>WEP used</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendetes VEP</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
@@ -21438,34 +21610,36 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="183"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Produktionseinträge.
+Mit Charge buchen erfasste Chargen erscheinen hier.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="185"/>
         <source>No matching production records.
 Change the filters or date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Produktionseinträge.
+Ändern Sie die Filter oder den Zeitraum.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="396"/>
         <source>Historical hookbait data unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische Hakenköderdaten nicht verfügbar</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="206"/>
         <source>Select a production run to view hookbait performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Produktionslauf, um das Hakenköder-Verhalten zu sehen.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="208"/>
         <source>Hookbait performance not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakenköder-Verhalten nicht erfasst</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="209"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese alte Charge nicht erfasst. Herkunft: historische Daten nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="215"/>
@@ -21542,17 +21716,17 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="248"/>
         <source>Provenance: Frozen at batch commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft: beim Buchen der Charge eingefroren</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="250"/>
         <source>Buoyancy tendency: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftriebsneigung: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Physikalische Belege: Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="256"/>
@@ -21562,79 +21736,80 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="257"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitative Vorhersage. Hakengewicht und Köderdurchmesser werden nicht modelliert.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Auftrieb %2 · Sicherheit %3 · %4</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakenköder-Verhalten (beim Buchen der Charge eingefroren)
+%1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="81"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="82"/>
         <source>About Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Über das Produktionsprotokoll</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="89"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="129"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="131"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
         <source>7d</source>
-        <translation type="unfinished"></translation>
+        <translation>7 T.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="138"/>
         <source>30d</source>
-        <translation type="unfinished"></translation>
+        <translation>30 T.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Jahr</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="140"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="186"/>
         <source>Open batch details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargendetails öffnen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
         <source>Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsprotokoll</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="214"/>
         <source>Search recipe / operator / batch ID / version…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept / Bearbeiter / Chargen-ID / Version suchen…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="258"/>
         <source>All feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Rückmeldungen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="266"/>
@@ -21645,7 +21820,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="391"/>
         <source>Select a production run to view egg-system details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Produktionslauf, um die Details des Eisystems zu sehen.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="393"/>
@@ -21655,7 +21830,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="405"/>
         <source>Select a production run to view observed production feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Produktionslauf, um die beobachtete Produktionsrückmeldung zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -21663,47 +21838,47 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="89"/>
         <source>Value must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert muss eine endliche Zahl sein.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="91"/>
         <source>Value must not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert darf nicht negativ sein.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="97"/>
         <source>Percentage must be between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Prozentsatz muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="102"/>
         <source>Drying end must not be before drying start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende der Trocknung darf nicht vor ihrem Beginn liegen.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="106"/>
         <source>Waste mass exceeds supported input mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfallmasse übersteigt die gestützte Eingangsmasse.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="108"/>
         <source>Rejected mass exceeds supported input mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausschussmasse übersteigt die gestützte Eingangsmasse.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="111"/>
         <source>Finished mass is unusually high relative to input (warning).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endmasse ist im Verhältnis zur Eingabe ungewöhnlich hoch (Warnung).</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="120"/>
         <source>Duplicate lot assignment for the same ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Loszuteilung für dieselbe Zutat.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="127"/>
         <source>Derived amount labelled as measured (repairable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeleitete Menge als gemessen bezeichnet (behebbar).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="28"/>
@@ -21718,7 +21893,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="29"/>
         <source>Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu trocken</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="30"/>
@@ -21728,82 +21903,82 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="31"/>
         <source>Too sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu klebrig</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="32"/>
         <source>Cracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Risse</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="33"/>
         <source>Difficult</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierig</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="37"/>
         <source>No breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bruch</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="38"/>
         <source>Some breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas Bruch</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="39"/>
         <source>Severe breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Starker Bruch</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="43"/>
         <source>Much softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Viel weicher</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="44"/>
         <source>Softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicher</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="45"/>
         <source>About as expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwa wie erwartet</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="46"/>
         <source>Harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Härter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="47"/>
         <source>Much harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Viel härter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="51"/>
         <source>Lower than predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedriger als vorhergesagt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="52"/>
         <source>About as predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwa wie vorhergesagt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="53"/>
         <source>Higher than predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher als vorhergesagt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="57"/>
         <source>Sank</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesunken</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="58"/>
         <source>Slow sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam sinkend</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="59"/>
@@ -21818,22 +21993,22 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="64"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmbar</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="65"/>
         <source>Failed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Früh versagt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="66"/>
         <source>Mold observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimmel beobachtet</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="87"/>
         <source>Unsupported value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützter Wert</translation>
     </message>
 </context>
 <context>
@@ -21846,12 +22021,12 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="92"/>
         <source>Production Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsblatt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="97"/>
         <source>Bait type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ködertyp: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
@@ -21861,57 +22036,57 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
         <source>Batch size: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargengröße: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
         <source>Bait type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ködertyp</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
         <source>Eggs total</source>
-        <translation type="unfinished"></translation>
+        <translation>Eier gesamt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
         <source>Extra water total</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzwasser gesamt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Total dry mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Trockenmix gesamt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Total liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssigkeiten gesamt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Estimated wet mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Nassmasse</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
         <source>Estimated finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Endmasse</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltbarkeit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
@@ -21926,7 +22101,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Relative lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Relative Auftriebsunterstützung</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
@@ -21936,7 +22111,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
         <source>Physics confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Physikalische Sicherheit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
@@ -21946,22 +22121,22 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
         <source>Target compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielverträglichkeit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
         <source>Model limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzen des Modells</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptcharakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Primary character</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptcharakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
@@ -21971,47 +22146,47 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzent</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="133"/>
         <source>Functional Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktioneller Kontext</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="134"/>
         <source>Character Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterklarheit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="135"/>
         <source>Character Complexity</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterkomplexität</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
         <source>Character Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Charaktersicherheit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
         <source>Base evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung der Basisbelege</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Sensory evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung der Sensorikbelege</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Functional evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung der Funktionsbelege</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Belege und Einschränkungen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
@@ -22021,12 +22196,12 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsblatt aus Quorvane erstellt. Prüfen Sie vor der Produktion alle Maße.</translation>
     </message>
 </context>
 <context>
@@ -22034,97 +22209,97 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="68"/>
         <source>No notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Notizen.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="87"/>
         <source>Incomplete (a line has no inventory price)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständig (eine Zeile hat keinen Lagerpreis)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
         <source>Recipe Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptübersicht</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
         <source>Recipe type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepttyp</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
         <source>Dry mix total</source>
-        <translation type="unfinished"></translation>
+        <translation>Trockenmix gesamt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
         <source>Liquid ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssige Zutaten</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Eier pro kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
         <source>Eggs total (batch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eier gesamt (Charge)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
         <source>Extra water ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzwasser ml/kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Extra water total</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzwasser gesamt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
         <source>Wet dough mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasse Teigmasse</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
         <source>Finished bait mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse fertiger Köder</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Yield %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausbeute %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
         <source>Rolling hydration %</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtung zum Rollen %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
         <source>Hydration interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutung der Befeuchtung</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="115"/>
         <source>Total cost per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkosten pro kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Batch cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargenkosten</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
         <source>Unit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zu Einheiten</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
         <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssige Zeilen werden eventuell in den Mengeneinheiten des Rezepts gezeigt.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
@@ -22134,12 +22309,12 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
         <source>Dry Mix Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nährwerte Trockenmix</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
         <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur aus den trockenen Zutaten vor Eiern, Wasser und Flüssigkeiten.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
@@ -22159,17 +22334,17 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Finished Bait Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nährwerte fertiger Köder</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzt nach Korrektur für Eier/Flüssigkeiten/Trocknung/Ausbeute.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Protein % </source>
-        <translation type="unfinished"></translation>
+        <translation>Protein % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
@@ -22204,7 +22379,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <source>Estimated shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Haltbarkeit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
@@ -22266,12 +22441,12 @@ Change the filters or date range.</source>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="144"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="145"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensicherheit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="146"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="146"/>
@@ -22382,7 +22557,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="287"/>
         <source>Recipe Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptnotizen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="303"/>
@@ -22483,7 +22658,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
         <source>Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitrag</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
@@ -22823,7 +22998,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Daten</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
@@ -23559,7 +23734,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptcharakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
@@ -23662,7 +23837,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="117"/>
         <source>Functional Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktioneller Kontext</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
@@ -23674,7 +23849,7 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="200"/>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzent</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="120"/>
@@ -23684,27 +23859,27 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="121"/>
         <source>Character Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterklarheit</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="122"/>
         <source>Character Complexity</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterkomplexität</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="123"/>
         <source>Character Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Charaktersicherheit</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="124"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Belege und Einschränkungen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="125"/>
         <source>Primary character</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptcharakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="126"/>
@@ -23749,7 +23924,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
@@ -23759,7 +23934,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischt</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
@@ -23820,7 +23995,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherrschend</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
@@ -24174,7 +24349,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterExportBlocks.cpp" line="30"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="191"/>
@@ -24261,7 +24436,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
         <source>Functional Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionssysteme</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
@@ -24366,7 +24541,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Sicherheit</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
@@ -24404,12 +24579,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
@@ -24662,7 +24837,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="204"/>
@@ -24740,7 +24915,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
@@ -24807,7 +24982,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
@@ -24838,7 +25013,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschränkung</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="331"/>
@@ -25290,7 +25465,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="106"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON des intelligenten Vergleichs exportieren</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="119"/>
@@ -25592,7 +25767,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Löslichkeit &amp; Freisetzungspotenzial</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
@@ -25609,13 +25784,13 @@ Export a professional Excel report for documentation.</source>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="120"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="121"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett- &amp; Öllast</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
@@ -25645,7 +25820,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum dieser Vorschlag?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
@@ -25757,7 +25932,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Eier pro kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
@@ -25807,7 +25982,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="322"/>
@@ -26441,7 +26616,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="36"/>
         <source>Trade-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkonflikte</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
@@ -26540,7 +26715,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
         <source>Bait type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ködertyp: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
@@ -26575,7 +26750,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="131"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON exportieren</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="132"/>
@@ -27469,7 +27644,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtung</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
@@ -27562,12 +27737,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
         <source>0 min</source>
-        <translation type="unfinished"></translation>
+        <translation>0 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="99"/>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
@@ -27592,7 +27767,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="113"/>
@@ -29063,7 +29238,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="143"/>
         <source>Bait type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ködertyp</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
@@ -29244,7 +29419,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="141"/>
         <source>Recipe Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptqualität</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
@@ -29320,7 +29495,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
         <source>Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Binder</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
@@ -29340,7 +29515,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
         <source>Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätze</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
@@ -29770,7 +29945,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischt</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
@@ -29820,7 +29995,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Eier pro kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
@@ -29972,7 +30147,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktion</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
@@ -30033,13 +30208,13 @@ A new version will be created. Existing history is preserved.</source>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="38"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="84"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="40"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="85"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="42"/>
@@ -30168,7 +30343,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
@@ -30213,7 +30388,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblicke</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
@@ -30308,7 +30483,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugt: 60 g/kg Trockenmasse oder mehr</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="246"/>
@@ -30328,7 +30503,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="264"/>
         <source>Amino profile coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aminoprofil-Abdeckung ist begrenzt</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
@@ -30650,7 +30825,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
         <source>Dry Mix Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nährwerte Trockenmix</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
@@ -30680,7 +30855,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostentreiber</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
@@ -30702,7 +30877,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Futterboilie</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
@@ -31884,7 +32059,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <source>buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrieb</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
@@ -32617,7 +32792,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
         <source>Liquid ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssige Zutaten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
@@ -32730,7 +32905,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
         <source>Total cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkosten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
@@ -32784,7 +32959,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
         <source>Liquid Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitrag der Flüssigkeiten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
@@ -33129,7 +33304,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="385"/>
         <source>Add Missing Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Zutaten hinzufügen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="387"/>
@@ -33158,7 +33333,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepte</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
@@ -33308,7 +33483,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
         <source>Batch cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargenkosten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="306"/>
@@ -33330,7 +33505,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="416"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zutreffend — fügen Sie Zutaten hinzu, um zu berechnen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
@@ -33384,7 +33559,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Production Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsblatt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
@@ -33459,7 +33634,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Recipe Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptnotizen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
@@ -33899,7 +34074,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="232"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
@@ -34038,12 +34213,12 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="504"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="699"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
@@ -34114,7 +34289,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensicherheit</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="789"/>
@@ -35039,17 +35214,17 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="77"/>
         <source>Far below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Weit unter dem Ziel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="79"/>
         <source>Far above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Weit über dem Ziel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="81"/>
         <source>Missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Daten</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="85"/>
@@ -35136,7 +35311,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="24"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Befeuchtung</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="25"/>
@@ -35181,7 +35356,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="33"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltbarkeit</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="34"/>
@@ -35236,7 +35411,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="85"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="89"/>
@@ -35256,7 +35431,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="100"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Sicherheit</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="101"/>
@@ -35266,7 +35441,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="131"/>
         <source>Preferred: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugt: %1</translation>
     </message>
 </context>
 <context>
@@ -35710,7 +35885,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett- &amp; Öllast</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -35790,7 +35965,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilität</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -35854,7 +36029,7 @@ This affects preparation and dough behaviour, but is not directly included in th
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Beitrag sind keine Auslaugungsdaten verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -36053,7 +36228,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Preisintelligenz</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
@@ -36089,7 +36264,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiter</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
@@ -36109,7 +36284,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt neu starten</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
@@ -36120,7 +36295,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Restore Default Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Zutatenkatalog wiederherstellen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
@@ -36141,7 +36316,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
@@ -36231,7 +36406,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen &amp;&amp; Schnellstart</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
@@ -36251,12 +36426,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung anlegen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
@@ -36266,7 +36441,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportpaket exportieren</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
@@ -36582,7 +36757,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="188"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lieferantenpreisdatei %1 enthält kein JSON-Objekt.</translation>
     </message>
 </context>
 <context>
@@ -36590,7 +36765,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="68"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportpaket exportieren</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
@@ -36650,7 +36825,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
@@ -36827,7 +37002,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
@@ -37017,7 +37192,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
