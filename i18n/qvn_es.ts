@@ -8,7 +8,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="88"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="208"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Débil</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
@@ -17,173 +17,173 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="90"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="207"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="92"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="206"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="94"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutro</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
         <source>Dough Cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohesión de la masa</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="156"/>
         <source>Thermal Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraguado térmico</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="158"/>
         <source>Elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elasticidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="167"/>
         <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>El material peptídico hidrolizado / soluble aumenta la fracción soluble-móvil y, por tanto, el potencial de liberación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
         <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaína es muy soluble en agua, por lo que su inclusión aumenta la fracción soluble/móvil de la receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
         <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los extractos de levadura aportan señales alimentarias solubles y material móvil que aumentan el potencial de liberación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
         <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ingrediente aumenta la carga de grasa y aceite y puede debilitar la retención estructural con inclusiones altas.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="193"/>
         <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proteína concentrada que fragua con el calor refuerza la red proteica cocida.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="195"/>
         <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las proteínas del gluten aportan cohesión y también favorecen la estructura fraguada por calor.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
         <source>Cereal protein and starch solids provide some heat-set structural support.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proteína y los sólidos de almidón del cereal aportan algo de soporte estructural fraguado por calor.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="199"/>
         <source>Its functional profile contributes heat-set structural support during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su perfil funcional aporta soporte estructural fraguado por calor durante la cocción.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="203"/>
         <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gluten de trigo forma una red proteica elástica que mantiene unida la masa cruda.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
         <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
-        <translation type="unfinished"></translation>
+        <translation>La harina aporta sólidos de cereal cohesivos que mantienen unida la masa cruda.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="207"/>
         <source>It contributes cohesive solids that support dough integrity before cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aporta sólidos cohesivos que mantienen la integridad de la masa antes de la cocción.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="211"/>
         <source>Gluten provides elastic extensibility in the dough network.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gluten da extensibilidad elástica a la red de la masa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="212"/>
         <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su perfil funcional da un soporte elástico limitado en comparación con los aglutinantes de gluten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
         <source>%1 contributes through %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contribuye mediante %2.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="235"/>
         <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aporta fuerte cohesión de la masa y fraguado térmico, con soporte elástico adicional.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="236"/>
         <source>Provides strong dough-cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aporta fuerte cohesión de la masa y fraguado térmico.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="238"/>
         <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las proteínas y almidones del cereal favorecen el fraguado térmico y la cohesión de la masa cruda. El soporte elástico es limitado en comparación con los aglutinantes de gluten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
         <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las proteínas y almidones del cereal favorecen el fraguado térmico y la cohesión de la masa cruda.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
         <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proteína concentrada que fragua con el calor refuerza la red proteica cocida y favorece la cohesión de la masa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="245"/>
         <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gluten de trigo forma una red proteica elástica con cohesión y fraguado térmico.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="248"/>
         <source>dough cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>cohesión de la masa</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="250"/>
         <source>heat-set support</source>
-        <translation type="unfinished"></translation>
+        <translation>fraguado térmico</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
         <source>elastic support</source>
-        <translation type="unfinished"></translation>
+        <translation>soporte elástico</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
         <source>Provides %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aporta %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="255"/>
         <source>Contributes structural support at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aporta soporte estructural con la inclusión actual.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo entero en polvo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
@@ -191,13 +191,13 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="44"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="449"/>
         <source>Mechanisms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mecanismos:</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="376"/>
@@ -206,87 +206,87 @@
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="159"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="173"/>
         <source>Near-neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Casi neutro</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="389"/>
         <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
-        <translation type="unfinished"></translation>
+        <translation>EFECTO: influencia en la aglutinación (atribución por mecanismo — no son puntos exactos de la puntuación de aglutinación).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="391"/>
         <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>POR QUÉ: casi neutro significa una influencia mínima en la aglutinación con la inclusión actual — no que el ingrediente sea inútil o vacío nutricionalmente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
         <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>El soporte estructural combinado de varios mecanismos produce una fuerte influencia global en la aglutinación. No se asignan a este ingrediente puntos exactos de la puntuación de aglutinación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="397"/>
         <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuerza global combina las magnitudes de los ejes cohesión de la masa, fraguado térmico y elasticidad de este ingrediente (agregación de presentación — no son puntos exactos de la puntuación de aglutinación).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="402"/>
         <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
-        <translation type="unfinished"></translation>
+        <translation>INCLUSIÓN: la inclusión actual en la receta es %1. Las etiquetas de fuerza dependen de la dosis y del mecanismo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="408"/>
         <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
-        <translation type="unfinished"></translation>
+        <translation>EFECTO: influencia en la dureza por fraguado térmico / cohesión (no son puntos exactos de dureza).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
         <source>EFFECT: Structure — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>EFECTO: estructura — %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="412"/>
         <source>Strong support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte fuerte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="413"/>
         <source>Moderate support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte moderado</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="414"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
         <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
-        <translation type="unfinished"></translation>
+        <translation>POR QUÉ: este ingrediente favorece la estructura mediante mecanismos de aglutinación / dureza (proteína que fragua con el calor y cohesión de la masa cuando corresponde).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="418"/>
         <source>Strong structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte estructural fuerte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
         <source>Moderate structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte estructural moderado</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
         <source>Structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte estructural</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
         <source>MECHANISM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MECANISMO: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
         <source>WHY: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>POR QUÉ: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="458"/>
@@ -294,42 +294,43 @@
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="233"/>
         <source>%1 — %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2
+%3</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="465"/>
         <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTEXTO: la puntuación final de estructura también incluye factores limitantes a nivel de receta (ponderación parcial de aglutinación/dureza, densidad, absorción y apertura de la solubilidad). El soporte de este ingrediente no es una asignación exacta de puntos de estructura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="470"/>
         <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTEXTO: la receta ya tiene un fuerte soporte estructural, por lo que las ganancias adicionales se reducen en parte por saturación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="97"/>
         <source>Aggregate influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Influencia agregada</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="121"/>
         <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ingrediente contribuye a la carga líquida total de la receta. El debilitamiento de la aglutinación por líquido se calcula a nivel de receta y no se asigna a este líquido concreto.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="126"/>
         <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ingrediente contribuye a la carga líquida total de la receta. El modelo actual calcula el debilitamiento de estructura / dureza a nivel de receta y no asigna la reducción de dureza resultante a este líquido concreto.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="132"/>
         <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga líquida puede abrir o debilitar la matriz final a nivel de receta (efecto agregado).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="142"/>
         <source>Raises</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="144"/>
@@ -338,7 +339,11 @@
 WHY: %1
 
 CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFECTO: exudación — aumenta
+
+POR QUÉ: %1
+
+CONTEXTO: la dirección significa más exudación, no que más exudación sea deseable.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
@@ -347,12 +352,16 @@ CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable
 WHY: %1
 
 ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFECTO: solubilidad — aumenta
+
+POR QUÉ: %1
+
+ATRIBUCIÓN: indica la dirección de la influencia, no si una mayor solubilidad es mejor para el objetivo actual del cebo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="158"/>
         <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>El aceite puede ajustar la exudación mediante términos de retención / aceite a nivel de receta. El modelo no asigna ese cambio a este ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="188"/>
@@ -361,22 +370,26 @@ ATTRIBUTION: This indicates direction of influence, not whether higher Solubilit
 WHY: %2
 
 ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
-        <translation type="unfinished"></translation>
+        <translation>EFECTO: digestibilidad — %1
+
+POR QUÉ: %2
+
+ATRIBUCIÓN: contribución relativa al índice de digestibilidad (no es % digerido).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="205"/>
         <source>Strong increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento fuerte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="206"/>
         <source>Moderate increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento moderado</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="207"/>
         <source>Weak increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento débil</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="209"/>
@@ -385,64 +398,68 @@ ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source
 WHY: %2
 
 CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFECTO: carga de grasa y aceite — %1
+
+POR QUÉ: %2
+
+CONTEXTO: esta celda refleja los gramos de grasa nutricional atribuidos a esta línea. Las bandas de carga de aceite usan la señal separada de intensidad de carga de aceite.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="219"/>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
         <source>No direct attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin atribución directa</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="220"/>
         <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece un ingrediente de aceite/grasa, pero el balance de grasa nutricional no asignó gramos de grasa medibles a esta línea en el estado actual de la receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="243"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="244"/>
         <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura — los mecanismos de fraguado térmico / cohesión favorecen la etapa de estructura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
         <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición — su perfil proteico/nutricional contribuye a la etapa de nutrición.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="256"/>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
         <source>Fat &amp; Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasa y aceite</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="257"/>
         <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasa y aceite — su contenido lipídico propio contribuye a la etapa de grasa y aceite.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
         <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción — las señales alimentarias solubles/móviles contribuyen a la etapa de atracción.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="267"/>
         <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ingrediente puede influir en las etapas de calidad de la receta, pero QVN no puede asignarle con seguridad puntos exactos de calidad de la receta. Los totales de las etapas siguen a nivel de receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
@@ -451,257 +468,261 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
 %1
 
 ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFECTO: influencia en las etapas de calidad de la receta
+
+%1
+
+ATRIBUCIÓN: los totales exactos de las etapas de calidad de la receta no se reparten entre ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
         <source>Strong downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Influencia fuerte a la baja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="138"/>
         <source>Moderate downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Influencia moderada a la baja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="140"/>
         <source>Weak downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Influencia débil a la baja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="147"/>
         <source>Raises Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta la exudación</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
         <source>Slightly raises Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta ligeramente la exudación</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="153"/>
         <source>Strong upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Influencia fuerte al alza</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="155"/>
         <source>Moderate upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Influencia moderada al alza</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="157"/>
         <source>Weak upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Influencia débil al alza</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="164"/>
         <source>Strong contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribuyente fuerte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="166"/>
         <source>Moderate contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribuyente moderado</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="168"/>
         <source>Weak contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribuyente débil</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="175"/>
         <source>Near-neutral contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribuyente casi neutro</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="185"/>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="187"/>
         <source>moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>moderado</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="189"/>
         <source>strong</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
         <source>Weak positive adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste positivo débil</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
         <source>%1 positive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 positivo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="193"/>
         <source>%1 negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 negativo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="246"/>
         <source>No relevant effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin efecto relevante</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="253"/>
         <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin efecto relevante en esta propiedad seleccionada según el análisis actual. Se limita a esta propiedad — el ingrediente puede seguir aportando nutrición, atracción, digestibilidad u otras funciones.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="53"/>
         <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proteína y el material peptídico hidrolizados de origen marino/plancton contribuyen fuertemente al índice relativo de digestibilidad con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
         <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proteína/material peptídico marino hidrolizado está más disponible que la proteína intacta y contribuye fuertemente con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
         <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su perfil proteico/nutricional aporta una contribución digestible moderada con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="63"/>
         <source>High-quality marine protein with strong digestibility support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína marina de alta calidad con fuerte digestibilidad con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
         <source>Provides a moderately digestible protein contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aporta una contribución proteica moderadamente digestible con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="67"/>
         <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente proteico concentrado con fuerte digestibilidad con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="69"/>
         <source>Provides a small plant/cereal protein contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aporta una pequeña contribución de proteína vegetal/de cereal con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
         <source>Provides a digestible protein/nutritional contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aporta una contribución proteica/nutricional digestible con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="78"/>
         <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>El aceite añadido contribuye directamente a la carga de grasa y aceite.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="80"/>
         <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un alto contenido de grasa propia aumenta la carga nutricional de grasa y aceite.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="82"/>
         <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta para pájaros contiene una fracción lipídica propia apreciable con la inclusión actual.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="84"/>
         <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta harina marina contiene una fracción lipídica propia apreciable con la inclusión actual.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="86"/>
         <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ingrediente de soja aporta lípidos propios con la inclusión actual.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="88"/>
         <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grasa propia del ingrediente contribuye a la carga de grasa y aceite.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="92"/>
         <source>About %1 g fat from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unos %1 g de grasa de %2.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="102"/>
         <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los péptidos hidrolizados marinos/de plancton aumentan la fracción soluble y móvil y, por tanto, el potencial de lavado / liberación con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="104"/>
         <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los péptidos hidrolizados marinos/de plancton aumentan la fracción soluble y móvil del mix con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
         <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proteína de pescado predigerida aporta péptidos solubles que aumentan el potencial de liberación con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="111"/>
         <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proteína marina hidrolizada y los péptidos aumentan la fracción soluble/móvil y el potencial de liberación con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="115"/>
         <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los compuestos solubles de levadura aportan señales alimentarias móviles y material activo de liberación con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="118"/>
         <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El material peptídico hidrolizado / soluble aumenta la fracción soluble-móvil y el potencial de liberación con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="122"/>
         <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaína es muy soluble en agua, por lo que su inclusión aumenta la fracción soluble/móvil de la receta con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="125"/>
         <source>Soluble/mobile material increases washout and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El material soluble/móvil aumenta el potencial de lavado y liberación con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="126"/>
         <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ingrediente aumenta la fracción soluble/móvil de la receta con %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
         <source>Increases Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta la carga de grasa y aceite.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta el material soluble/móvil y el potencial de liberación. La dirección significa más exudación, no que la exudación sea deseable.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
@@ -712,74 +733,74 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
         <source>Lift support cannot be determined from current metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>El soporte de flotación no se puede determinar con los metadatos actuales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative Wafter buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad relativa del wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte relativo de flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
         <source>Lift support may be insufficient for the intended hookbait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>El soporte de flotación puede ser insuficiente para el tipo de cebo de anzuelo previsto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Low buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia de flotación baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Weak lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de flotación débil</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
         <source>Moderate relative lift support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un soporte relativo de flotación moderado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
         <source>Moderate buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia de flotación moderada</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
         <source>Moderate lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de flotación moderado</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <source>Strong relative lift support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un soporte relativo de flotación fuerte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
         <source>High buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia de flotación alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
         <source>Strong lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de flotación fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="52"/>
@@ -787,1176 +808,1176 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="49"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="53"/>
         <source>Low confidence · limited physics metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza baja · metadatos físicos limitados</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="39"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="57"/>
         <source>Medium confidence · mixed explicit and estimated evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza media · evidencia explícita y estimada mezclada</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="53"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="61"/>
         <source>High confidence · mostly explicit physics metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza alta · metadatos físicos mayormente explícitos</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="65"/>
         <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza física refleja el respaldo de los metadatos, no la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="73"/>
         <source>Explicit lift-support ingredient detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó un ingrediente explícito de flotación.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="75"/>
         <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>La predicción se basa principalmente en metadatos físicos estimados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="77"/>
         <source>Physics evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evidencia física está incompleta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
         <source>Physics evidence available from accepted metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay evidencia física disponible de metadatos aceptados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="84"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="95"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>Informational prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Predicción informativa</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="88"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por debajo del objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="90"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro del objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima del objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
         <source>Current buoyancy %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad actual %1 por ciento</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
         <source>Lift class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase de flotación: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza física: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con el objetivo: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del objetivo: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
         <source>Target range %1 to %2 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango objetivo de %1 a %2 por ciento</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se muestra ninguna superposición de objetivo calibrada.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
         <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La predicción es cualitativa. No se modelan el peso del anzuelo ni el diámetro del cebo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="23"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy blando</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Blando</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
         <source>Base mix is not 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>El mix base no suma 1000 g</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="83"/>
         <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las líneas secas suman %1 g en lugar de 1000 g; el análisis las reescala, por lo que puede no describir las cantidades introducidas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
         <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrija las cantidades para que las líneas secas sumen 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="91"/>
         <source>Unresolved ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente sin resolver</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
         <source>%1 ingredient(s) representing %2% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrediente(s) que representan el %2% del mix no están totalmente resueltos con datos del catálogo. El análisis relacionado puede usar valores por defecto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
         <source>Link custom rows to catalog ingredients or complete their data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincule las filas personalizadas a ingredientes del catálogo o complete sus datos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="102"/>
         <source>Neutral intelligence defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores funcionales neutros por defecto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
         <source>%1 ingredient(s) representing %2% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrediente(s) que representan el %2% del mix usan valores funcionales neutros por defecto. Las explicaciones de estructura y digestibilidad son, por tanto, menos seguras.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
         <source>Ensure ingredients exist in the intelligence database or catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de que los ingredientes existan en la base de datos de ingredientes o en el catálogo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="112"/>
         <source>Missing amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el perfil de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="113"/>
         <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay poca o ninguna cobertura útil de perfiles de aminoácidos para los ingredientes que aportan proteína.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
         <source>Add amino profiles for major protein ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada perfiles de aminoácidos para los principales ingredientes proteicos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="117"/>
         <source>Partial amino coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura parcial de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
         <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cobertura de datos de aminoácidos es del %1%. Las conclusiones sobre aminoácidos limitantes son provisionales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="120"/>
         <source>Improve amino profiles for the largest protein sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejore los perfiles de aminoácidos de las mayores fuentes de proteína.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
         <source>Low-confidence amino source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de aminoácidos de baja confianza</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="125"/>
         <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fuentes de aminoácidos dependen mucho de estimaciones o valores de grupo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="126"/>
         <source>Prefer measured or referenced amino data for key proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefiera datos de aminoácidos medidos o documentados para las proteínas clave.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
         <source>Missing macro fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan macronutrientes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="131"/>
         <source>Some ingredients lack protein, fat, or fiber values.</source>
-        <translation type="unfinished"></translation>
+        <translation>A algunos ingredientes les faltan valores de proteína, grasa o fibra.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="132"/>
         <source>Complete macro fields for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete los macronutrientes de los principales ingredientes secos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="137"/>
         <source>Missing buoyancy data</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan datos de flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="138"/>
         <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay pocos datos explícitos de factor de flotabilidad para este cebo de anzuelo. El análisis de flotación puede usar estimaciones.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="140"/>
         <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique factores de flotabilidad explícitos en los ingredientes relevantes para la flotación.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
         <source>Estimated buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad estimada</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="144"/>
         <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo una parte del mix tiene factores de flotabilidad explícitos; el resto del comportamiento de flotación puede estimarse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="146"/>
         <source>Add explicit buoyancy factors where hookbait lift matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada factores de flotabilidad explícitos donde importe la flotación del cebo de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="150"/>
         <source>Missing density</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la densidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="151"/>
         <source>Density is unavailable for a substantial share of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay densidad para una parte importante del mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
         <source>Add density values for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada valores de densidad para los principales ingredientes secos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
         <source>Duplicate ingredient identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente duplicado</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="159"/>
         <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mismo ingrediente aparece más de una vez. La evidencia se cuenta una sola vez; la masa se suma.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="161"/>
         <source>Merge duplicate rows if they were not intentional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combine las filas duplicadas si no eran intencionadas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="164"/>
         <source>Missing usage purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el uso previsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
         <source>No boilie usage purpose is set. Context advice may be less specific.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha indicado un uso previsto para el boilie. Los consejos de contexto pueden ser menos específicos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
         <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique boilie de cebado, cebo de anzuelo o cebo de anzuelo duro.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="169"/>
         <source>Water-only hydration metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación solo con agua</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="170"/>
         <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta usa agua en lugar de huevos para la hidratación. Afecta a la interpretación de la preparación, pero no es un factor de la puntuación de rendimiento.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
         <source>Confirm water-only hydration is intentional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme que la hidratación solo con agua es intencionada.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="176"/>
         <source>Reference Profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de referencia no disponible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="177"/>
         <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un perfil de referencia seleccionado pero no disponible. Es solo orientativo y no cambia las puntuaciones principales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
         <source>Clear or re-select a valid reference profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quite el perfil de referencia o vuelva a seleccionar uno válido.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="194"/>
         <source>Full catalog recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento completo en el catálogo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="195"/>
         <source>100% of positive recipe mass resolves to catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>El 100% de la masa positiva de la receta corresponde a ingredientes del catálogo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="198"/>
         <source>Complete macro coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura completa de macronutrientes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="199"/>
         <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores de proteína, grasa y fibra están disponibles para casi toda la masa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="202"/>
         <source>High amino-profile coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta cobertura de perfiles de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="203"/>
         <source>Amino coverage and source confidence are strong for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cobertura de aminoácidos y la confianza de las fuentes son altas para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
         <source>Referenced amino sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de aminoácidos documentadas</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="207"/>
         <source>Major protein amino data includes source references.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de aminoácidos de las proteínas principales incluyen referencias.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
         <source>Explicit buoyancy coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura explícita de flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
         <source>Most of the mix carries explicit buoyancy factors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mayor parte del mix tiene factores de flotabilidad explícitos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="214"/>
         <source>No neutral intelligence fallbacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin valores neutros por defecto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
         <source>All positive-mass ingredients have intelligence entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los ingredientes con masa positiva tienen entrada en la base de datos de ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="218"/>
         <source>Strong Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia sólida de los sistemas funcionales</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
         <source>Functional Systems overall evidence confidence is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza global de la evidencia de los sistemas funcionales es alta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
         <source>Complete preparation metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos de preparación completos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="225"/>
         <source>Bait type and preparation context fields are populated.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de cebo y el contexto de preparación están completos.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
         <source>No recipe was given to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ninguna receta que cambiar.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
         <source>A change names no ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cambio no indica ningún ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="376"/>
         <source>The change of %1 would leave a negative amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio de %1 dejaría una cantidad negativa.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="386"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede reducir: la receta no lo contiene.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="30"/>
         <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos del perfil de referencia tienen la versión de esquema %1, que esta versión del programa no puede leer.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="37"/>
         <source>No place was given for the profiles read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó dónde guardar los perfiles leídos.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="134"/>
         <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un objetivo indica la propiedad «%1», que no es un identificador válido.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="144"/>
         <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo «%1» tiene una tolerancia negativa o que no es un número.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="268"/>
         <source>The profile &quot;%1&quot; was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil «%1» no se leyó: %2</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="276"/>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="78"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil «%1» no es válido (%2).</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="362"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada %1 de la lista de perfiles no es un objeto de perfil.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="367"/>
         <source>Entry %1 of the profile list: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada %1 de la lista de perfiles: %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="65"/>
         <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aglutinación describe la capacidad del mix para mantenerse unido. No es la dureza final ni la integridad de la matriz. Una aglutinación muy alta no significa automáticamente estructura o dureza máximas.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="71"/>
         <source>Ingredient binding intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de aglutinación de los ingredientes</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="73"/>
         <source>Weighted binding intelligence from formulation ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos ponderados de aglutinación de los ingredientes de la fórmula.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="74"/>
         <source>Structural group mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa de los grupos estructurales</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
         <source>Binder, cereal and fibre structural mass share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de masa estructural de aglutinantes, cereales y fibra.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
         <source>Egg system support</source>
-        <translation type="unfinished"></translation>
+        <translation>Aporte del sistema de huevo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
         <source>Aggregate egg-system structural signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal estructural agregada del sistema de huevo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
         <source>Liquid weakening</source>
-        <translation type="unfinished"></translation>
+        <translation>Debilitamiento por líquido</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
         <source>Dilutive liquids reduce binding retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los líquidos diluyentes reducen la retención de la aglutinación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
         <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contribuciones de los ingredientes resumen los mecanismos funcionales de aglutinación (cohesión / térmico / elasticidad). No se asignan puntos exactos de la puntuación de aglutinación por ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="95"/>
         <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dureza representa el potencial de dureza de la fórmula: la tendencia del sistema de ingredientes a formar una matriz firme. La dureza real del cebo terminado también depende de la cocción, el secado, la pérdida de humedad y el almacenamiento. La dureza no es lo mismo que la aglutinación: el fraguado térmico y el comportamiento de la matriz se evalúan por separado.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="102"/>
         <source>Cohesion term</source>
-        <translation type="unfinished"></translation>
+        <translation>Término de cohesión</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="103"/>
         <source>Dry dough cohesion contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución de la cohesión de la masa seca.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="104"/>
         <source>Thermal set term</source>
-        <translation type="unfinished"></translation>
+        <translation>Término de fraguado térmico</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="105"/>
         <source>Heat-set contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución del fraguado por calor.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
         <source>Fresh egg term</source>
-        <translation type="unfinished"></translation>
+        <translation>Término de huevo fresco</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
         <source>Fresh eggs as a dedicated Hardness term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos como término propio de dureza.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
         <source>Liquid softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablandamiento por líquido</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
         <source>Liquids soften the finished firmness estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los líquidos ablandan la firmeza final estimada.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
         <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dureza se explica mediante mecanismos de cohesión/térmicos. Los puntos de dureza por ingrediente solo indican influencia.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="123"/>
         <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ingredientes con fuerte aglutinación favorecen la estructura, pero la estructura es una mezcla ponderada de aglutinación, dureza, densidad y absorción de agua, no una suma de las etiquetas de fuerza de los aglutinantes. Una puntuación de estructura alta ya es una intensidad fuerte; el rango preferido es un objetivo aparte para el estilo de cebo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="135"/>
         <source>Binding contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución de la aglutinación</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="136"/>
         <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorece la cohesión e integridad de la matriz. La estructura usa solo una parte de la puntuación de aglutinación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="138"/>
         <source>Hardness contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución de la dureza</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
         <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorece la firmeza y resistencia de la estructura cocida. La estructura usa solo una parte de la puntuación de dureza.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="141"/>
         <source>Density contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución de la densidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
         <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad funcional aporta una parte propia de la estructura además de la aglutinación y la dureza.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
         <source>Water-absorption contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución de la absorción de agua</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="145"/>
         <source>Absorption capacity contributes a smaller Structure share.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capacidad de absorción aporta una parte menor de la estructura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
         <source>Partial Binding / Hardness weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponderación parcial de aglutinación / dureza</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="148"/>
         <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluso los contribuyentes fuertes a aglutinación y dureza solo determinan en parte la estructura; la densidad y la absorción comparten el resto de la puntuación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
         <source>Limited density share</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de densidad limitada</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
         <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad funcional aporta una parte modesta de la estructura en esta receta, por lo que el soporte de los aglutinantes por sí solo no puede llevar la estructura al rango preferido.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="158"/>
         <source>Limited water-absorption share</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de absorción de agua limitada</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
         <source>Water-absorption contributes only a small Structure share here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La absorción de agua aporta aquí solo una pequeña parte de la estructura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="161"/>
         <source>Higher Solubility / more open matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor solubilidad / matriz más abierta</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
         <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una mayor solubilidad reduce el término de matriz cerrada en la estructura, por lo que un mix más activo en liberación puntúa menos en estructura aunque los aglutinantes sean fuertes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="166"/>
         <source>Liquid weakening (via Binding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Debilitamiento por líquido (vía aglutinación)</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
         <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los líquidos diluyentes reducen la retención de la aglutinación a nivel de receta; esa aglutinación más débil también limita la estructura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
         <source>Below preferred Structure band</source>
-        <translation type="unfinished"></translation>
+        <translation>Por debajo del rango de estructura preferido</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
         <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para un boilie de cebado normal, la estructura preferida está por encima de este resultado. Los aglutinantes pueden ser fuertes mientras la evaluación final de la estructura queda por debajo de ese rango.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="177"/>
         <source>Above preferred Structure band</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima del rango de estructura preferido</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
         <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta intensidad de estructura ya es muy alta respecto al rango preferido del boilie de cebado normal. Por encima del rango significa más fuerte que ese objetivo, no que el cebo sea estructuralmente débil. La estructura es un compuesto, por lo que no tiene que acercarse a 100.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="183"/>
         <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estructura es una evaluación compuesta a nivel de receta. Las filas de ingredientes muestran los mecanismos de aglutinación/dureza que la favorecen; no se asignan puntos exactos de estructura a ingredientes concretos.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="192"/>
         <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una mayor solubilidad no es automáticamente mejor; el objetivo depende de la finalidad del cebo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="196"/>
         <source>Solubility intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de solubilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="197"/>
         <source>Ingredient solubility intelligence blend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinación de los datos de solubilidad de los ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="198"/>
         <source>Soluble group share</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de grupos solubles</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
         <source>Mass share of soluble functional groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción en masa de los grupos funcionales solubles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="200"/>
         <source>Liquid / powder soluble contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Aporte soluble de líquidos / polvos</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="201"/>
         <source>Liquid and soluble powder contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aporte de líquidos y polvos solubles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="202"/>
         <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las influencias de los ingredientes son estimaciones de dirección según la clasificación soluble/móvil. No se asignan puntos exactos de la puntuación de solubilidad por ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La exudación es el potencial de lavado / liberación. Aumentar la exudación es una dirección, no algo automáticamente deseable.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
         <source>Soluble component</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente soluble</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="215"/>
         <source>Soluble material driving release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Material soluble que impulsa la liberación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
         <source>Matrix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura de la matriz</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="217"/>
         <source>Open matrix increases escape potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una matriz abierta aumenta el potencial de salida.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="219"/>
         <source>Matrix Integrity / retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Integridad de la matriz / retención</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="221"/>
         <source>Retention reduces washout at recipe level (aggregate influence).</source>
-        <translation type="unfinished"></translation>
+        <translation>La retención reduce el lavado a nivel de receta (influencia agregada).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
         <source>Oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de aceite</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation type="unfinished"></translation>
+        <translation>El aceite modifica la exudación a nivel de receta (influencia agregada).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="228"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las influencias de los ingredientes en la exudación son direcciones. La retención de la matriz y los ajustes por aceite siguen siendo efectos agregados a nivel de receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="237"/>
         <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
-        <translation type="unfinished"></translation>
+        <translation>El índice de digestibilidad es un índice relativo de formulación, no un porcentaje físico digerido.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="259"/>
         <source>Processing bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonificación por procesado</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="260"/>
         <source>Processing adjustment on the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste del índice por procesado.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="262"/>
         <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contribuciones al índice de digestibilidad son pesos relativos de formulación, no un porcentaje físico digerido.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
         <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de la carga de grasa y aceite por grasa nutricional/propia y aceites. Las etiquetas de intensidad (p. ej., Moderado) son independientes de la adecuación al rango preferido.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="286"/>
         <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contribuciones de los ingredientes se estiman con el balance de grasa nutricional. No se asignan puntos exactos de carga de grasa y aceite por ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="294"/>
         <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>La calidad de la receta es la puntuación pública de QVN para esta receta. Resume el equilibrio de la formulación a partir de métricas públicas calibradas.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="296"/>
         <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta explicación usa solo métricas públicas de calidad de la receta. No se muestran los puntos internos de las etapas de rendimiento.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="47"/>
         <source>Could not read the built-in reference profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el perfil de referencia integrado %1: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="58"/>
         <source>The file is missing or cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo o no se puede abrir.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="45"/>
         <source>unsupported schema</source>
-        <translation type="unfinished"></translation>
+        <translation>esquema no compatible</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="104"/>
         <source>profile missing required keys</source>
-        <translation type="unfinished"></translation>
+        <translation>al perfil le faltan claves obligatorias</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="111"/>
         <source>profile ratios must be finite numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>las proporciones del perfil deben ser números finitos</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="115"/>
         <source>profile ratios invalid or sum out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>proporciones del perfil no válidas o suma fuera de rango</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="121"/>
         <source>profile expanded widths invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>anchos desplegados del perfil no válidos</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="127"/>
         <source>profile pin fields must be booleans</source>
-        <translation type="unfinished"></translation>
+        <translation>los campos de fijación del perfil deben ser booleanos</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="241"/>
         <source>invalid ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>proporciones no válidas</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="245"/>
         <source>invalid expanded widths</source>
-        <translation type="unfinished"></translation>
+        <translation>anchos desplegados no válidos</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="261"/>
         <source>%1 (recipes workspace layout file %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (archivo de diseño del espacio de recetas %2)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="38"/>
         <source>Experimental comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación experimental no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="39"/>
         <source>The preview could not be calculated for the current recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo calcular la vista previa para la receta actual.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="43"/>
         <source>No material relative limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin limitaciones relativas relevantes</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="44"/>
         <source>No relative limitation exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna limitación relativa superó el umbral de relevancia actual.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="45"/>
         <source>Experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación experimental</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
         <source>Relative limitations identified against the internal reference pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitaciones relativas identificadas frente al patrón de referencia interno.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
         <source>Insufficient direct evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia directa insuficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
         <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se retuvo la comparación experimental porque la evidencia de aminoácidos disponible está incompleta.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="53"/>
         <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de proteína nutricional de la receta es demasiado bajo para este diagnóstico.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <source>No nutritional protein basis is available for this diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay base de proteína nutricional para este diagnóstico.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="57"/>
         <source>Comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
         <source>No amino groups had enough eligible evidence for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún grupo de aminoácidos tenía evidencia suficiente para la comparación.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
         <source>Comparison withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación retenida</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
         <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos ingredientes tienen una función nutricional sin resolver que podría cambiar el resultado de forma relevante.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="72"/>
         <source>Manufacturer-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicación respaldada por el fabricante</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="74"/>
         <source>Measured-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicación respaldada por mediciones</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil introducido por el usuario</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
         <source>Literature-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicación respaldada por la literatura</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="80"/>
         <source>Mixed-source indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicación de fuentes mixtas</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="85"/>
         <source>Comparable-reference estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación por referencia comparable</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="95"/>
         <source>Well below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy por debajo de la referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="97"/>
         <source>Below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Por debajo de la referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="99"/>
         <source>Near reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca de la referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="101"/>
         <source>Near balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Casi equilibrado</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="103"/>
         <source>Above reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima de la referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="113"/>
         <source>Missing amino values are treated as unknown rather than as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores de aminoácidos que faltan se tratan como desconocidos, no como cero.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="115"/>
         <source>Incomplete paired amino groups are withheld from ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los grupos de aminoácidos emparejados incompletos no se clasifican.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="117"/>
         <source>Protein without usable amino coverage is included in the uncertainty check.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proteína sin cobertura útil de aminoácidos se incluye en la comprobación de incertidumbre.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="119"/>
         <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>El método experimental no clasifica grupos de aminoácidos cuando la proteína nutricional está por debajo de su umbral de aplicabilidad.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
         <source>The experimental method found no nutritional protein basis for ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>El método experimental no encontró base de proteína nutricional para clasificar.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="124"/>
         <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las funciones sin resolver de los ingredientes podrían cambiar el resultado de forma relevante, por lo que se retuvo la clasificación.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="126"/>
         <source>The experimental method reports only material relative limitations and does not force three results.</source>
-        <translation type="unfinished"></translation>
+        <translation>El método experimental solo informa de limitaciones relativas relevantes y no fuerza tres resultados.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
         <source>Comparable-reference estimates were excluded from the primary-only result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las estimaciones por referencia comparable se excluyeron del resultado solo primario.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="131"/>
         <source>Fallback evidence is disabled in this comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evidencia de respaldo está desactivada en esta comparación.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="133"/>
         <source>Direct evidence coverage was insufficient for a stable ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cobertura de evidencia directa fue insuficiente para una clasificación estable.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="135"/>
         <source>Groups with unresolved evidence were not ranked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los grupos con evidencia sin resolver no se clasificaron.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="137"/>
         <source>No group exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún grupo superó el umbral de relevancia actual.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="139"/>
         <source>The order differs because the two methods use different eligibility and coverage rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>El orden difiere porque los dos métodos usan reglas distintas de elegibilidad y cobertura.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="141"/>
         <source>A group appears only in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un grupo aparece solo en el resultado actual de QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="143"/>
         <source>A group appears only in the experimental comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un grupo aparece solo en la comparación experimental.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
         <source>Current QVN result unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado actual de QVN no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
         <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarjeta principal de Perspectivas sigue siendo la vista detallada de referencia cuando está disponible.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
         <source>Authoritative — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>De referencia — usado en las puntuaciones</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="178"/>
         <source>No ranked limiting amino acids in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay aminoácidos limitantes clasificados en el resultado actual de QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="184"/>
         <source>Estimate quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de la estimación: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="186"/>
         <source>Amino coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de aminoácidos: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
         <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulte la tarjeta de Perspectivas para el desglose completo de referencia.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
@@ -1964,353 +1985,353 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
         <source>⚠ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
         <source>Not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>No usado en las puntuaciones</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="201"/>
         <source>No material relative limitations were identified above the current threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se identificaron limitaciones relativas relevantes por encima del umbral actual.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="212"/>
         <source>Coverage (direct / full): %1% / %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura (directa / total): %1% / %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="234"/>
         <source>Experimental details unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles experimentales no disponibles.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="236"/>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="55"/>
         <source>Methodology: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodología: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
         <source>Reference pattern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrón de referencia: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="238"/>
         <source>Threshold set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de umbrales: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
         <source>Eligibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegibilidad: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
         <source>Primary-only / fallback disabled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo primario / respaldo desactivado: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
         <source>Unresolved nutritional roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones nutricionales sin resolver</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
         <source>Unresolved ingredients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes sin resolver: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="244"/>
         <source>Unresolved dry fraction: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracción seca sin resolver: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
         <source>Unresolved liquid volume: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen líquido sin resolver: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
         <source>Protein-equivalent resolvable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente proteico resoluble: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
         <source>Group details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del grupo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="255"/>
         <source>Ranked in experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificado en la comparación experimental</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="257"/>
         <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de pares parcial / de límite inferior (no clasificada como completa)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="259"/>
         <source>Ratio to reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación con la referencia: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
         <source>Interpretation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
         <source>Reassign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Reasignar perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
         <source>Acknowledge profile update</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar actualización del perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="79"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="60"/>
         <source>Reassign active selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Reasignar la selección activa</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="65"/>
         <source>Keep current stored snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener el estado guardado actual</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="67"/>
         <source>Acknowledge and refresh snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar y actualizar el estado</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
         <source>Confidence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sobre la confianza</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
         <source>Contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribuyentes</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
         <source>Restricting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas que limitan</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
         <source>Supporting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas que apoyan</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitaciones</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
         <source>Evidence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sobre la evidencia</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
         <source>Additional formulation rules contributed to this system evaluation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras reglas de formulación contribuyeron a la evaluación de este sistema.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="159"/>
         <source>+ %1 additional contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>+ %1 contribuyentes más</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="270"/>
         <source>Why is %1 %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Por qué %1 es %2?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="285"/>
         <source>Current result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado actual</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="289"/>
         <source>Main ingredient contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales ingredientes contribuyentes</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="293"/>
         <source>What limits Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué limita la estructura</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="294"/>
         <source>What limits this result</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué limita este resultado</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="299"/>
         <source>Other influences</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras influencias</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="303"/>
         <source>Mechanisms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mecanismos</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
         <source>Attribution note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sobre la atribución</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
         <source>Metric explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación de la métrica</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ingrediente QVN o perfil de referencia coincidente</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Current mapping status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado actual de la asignación</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="74"/>
         <source>Change identity mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar asignación de identidad</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="75"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="323"/>
         <source>Clear identity mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar asignación de identidad</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="76"/>
         <source>Change reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="336"/>
         <source>Clear reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="84"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: los nombres de ingredientes en inglés se pueden mostrar en Ajustes. Solo afecta a las etiquetas mostradas, no a la coincidencia ni a la clasificación.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="88"/>
         <source>Suggestion availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad de sugerencias</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="98"/>
         <source>A. Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
+        <translation>A. Posibles ingredientes estándar coincidentes</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="100"/>
         <source>Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Posibles ingredientes estándar coincidentes</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="104"/>
         <source>B. Possible reference profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>B. Posibles perfiles de referencia</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="106"/>
         <source>Possible reference profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Posibles perfiles de referencia</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="124"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="125"/>
         <source>Use this standard ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar este ingrediente estándar</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="126"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma que el producto personalizado corresponde al mismo ingrediente estandarizado de QVN. No cambia el nombre ni elimina el registro personalizado.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="130"/>
         <source>Assign this reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar este perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigna una referencia analítica comparable. No demuestra que el producto sea idéntico.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="139"/>
         <source>Review later</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar más tarde</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="140"/>
@@ -2319,324 +2340,332 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="201"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay coincidencia segura con un ingrediente estándar por encima del umbral de confianza.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="208"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay perfil de referencia comparable seguro por encima del umbral de confianza.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
         <source>Review required</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión necesaria</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las coincidencias de baja confianza no se pueden confirmar como identidad. Puede asignar en su lugar un perfil de referencia comparable o dejar el ingrediente sin resolver.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Confirm standard ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar ingrediente estándar</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Cannot confirm identity</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede confirmar la identidad</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="292"/>
         <source>Invalid mapping target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino de asignación no válido.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="307"/>
         <source>Assign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="311"/>
         <source>Cannot assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede asignar la referencia</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
         <source>Invalid reference target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino de referencia no válido.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="337"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar la asignación del perfil de referencia analítico?
+
+La identidad personalizada no cambia. Los campos heredados de la referencia dejarán de aplicarse tras guardar/actualizar.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
         <source>Recipe Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
         <source>%1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
         <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza refleja la integridad de los datos y la calidad de la evidencia, no el éxito de pesca previsto.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="53"/>
         <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza de los datos es independiente de la confianza de la métrica (evidencia del porqué) y de la confianza de la estimación de aminoácidos.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
         <source>Analysis reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad del análisis</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="60"/>
         <source>- %1: %2% (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1: %2% (%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="65"/>
         <source>- %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="70"/>
         <source>Data strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos fuertes de los datos</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="79"/>
         <source>Data gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagunas de datos</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="87"/>
         <source>  (%1 g affected)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (%1 g afectados)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="87"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay desglose del rendimiento de la receta para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar menos</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="138"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta A</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta B</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="149"/>
         <source>Recipe-type difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia de tipo de receta</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="167"/>
         <source>Recipe Performance Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación del rendimiento de recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="199"/>
         <source>Recipe Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose del rendimiento de la receta</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
         <source>Custom / product name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre personalizado / de producto: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="61"/>
         <source>%1 (unavailable — review required)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no disponible — revisión necesaria)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación estándar de QVN: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
         <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación de identidad: %1 · confianza %2 · %3</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación estándar de QVN: (ninguna)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
         <source>Identity confirmation: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación de identidad: (ninguna)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="68"/>
         <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de referencia analítico: %1 (ignorado — la identidad tiene prioridad)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="70"/>
         <source>Analytical reference profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de referencia analítico: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
         <source>Analytical reference profile: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de referencia analítico: (ninguno)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="226"/>
         <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
 
 Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Confirmar que «%1» corresponde al mismo ingrediente estandarizado de QVN «%2»?
+
+Su nombre personalizado/de producto se conserva. La identidad confirmada tiene prioridad analítica: el análisis se resolverá mediante el ingrediente estándar.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
         <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una asignación existente de perfil de referencia analítico quedará inactiva (conservada, no eliminada). Si quita la identidad más adelante, ese perfil conservado se reactivará. Si en cambio quita el perfil explícitamente, no volverá.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="240"/>
         <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
 
 The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Asignar «%1» como referencia analítica comparable para «%2»?
+
+El ingrediente personalizado sigue siendo personalizado. Esto no demuestra que los productos sean idénticos; solo se heredan campos analíticos seleccionados.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="253"/>
         <source>Clear the standard QVN identity mapping?
 
 The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar la asignación de identidad estándar de QVN?
+
+El ingrediente personalizado se conserva. El análisis vuelve al comportamiento personalizado/sin resolver.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="256"/>
         <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de referencia inactivo conservado volverá a estar activo y se aplicará según la prioridad normal.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="258"/>
         <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se restaurará ningún perfil de referencia inactivo conservado (no hay ninguno o se quitó explícitamente antes).</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
         <source>Reassign active selection to another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Reasignar la selección activa a otro perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="47"/>
         <source>Acknowledge and refresh copied target snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar y actualizar el estado de objetivos copiado</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Propietario</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="51"/>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="52"/>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="58"/>
         <source>Canonical ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID canónico</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
         <source>Previous profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del perfil anterior</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
         <source>Stored fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella guardada</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="56"/>
         <source>Current fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella actual</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
         <source>Changed targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos modificados</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
         <source>Unchanged targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos sin cambios</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
         <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto solo cambia los objetivos de referencia analíticos activos. Los valores de los ingredientes y las fórmulas de las recetas no cambian. Los objetos históricos y congelados no cambian.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="62"/>
         <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los análisis futuros de esta selección activa usarán el estado actualizado. Los objetos históricos y congelados no cambian.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="25"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="287"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="295"/>
         <source>Archive profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="27"/>
         <source>Permanently delete (unreferenced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar definitivamente (sin referencias)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="29"/>
         <source>Permanently delete (historical snapshots preserved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar definitivamente (se conservan los estados históricos)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
@@ -2645,19 +2674,19 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="61"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
@@ -2665,7 +2694,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="64"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="117"/>
@@ -2674,278 +2703,278 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="66"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="118"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="65"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
         <source>Target completeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Integridad de los objetivos</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
         <source>Provenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedencia</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="130"/>
         <source>Profile identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidad del perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
         <source>Active references</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencias activas</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="136"/>
         <source>Historical references</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencias históricas</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
         <source>Snapshot-preserved references</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencias con estado conservado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
         <source>Broken-reference risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de referencias rotas</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
         <source>Affected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos afectados</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="151"/>
         <source>Recommended action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción recomendada</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="159"/>
         <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer todos los archivos de recetas, por lo que el perfil puede seguir en uso. Se rechaza la eliminación definitiva; se recomienda archivar.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="161"/>
         <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
+        <translation>La eliminación definitiva está bloqueada mientras existan referencias activas. Se recomienda archivar.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="167"/>
         <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de origen dejará de estar disponible. Los objetivos históricos copiados siguen disponibles. No se recalculará nada.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="177"/>
         <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer su archivo de perfiles de referencia ni su copia de seguridad. Sus propios perfiles no se muestran; el archivo ilegible se conserva y se apartará antes del próximo cambio.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
         <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer su archivo de perfiles de referencia. Se restauró la copia de seguridad más reciente; pueden faltar los cambios posteriores a esa copia.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="187"/>
         <source>The unreadable file was kept as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ilegible se conservó como: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
         <source>Show fewer properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar menos propiedades</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
         <source>Show all properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las propiedades</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
         <source>Actual %1 · Target %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Real %1 · Objetivo %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="200"/>
         <source>What drives this value?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué determina este valor?</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún perfil de referencia seleccionado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
         <source>Choose profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="110"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
         <source>Suggested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerido: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil está archivado. El análisis actual no cambia. Restáurelo o elija otro perfil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
         <source>%1 · %2 strengths · %3 outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 puntos fuertes · %3 fuera del objetivo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="133"/>
         <source>Change profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="138"/>
         <source>Strengths relative to this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos fuertes respecto a este perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="139"/>
         <source>No matching strengths for comparable targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay puntos fuertes coincidentes para objetivos comparables.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="141"/>
         <source>Areas outside the selected target</source>
-        <translation type="unfinished"></translation>
+        <translation>Áreas fuera del objetivo seleccionado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
         <source>No major deviations for comparable targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay desviaciones importantes para objetivos comparables.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="145"/>
         <source>Data needed for a fuller comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos necesarios para una comparación más completa</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
         <source>No missing-data gaps for this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay lagunas de datos para este perfil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="154"/>
         <source>Source profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de origen no disponible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="155"/>
         <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de origen no está disponible; los objetivos históricos copiados siguen disponibles. No se ha recalculado nada.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="158"/>
         <source>Selected profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil seleccionado no disponible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
         <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evidencia original del objetivo no está disponible; la comparación o la explicación pueden estar incompletas. Elija un sustituto o quite la selección.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
         <source>Choose replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir sustituto</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Actual value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor real: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
         <source>Target range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango objetivo: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
         <source>Preferred / delta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferido / diferencia: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="187"/>
         <source>Calculation source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del cálculo: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
         <source>Profile source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del perfil: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
         <source>Support: evidence only — not an automatic recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldo: solo evidencia — no es una recomendación automática.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="221"/>
         <source>Related limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor limitante relacionado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="24"/>
         <source> (selected)</source>
-        <translation type="unfinished"></translation>
+        <translation> (seleccionado)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="83"/>
         <source>Suggested profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles sugeridos</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="93"/>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los perfiles</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
         <source>Version %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 · %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="52"/>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
         <source>Key target properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades objetivo clave</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil es un objetivo de comparación, no una receta. QVN no cambiará su receta automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
@@ -2954,139 +2983,139 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="98"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="60"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre visible</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="61"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Profile category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría del perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
         <source>Analytical targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos analíticos</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="68"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="145"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un número: use cifras con «.» como separador decimal.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
         <source>Built-in profiles cannot be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perfiles integrados no se pueden editar</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
         <source>Invalid target</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo no válido</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="185"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="345"/>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validación</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="186"/>
         <source>Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar de todos modos?</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
         <source>Reference Profile Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de perfiles de referencia</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="51"/>
         <source>All origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los orígenes</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="53"/>
         <source>User-created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado por el usuario</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importado</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>All categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las categorías</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="99"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="253"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
         <source>Duplicate Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="261"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="304"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="266"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
@@ -3097,406 +3126,415 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="380"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
         <source>Import Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar perfiles</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="390"/>
         <source>Export Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar perfiles</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="278"/>
         <source>Delete impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la eliminación</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="291"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="296"/>
         <source>Permanently delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar definitivamente</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="338"/>
         <source>Unsupported schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema no compatible</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="359"/>
         <source>ID collision</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto de ID</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="360"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un perfil con el ID «%1» en su biblioteca.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Importar el perfil del archivo como perfil nuevo o dejar que sustituya a su perfil?</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="364"/>
         <source>Import as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar como nuevo</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="365"/>
         <source>Replace user profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir perfil de usuario</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
         <source>Profiles imported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles importados correctamente</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
         <source>Sources: none identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes: ninguna identificada</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
         <source>Sources: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
         <source>⚠ %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
         <source>%1 — %2% of target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2% del objetivo</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
         <source> (est.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (est.)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
         <source>Main contributors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales contribuyentes: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
         <source>Ingredients lowering this balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes que reducen este equilibrio: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
         <source>No major lower-density ingredients detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectaron ingredientes importantes de menor densidad.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
         <source>Support classes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clases de respaldo: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
         <source>Main contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales contribuyentes:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
         <source>, hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>, estimación de hidrolizado</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
         <source>Ingredients lowering this balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes que reducen este equilibrio:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas líneas añaden masa proteica con menor densidad de aminoácidos para este grupo; no son malos ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>El desglose por ingrediente es limitado porque la cobertura o la confianza de los perfiles de aminoácidos es baja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es el equilibrio a nivel de receta. Un ingrediente listado aquí no es malo; simplemente puede ser más bajo en este grupo de aminoácidos respecto al equilibrio objetivo.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="147"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Despliegue para ver una breve nota sobre la cobertura limitada de perfiles de aminoácidos.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="148"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Despliegue para un desglose compacto. Pase el ratón para ver todos los detalles de los contribuyentes.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
         <source>Measured catalog data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos medidos del catálogo</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación bibliográfica</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
         <source>Approximate profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil aproximado</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
         <source>Ingredient-class fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de respaldo por clase de ingrediente</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="200"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de la estimación de aminoácidos: %1
+Cobertura de datos de aminoácidos: %2%
+Base predominante: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza de la estimación de aminoácidos no es la confianza de los datos de la receta ni la confianza de la métrica.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
         <source>Data confidence status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la confianza de los datos: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
         <source>Coverage status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la cobertura: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="209"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos: %1
+Cobertura: %2%
+Confianza: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="210"/>
         <source>insufficient amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>datos de aminoácidos insuficientes</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="214"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes con perfil de aminoácidos conocido: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
         <source>not specified for this profile set</source>
-        <translation type="unfinished"></translation>
+        <translation>no especificado para este conjunto de perfiles</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
         <source>Data source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de datos:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
         <source>Dominant tier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel predominante: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
         <source>References: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencias: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
         <source>%1 intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 proteína intacta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
         <source>%1 hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estimación de hidrolizado</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
         <source>Profile kind: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de perfil: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
         <source>Full source references:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencias completas de las fuentes:
+%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
         <source>Amino data source transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia de las fuentes de datos de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza refleja la calidad de la fuente del catálogo y el tipo de perfil.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
         <source>Coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
         <source>Primary reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia principal: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
         <source>Contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribuyentes:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perfiles de hidrolizados tienen menor confianza en aminoácidos limitantes; vea Atracción por aminoácidos libres para la señal de exudación.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio estimado de aminoácidos a partir de los datos proteicos disponibles de los ingredientes. No es un análisis de laboratorio ni un perfil completo de aminoácidos.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="288"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tarjeta es informativa y no cambia la puntuación actual de calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza se basa en los perfiles de aminoácidos del catálogo disponibles y en la clasificación de respaldo.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de la contribución de aminoácidos procede de estimaciones de hidrolizados con menor confianza; vea Atracción por aminoácidos libres para la señal orientada a la exudación.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos suficientes de proteína/aminoácidos para estimar los aminoácidos limitantes.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la confianza de los datos: %1
+Estado de la cobertura: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
         <source>Data basis: insufficient amino data
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos: datos de aminoácidos insuficientes
+%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada datos proteicos de los ingredientes para mejores estimaciones aproximadas. No es un análisis de laboratorio.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Intensity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
         <source>Signal: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizados: %1 g/kg (%2 ingredientes)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizados líquidos: %1 ml/kg (%2 ingredientes)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compuestos de aminoácidos libres: %1 g/kg (%2 ingredientes)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="307"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Péptidos solubles: %1 g/kg (%2 ingredientes)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Top contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales contribuyentes:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="316"/>
         <source>Low free-amino / peptide signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal estimada de atracción/exudación por proteínas solubles, hidrolizados, péptidos y compuestos de aminoácidos libres.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una señal de aminoácidos solubles muy alta puede aumentar la exudación pero reducir la persistencia.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es independiente de la calidad proteica completa y no cambia la puntuación de calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="37"/>
         <source>  • %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  • %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
         <source>  • %1
     %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>  • %1
+    %2: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="68"/>
@@ -3507,127 +3545,141 @@ Coverage status: %2</source>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
         <source>• %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
         <source>• %1
   %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1
+  %2: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="75"/>
         <source>Reduce amounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir cantidades:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="76"/>
         <source>Increase amounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar cantidades:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
         <source>Performance score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de rendimiento</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
         <source>Recipe Quality Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
         <source>No performance optimization selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se seleccionó ninguna optimización del rendimiento.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El apoyo a la conservación se aplicará sin reducir el %1 mostrado.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use la columna Perfil de conservación para revisar los añadidos para la vida útil.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se seleccionó ningún objetivo de optimización ni de conservación.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>sin cambios</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="176"/>
         <source>Free water remains too high</source>
-        <translation type="unfinished"></translation>
+        <translation>El agua libre sigue siendo demasiado alta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
         <source>No improvement found.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna mejora.
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
         <source>No complete shelf-stable correction found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró una corrección completa de larga conservación
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Optimization successful
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización correcta
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Minor improvement found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró una pequeña mejora
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="192"/>
         <source>Baseline Recipe Quality Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación inicial de calidad de la receta: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="220"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La clasificación interna mejoró; la calidad pública de la receta prácticamente no cambia.
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción de carpas</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="216"/>
         <source>Shelf-stable conversion found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró una conversión de larga conservación
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de larga conservación: %1 -&gt; %2 (mejora: %3%4)
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
@@ -3635,309 +3687,319 @@ Coverage status: %2</source>
 Before: %1
 After: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil:
+Antes: %1
+Después: %2
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Esta conversión mejora la estabilidad de almacenamiento, pero puede reducir la calidad normal del cebo.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
         <source>No meaningful improvement found.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna mejora significativa.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
         <source>Why this improves your bait:</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué esto mejora su cebo:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>No major structural changes detected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectaron cambios estructurales importantes</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
         <source>Shelf-stable conversion applied.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de larga conservación aplicada.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
         <source>Free water reduced and preservation system added.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Agua libre reducida y sistema de conservación añadido.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de conservación añadido, pero el agua libre no se redujo.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
         <source>No complete shelf-stable correction found
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró una corrección completa de larga conservación
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
         <source>Suggestions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio de puntuación mostrado procede solo del perfil de objetivo. Los cambios de conservación se muestran aparte.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Preservation Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo de conservación</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Liquid basis for preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base líquida para el objetivo de conservación:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
         <source>• Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Base objetivo total: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
         <source>Current recipe preservation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservación actual de la receta:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propilenglicol: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
         <source>• Potassium sorbate: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sorbato potásico: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
         <source>• Salt: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sal: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
         <source>Target dose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis objetivo:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propilenglicol: %1 ml/kg (%2% del líquido)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>Preservation target already met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo de conservación ya alcanzado.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>No additional preservation ingredients required.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se necesitan ingredientes de conservación adicionales.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propilenglicol: +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sorbato potásico: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
         <source>• Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sal: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
         <source>Planned preservation additions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos de conservación previstos:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
         <source>PG replacement plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de sustitución por PG:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
         <source>• Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sustituir agua extra: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sustituir aporte de huevo líquido: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
         <source>• Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Aumento neto de líquido: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: el propilenglicol aumenta la fase líquida y puede afectar a la flotabilidad del pop-up. Vuelva a comprobar el rendimiento del pop-up después de aplicarlo.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: el propilenglicol puede afectar al equilibrio y a la velocidad de hundimiento del wafter. Vuelva a comprobar el comportamiento del wafter después de aplicarlo.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>No preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se seleccionó ningún objetivo de conservación.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de conservación solo afecta a la vida útil. El índice de calidad de la receta / rendimiento se mantiene aparte.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio del índice de calidad de la receta en la columna izquierda refleja solo el perfil de objetivo seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
         <source>—
 (Estimate unavailable for this recipe.)</source>
-        <translation type="unfinished"></translation>
+        <translation>—
+(Estimación no disponible para esta receta.)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
         <source>Air dried (informational only; does not affect scores).</source>
-        <translation type="unfinished"></translation>
+        <translation>Secado al aire (solo informativo; no afecta a las puntuaciones).</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
         <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína, grasa y fibra se refieren a la masa del cebo terminado.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
         <source>Residual moisture: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad residual: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
         <source>Yield: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
         <source>Shelf Stable Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de larga conservación: %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supone que los cebos terminados se secan al menos 36–48 horas y se almacenan correctamente. Envasar cebos húmedos o almacenarlos mal puede reducir la vida útil.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
         <source>Shelf Stability Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de vida útil: %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
         <source>Main drivers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores principales:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
         <source>Watch-outs:</source>
-        <translation type="unfinished"></translation>
+        <translation>A tener en cuenta:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
         <source>• %1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
         <source>• %1 — cost not set</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 — coste no indicado</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
         <source>All required optimization ingredients are available in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los ingredientes necesarios para la optimización están en el inventario.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada estos ingredientes al inventario para permitir la optimización:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
         <source>Predicted change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio previsto</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
         <source>Guidance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
         <source>Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
         <source>Amount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
         <source>Could not evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo evaluar</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta parece bien equilibrada. No se detectaron sugerencias importantes de mejora manual.</translation>
     </message>
 </context>
 <context>
@@ -3946,85 +4008,86 @@ After: %2
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
         <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
         <source>Update check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de actualizaciones</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="138"/>
         <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información de actualización del servidor está incompleta o desactualizada. La descarga está desactivada hasta que se publique un manifiesto completo de la versión.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
         <source>Invalid update information was received. No download was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recibió información de actualización no válida. No se inició ninguna descarga.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="146"/>
         <source>Update server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de actualizaciones no disponible</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede contactar con el servidor de actualizaciones ahora mismo. Vuelva a intentarlo más tarde.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al buscar actualizaciones</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Unable to check for updates right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden buscar actualizaciones ahora mismo. Vuelva a intentarlo más tarde.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="78"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="85"/>
         <source>A newer version of Quorvane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una versión más reciente de Quorvane disponible.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="87"/>
         <source>Current version: %1
 Latest version: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual: %1
+Última versión: %2</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="90"/>
         <source>Release notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la versión:</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="92"/>
         <source>(None provided)</source>
-        <translation type="unfinished"></translation>
+        <translation>(No se indicaron)</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="94"/>
         <source>Download / Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar / Actualizar</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="117"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="428"/>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar actualización</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="112"/>
         <source>The update was downloaded and verified successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización se descargó y verificó correctamente.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="114"/>
@@ -4032,113 +4095,119 @@ Latest version: %2</source>
 Available version: %2
 
 Quorvane will close so the installer can replace application files. Your recipes, inventory, settings, batches and production history are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual: %1
+Versión disponible: %2
+
+Quorvane se cerrará para que el instalador pueda sustituir los archivos del programa. Sus recetas, inventario, ajustes, lotes de fabricación e historial de producción se conservan.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="118"/>
         <source>Install later</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar más tarde</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="284"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="316"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="352"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="297"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="298"/>
         <source>Formulation • Inventory • Production • Traceability</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulación • Inventario • Producción • Trazabilidad</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="300"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sistema de escritorio profesional para diseñar, calcular costes y reproducir recetas de cebos con precisión.
+
+Creado para sustituir las hojas de cálculo por una lógica de fabricación estructurada y una trazabilidad completa de la producción.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="302"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: %1</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="303"/>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de cambios</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="311"/>
         <source>© %1 %2
 All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 %2
+Todos los derechos reservados.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="317"/>
         <source>About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quorvane</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="345"/>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
         <source>No Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay actualizaciones</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
         <source>You are using the latest version of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando la última versión de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
         <source>Downloading update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando actualización…</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="415"/>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando actualización</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="429"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el instalador verificado. Vuelva a descargarlo.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de descarga</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
         <source>The update download failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de la actualización falló. Vuelva a intentarlo más tarde.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="443"/>
         <source>Verification failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de verificación</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="444"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar la actualización descargada. El instalador no se inició.</translation>
     </message>
 </context>
 <context>
@@ -4147,271 +4216,271 @@ All rights reserved.</source>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="290"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Seco</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="292"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquido</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="294"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="57"/>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="80"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="87"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="88"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="94"/>
         <source>Usage min %</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso mín. %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="95"/>
         <source>Usage max %</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso máx. %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="96"/>
         <source>Protein %</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="97"/>
         <source>Fat %</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasa %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="98"/>
         <source>Fiber %</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="100"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="101"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="102"/>
         <source>Contains dry egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene huevo en polvo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="103"/>
         <source>Dry egg powder content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de huevo en polvo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="108"/>
         <source>Dry egg powder %</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo en polvo %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="110"/>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar imagen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="116"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="118"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="127"/>
         <source>Keep your own ingredient name and values while using selected QVN reference data for advanced analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve el nombre y los valores de su propio ingrediente mientras usa datos de referencia de QVN seleccionados para el análisis avanzado.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="129"/>
         <source>Choose the closest technically comparable ingredient. Reference data may not exactly match your product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el ingrediente técnicamente más comparable. Los datos de referencia pueden no coincidir exactamente con su producto.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="131"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="457"/>
         <source>No reference assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna referencia asignada</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="135"/>
         <source>Use reference amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el perfil de aminoácidos de la referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="136"/>
         <source>Use reference functional classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la clasificación funcional de la referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
         <source>Use reference behavior metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar los metadatos de comportamiento de la referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
         <source>Assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="145"/>
         <source>Change reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="146"/>
         <source>Remove reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="150"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ingrediente QVN o perfil de referencia coincidente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="157"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="492"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación estándar de QVN: (ninguna)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="162"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="165"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
         <source>Select Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar imagen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="242"/>
         <source>Ingredient name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del ingrediente es obligatorio.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="261"/>
         <source>Edit Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="263"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="459"/>
         <source>Reference profile missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="461"/>
         <source>Reference profile applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de referencia aplicado: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="469"/>
         <source>Amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Functional tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas funcionales</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
         <source>Secondary classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación secundaria</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
         <source>Behavioral metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos de comportamiento</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Applied fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos aplicados: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
         <source>Not applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicado: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
         <source>Amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de aminoácidos disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
         <source>Amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de aminoácidos no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="489"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación estándar de QVN: %1</translation>
     </message>
 </context>
 <context>
@@ -4420,94 +4489,94 @@ All rights reserved.</source>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="384"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="426"/>
         <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de comparación GEN 3.1 — no se usa en las puntuaciones</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar detalles</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="422"/>
         <source>Relative Amino Balance — experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio relativo de aminoácidos — comparación experimental</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="428"/>
         <source>Experimental — not used by scores, Advisor, Coach, or optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimental — no lo usan las puntuaciones, el Asesor, el Coach ni el optimizador</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
         <source>This is a relative formulation-balance comparison using an internal reference pattern. It is not a laboratory analysis or a validated carp nutritional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una comparación relativa del equilibrio de la formulación con un patrón de referencia interno. No es un análisis de laboratorio ni un requisito nutricional validado de la carpa.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
         <source>Current QVN result — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado actual de QVN — usado en las puntuaciones</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
         <source>Current QVN result section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección del resultado actual de QVN</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="436"/>
         <source>Experimental comparison — not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación experimental — no se usa en las puntuaciones</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="437"/>
         <source>Experimental comparison section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección de la comparación experimental</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Why the results may differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué pueden diferir los resultados</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Why the results may differ section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección por qué pueden diferir los resultados</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Advanced details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles avanzados</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Advanced comparison details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles avanzados de la comparación</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Show or hide advanced comparison details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar los detalles avanzados de la comparación</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Close experimental comparison dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el diálogo de comparación experimental</translation>
     </message>
 </context>
 <context>
@@ -4515,165 +4584,165 @@ All rights reserved.</source>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="51"/>
         <source>Intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína intacta</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="53"/>
         <source>Hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación de hidrolizado</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="55"/>
         <source>Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Compuesto de aminoácidos libres</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="59"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="374"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="513"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="127"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="506"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="129"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="508"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="130"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="510"/>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="55"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="376"/>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="23"/>
         <source>insufficient amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>datos de aminoácidos insuficientes</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="377"/>
         <source>No dry-mix protein mass found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró masa proteica en el mix seco de esta receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="378"/>
         <source>Insufficient protein data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de proteína insuficientes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="430"/>
         <source>Estimated from dry-mix protein and heuristic amino profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimado a partir de la proteína del mix seco y de perfiles heurísticos de aminoácidos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="487"/>
         <source>Low confidence: this amino analysis is mostly estimated from ingredient classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza baja: este análisis de aminoácidos se estima sobre todo a partir de clases de ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="489"/>
         <source>Some ingredients do not contain enough amino data and are excluded or estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos ingredientes no tienen suficientes datos de aminoácidos y se excluyen o se estiman.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="495"/>
         <source>No major limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin limitación importante</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="497"/>
         <source>Strong limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="499"/>
         <source>Moderate limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación moderada</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="500"/>
         <source>Mild limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación leve</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="512"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy baja</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="15"/>
         <source>catalog measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>datos medidos del catálogo</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="17"/>
         <source>literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>estimación bibliográfica</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="19"/>
         <source>approximate ingredient profile</source>
-        <translation type="unfinished"></translation>
+        <translation>perfil aproximado del ingrediente</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="21"/>
         <source>bucket fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>valor de respaldo por grupo</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="75"/>
         <source>Ingredient-class fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de respaldo por clase de ingrediente</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="77"/>
         <source>Approximate profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil aproximado</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>hidrolizado</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
         <source>free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>compuesto de aminoácidos libres</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="45"/>
         <source>soluble peptide</source>
-        <translation type="unfinished"></translation>
+        <translation>péptido soluble</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="59"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
         <source>Low free-amino / peptide signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
     </message>
 </context>
 <context>
@@ -4681,27 +4750,27 @@ All rights reserved.</source>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar %1: la carpeta de copias de seguridad no contiene ninguna copia.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="195"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar %1: no se pudo apartar como %2.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="205"/>
         <source>Could not restore %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar %1: %2</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="300"/>
         <source>The Quorvane folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="317"/>
         <source>A managed subfolder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una subcarpeta gestionada.</translation>
     </message>
 </context>
 <context>
@@ -4709,27 +4778,27 @@ All rights reserved.</source>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="119"/>
         <source>The ingredient catalog file could not be read at start and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo del catálogo de ingredientes al iniciar y se deja como está.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="123"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauraron archivos de datos desde una copia de seguridad; reinicie Quorvane para volver a guardar.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="182"/>
         <source>Only ingredients you added can be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden quitar los ingredientes que usted añadió.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
         <source>the file could not be read at start and was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no se pudo leer al iniciar y se dejó como estaba</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="204"/>
         <source>Changes cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los cambios</translation>
     </message>
 </context>
 <context>
@@ -4737,12 +4806,12 @@ All rights reserved.</source>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="28"/>
         <source>Failed to write the complete file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo completo.</translation>
     </message>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="38"/>
         <source>Failed to finalize the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo finalizar el archivo.</translation>
     </message>
 </context>
 <context>
@@ -4751,7 +4820,8 @@ All rights reserved.</source>
         <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
         <source>These files could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir estos archivos:
+%1</translation>
     </message>
 </context>
 <context>
@@ -4759,17 +4829,17 @@ All rights reserved.</source>
     <message>
         <location filename="../src/core/BaitType.cpp" line="23"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/core/BaitType.cpp" line="24"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/core/BaitType.cpp" line="25"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
 </context>
 <context>
@@ -4777,243 +4847,243 @@ All rights reserved.</source>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="76"/>
         <source>Reduces excess moisture → improves drying and stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce el exceso de humedad → mejora el secado y la estabilidad</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="78"/>
         <source>Improves hydration balance → better bait breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora el equilibrio de hidratación → mejor descomposición del cebo</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="80"/>
         <source>Improves yield → more efficient bait production</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora el rendimiento → producción de cebo más eficiente</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="82"/>
         <source>Increases protein level → improves nutritional value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta el nivel de proteína → mejora el valor nutricional</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="89"/>
         <source>Higher moisture → may reduce shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Más humedad → puede reducir la vida útil</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="91"/>
         <source>Lower moisture → may reduce leakage and attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos humedad → puede reducir la exudación y la atracción</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="93"/>
         <source>Lower yield → less efficient production</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor rendimiento → producción menos eficiente</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="95"/>
         <source>Reduced protein level → weaker nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor nivel de proteína → perfil nutricional más débil</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="102"/>
         <source>Improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora la fuerza de aglutinación</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="104"/>
         <source>Strengthens structure and firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuerza la estructura y la firmeza</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="106"/>
         <source>Improves protein quality and digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora la calidad proteica y la digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="108"/>
         <source>Adjusts structure and density</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta la estructura y la densidad</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="110"/>
         <source>Improves texture and breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora la textura y la descomposición</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="143"/>
         <source>Adjusts ingredient balance for improved performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el equilibrio de ingredientes para mejorar el rendimiento</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="168"/>
         <source>Improves overall bait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora el equilibrio global del cebo</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
         <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La calidad de la receta mejoró, pero el candidato no superó todas las comprobaciones del optimizador.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
         <source>No meaningful improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna mejora significativa</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización de pop-up/wafter correcta (+%1 puntos)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>La optimización de pop-up/wafter encontró una mejora (+%1 puntos)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Recipe quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de la receta: %1</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>La optimización encontró una mejora modesta (+%1 puntos)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
         <source>Optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización correcta (+%1 puntos)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización correcta</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún candidato de pop-up/wafter alcanzó los umbrales de calidad y perfil — vea el registro de depuración.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
         <source>No improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna mejora</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
         <source>No valid improvement found within constraints</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna mejora válida dentro de las restricciones</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="27"/>
         <source>Binding support is weak</source>
-        <translation type="unfinished"></translation>
+        <translation>El soporte de aglutinación es débil</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo: %1 | Tipo de cebo: %2 | Rendimiento inicial: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo: %1 | Tipo de cebo: %2 | Equilibrio inicial: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo: %1 | Tipo de cebo: %2 | Calidad inicial de la receta: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna optimización segura que mejore esta receta.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="95"/>
         <source>No valid preservation-only improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna mejora válida solo de conservación.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="96"/>
         <source>No shelf-stable correction needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se necesita corrección de larga conservación.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
         <source>No complete shelf-stable correction found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró una corrección completa de larga conservación</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de larga conservación rechazada (mejora de la puntuación del perfil demasiado pequeña).</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Se detectó mucha agua libre. Para una verdadera larga conservación se necesita un secado importante o sustituir el agua.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="35"/>
         <source>Improve overall balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar el equilibrio global</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="37"/>
         <source>Increase digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="39"/>
         <source>Improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar la atracción</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="41"/>
         <source>Improve structural robustness</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar la robustez estructural</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="43"/>
         <source>Increase hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la dureza</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="45"/>
         <source>Improve shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar la vida útil</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="47"/>
         <source>Optimize for frozen storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar para almacenamiento congelado</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="49"/>
         <source>Increase finished protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la calidad proteica del cebo terminado</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="51"/>
         <source>Optimize recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar receta</translation>
     </message>
 </context>
 <context>
@@ -5021,7 +5091,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="182"/>
         <source>Batch history recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de lotes de fabricación recuperado</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="183"/>
@@ -5029,12 +5099,15 @@ All rights reserved.</source>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de lotes de fabricación estaba dañado.
+Se restauró la copia de seguridad más reciente.
+
+El archivo dañado se conservó como «%1».</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="185"/>
         <source>Batch history not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de lotes de fabricación no recuperado</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="186"/>
@@ -5042,7 +5115,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de lotes de fabricación estaba dañado y no se pudo leer ninguna de sus copias de seguridad.
+El archivo dañado se movió a «%1».
+
+El historial empieza vacío; sus lotes de fabricación están en el archivo conservado.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="189"/>
@@ -5050,23 +5126,27 @@ The history starts empty; its batches are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de lotes de fabricación estaba dañado y no se encontró ninguna copia de seguridad.
+El archivo dañado se movió a «%1».
+
+El historial empieza vacío; sus lotes de fabricación están en el archivo conservado.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="192"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de lotes de fabricación está dañado y no se pudo apartar.
+No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="218"/>
         <source>The batch history file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del historial de lotes de fabricación está dañado.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="251"/>
         <source>Could not open the batch history file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo del historial de lotes de fabricación: %1</translation>
     </message>
 </context>
 <context>
@@ -5074,48 +5154,48 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="18"/>
         <source>Select inventory lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar lotes del inventario</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="21"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ingredientes con seguimiento por lotes o híbrido requieren asignación de lotes. Acepte las sugerencias FEFO/FIFO o elija los lotes manualmente. No se crea ninguna reserva.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
         <source>Accept FEFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar FEFO</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="34"/>
         <source>Accept FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar FIFO</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="105"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de lotes</translation>
     </message>
 </context>
 <context>
@@ -5124,299 +5204,316 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="142"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Wet (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Húmedo (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Yield (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>€/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>€/kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="157"/>
         <source>Drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Secado</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del huevo</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/BatchPlanning.cpp" line="197"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>HEP</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Actual extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra real</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
         <source>Batch ID: %1
 Produced by: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del lote de fabricación: %1
+Producido por: %2</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
         <source>
 Lot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Lote: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
         <source>
 Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
         <source>Select a committed batch in the history list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un lote de fabricación registrado en la lista del historial.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="21"/>
         <source>Air dry (standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Secado al aire (estándar)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="22"/>
         <source>Freezer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo para congelar</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="23"/>
         <source>Dehydrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshidratador</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Shelf-stable hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Duro de larga conservación</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="139"/>
         <source>No recipe selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna receta seleccionada.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="141"/>
         <source>Invalid recipe selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de receta no válida.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="143"/>
         <source>Recipe has no ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="146"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ingrediente «%1» no es válido.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="153"/>
         <source>Commit batch: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar lote de fabricación: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="169"/>
         <source>(Not in inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>(No está en el inventario)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="170"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="891"/>
         <source>Ingredient #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente n.º %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="190"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="199"/>
         <source>%1 ml (%2 pcs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml (%2 uds.)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="204"/>
         <source>Total cost
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste total
+%1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="233"/>
         <source>Drying time
 %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de secado
+%1 h</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="234"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo terminado: %1 kg
+Rendimiento: %2
+%3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="237"/>
         <source>
 Moisture (est.): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="238"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
         <source>Hydration: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="904"/>
         <source>Dry mix
 %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix seco
+%1 g</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="240"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="909"/>
         <source>Liquid phase
 %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase líquida
+%1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos: %1  •  Líquido: %2 ml</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="113"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="309"/>
         <source>About Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de los lotes de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="136"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="145"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="154"/>
         <source>Batch (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote de fabricación (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="160"/>
         <source>Lot ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de lote</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="163"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Batch ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes del lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="180"/>
         <source>Cost breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose de costes</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="192"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="198"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>Dry mix
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix seco
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="199"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="910"/>
         <source>Liquid phase
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase líquida
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="200"/>
         <source>Fresh eggs
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
         <source>Hydration
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
         <source>Shelf life information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de vida útil</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
         <source>Finished bait
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo terminado
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
         <source>Drying time
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de secado
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
         <source>Total cost
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste total
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
@@ -5424,288 +5521,297 @@ Moisture (est.): %1%</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="310"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>Commit Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="244"/>
         <source>Cost share</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del coste</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="257"/>
         <source>Batch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de lotes de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="277"/>
         <source>Delete selected batch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el lote de fabricación seleccionado…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="307"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotes de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="311"/>
         <source>Filter by recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por receta...</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el tiempo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 días</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 días</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="453"/>
         <source>Finished bait: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo terminado: -</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="454"/>
         <source>Switched back to live recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Se volvió a la receta actual</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="530"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="948"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="531"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="949"/>
         <source>Shelf life: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="540"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="540"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="621"/>
         <source>No costs recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay costes registrados</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="634"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede registrar un lote de fabricación mientras se ve el historial del registro de producción. Seleccione un lote de fabricación planificado para registrar la producción.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="643"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="715"/>
         <source>Inventory Changes Not Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta se calculó con datos de inventario desactualizados.
+
+Abra la receta y haga clic en «Aceptar cambios de inventario» antes de registrar el lote de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="724"/>
         <source>Batch Commit Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al registrar el lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="726"/>
         <source>No production record was created. Inventory was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se creó ningún registro de producción. El inventario no cambió.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
         <source>Review the batch quantities and inventory, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise las cantidades del lote de fabricación y el inventario y vuelva a intentarlo.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="746"/>
         <source>Confirm Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="748"/>
         <source>This will deduct ingredients from inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto descontará ingredientes del inventario.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="873"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="802"/>
         <source>No prepared batches</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay lotes de fabricación preparados</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escale una receta y cree un lote de fabricación para preparar la producción.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="840"/>
         <source>Batch ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="855"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
         <source>Delete batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
         <source>Could not resolve the selected batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo identificar el lote de fabricación seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
         <source>Delete Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
         <source>Delete batch %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el lote de fabricación %1?</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="869"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="870"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inventario se restaura a partir de la transacción BatchCommit guardada (los descuentos no se recalculan). El registro de producción de este lote de fabricación no se elimina.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="872"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="902"/>
         <source>Total cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste total: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>No registrado</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="922"/>
         <source>Hydration: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación: —</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="951"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo terminado: %1 kg
+Rendimiento: %2</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
         <source>Batches represent real production runs of a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los lotes de fabricación representan tandas reales de producción de una receta.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculan el consumo exacto de ingredientes, el rendimiento, el comportamiento de secado y el coste.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use los lotes de fabricación para planificar, producir y seguir la fabricación de cebos.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Selecting a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar una receta</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una receta para producir.
+El lote de fabricación usa la proyección actual de la receta, la hidratación y los costes.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
         <source>Batch size &amp; scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del lote de fabricación y escalado</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el peso de producción en kilogramos.
+Todas las cantidades de ingredientes se escalan de forma automática y precisa.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
         <source>Committing a batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar un lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="979"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registre cuando la producción haya terminado.
+Los ingredientes se descuentan del inventario.
+Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
         <source>Batch history &amp; traceability</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial y trazabilidad de lotes de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los lotes de fabricación registrados se guardan para la trazabilidad.
+Seleccione uno para ver un estado de producción de solo lectura.
+El historial incluye perfil de secado, rendimiento, coste y operario.</translation>
     </message>
 </context>
 <context>
@@ -5713,17 +5819,17 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="19"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede analizar el estado inicial de la receta.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="21"/>
         <source>Boilie optimizer received non-boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>El optimizador de boilies recibió un tipo de cebo que no es boilie.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="44"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Infracciones:</translation>
     </message>
 </context>
 <context>
@@ -5731,73 +5837,73 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Balanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación equilibrada</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Low leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
         <source>Very hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Blando</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Deficiente</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Very stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy estable</translation>
     </message>
 </context>
 <context>
@@ -5806,52 +5912,52 @@ History includes drying profile, yield, cost, and operator.</source>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="106"/>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="109"/>
         <source>Wafter Development Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Asesor de desarrollo de wafters</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
         <source>Analytical preview only. No recipe changes were applied. Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo vista previa analítica. No se aplicó ningún cambio a la receta. El procesado, el secado y la densidad afectan al comportamiento real del wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
         <source>Read-only Balanced and HNV development recommendations for the opted-in Boilie Wafter candidate analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendaciones de desarrollo de solo lectura (Balanced y HNV) para el análisis opcional como candidato a wafter del boilie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza limitada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia insuficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
         <source>Availability: %1 · Confidence: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad: %1 · Confianza: %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="136"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo crítico: primero hay que mejorar la viabilidad mecánica.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
         <source>Additional analytical limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación analítica adicional</translation>
     </message>
 </context>
 <context>
@@ -5859,49 +5965,49 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="110"/>
         <source>Wafter candidate analysis is available for this composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis como candidato a wafter está disponible para esta composición.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="113"/>
         <source>Confidence-limited Wafter candidate analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis como candidato a wafter con confianza limitada.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="116"/>
         <source>Candidate analysis unavailable: insufficient analytical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del candidato no disponible: evidencia analítica insuficiente.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="119"/>
         <source>Wafter candidate analysis is not applicable.</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis como candidato a wafter no es aplicable.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="141"/>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="166"/>
         <source>Stop Wafter candidate analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el análisis como candidato a wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="141"/>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="167"/>
         <source>Analyze as Wafter candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar como candidato a wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="159"/>
         <source>Optional Wafter Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis opcional de wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="163"/>
         <source>Analyze this Boilie formulation as a potential Wafter without changing or duplicating the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analice esta fórmula de boilie como posible wafter sin cambiar ni duplicar la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="170"/>
         <source>When enabled, evaluates the same composition with the Wafter analytical pipeline. The original recipe remains a Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa, evalúa la misma composición con el análisis de wafter. La receta original sigue siendo un boilie.</translation>
     </message>
 </context>
 <context>
@@ -5909,27 +6015,27 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="246"/>
         <source>Exceptional</source>
-        <translation type="unfinished"></translation>
+        <translation>Excepcional</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="248"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="252"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="254"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Débil</translation>
     </message>
 </context>
 <context>
@@ -5937,18 +6043,19 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="69"/>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="70"/>
         <source>Ingredients could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ingredientes:
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
         <source>Data recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos recuperados</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="77"/>
@@ -5957,12 +6064,16 @@ Latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ingredientes estaba dañado.
+Se restauró la copia de seguridad más reciente.
+
+El archivo dañado se conservó como:
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="79"/>
         <source>Ingredients file damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de ingredientes dañado</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="80"/>
@@ -5972,7 +6083,12 @@ It was moved to:
 %1
 
 The built-in catalog is used from now on. Ingredients you added or edited are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ingredientes estaba dañado y no se pudo leer ninguna de sus copias de seguridad.
+
+Se movió a:
+%1
+
+A partir de ahora se usa el catálogo integrado. Los ingredientes que añadió o editó están en el archivo conservado.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="84"/>
@@ -5982,19 +6098,26 @@ It was moved to:
 %1
 
 The built-in catalog is used from now on. Ingredients you added or edited are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ingredientes estaba dañado y no tenía copia de seguridad.
+
+Se movió a:
+%1
+
+A partir de ahora se usa el catálogo integrado. Los ingredientes que añadió o editó están en el archivo conservado.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="88"/>
         <source>Ingredients could not be loaded, and the damaged file could not be moved aside.
 
 The built-in catalog is used in this session and the file will not be overwritten. Make its folder writable, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron cargar los ingredientes ni apartar el archivo dañado.
+
+En esta sesión se usa el catálogo integrado y el archivo no se sobrescribirá. Haga que su carpeta sea escribible y reinicie.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="95"/>
         <source>Ingredient preferences recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias de ingredientes recuperadas</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="96"/>
@@ -6003,12 +6126,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de preferencias de ingredientes (favoritos, marcas de ocultos y propios, uso) estaba dañado.
+Se restauró su copia de seguridad más reciente.
+
+El archivo dañado se conservó como:
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="99"/>
         <source>Ingredient preferences damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias de ingredientes dañadas</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="100"/>
@@ -6018,7 +6145,12 @@ It was moved to:
 %1
 
 Favourites, hidden and owned marks start empty; the kept file holds the old ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de preferencias de ingredientes estaba dañado y no se pudo leer ninguna de sus copias de seguridad.
+
+Se movió a:
+%1
+
+Los favoritos y las marcas de ocultos y propios empiezan vacíos; el archivo conservado contiene los anteriores.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="104"/>
@@ -6028,25 +6160,33 @@ It was moved to:
 %1
 
 Favourites, hidden and owned marks start empty; the kept file holds the old ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de preferencias de ingredientes estaba dañado y no tenía copia de seguridad.
+
+Se movió a:
+%1
+
+Los favoritos y las marcas de ocultos y propios empiezan vacíos; el archivo conservado contiene los anteriores.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="108"/>
         <source>The ingredient preferences file is damaged and could not be moved aside.
 Favourites, hidden and owned marks start empty in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de preferencias de ingredientes está dañado y no se pudo apartar.
+Los favoritos y las marcas de ocultos y propios empiezan vacíos en esta sesión.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="227"/>
         <source>Ingredient load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar los ingredientes</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="228"/>
         <source>CSV could not be loaded:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el CSV:
+
+</translation>
     </message>
 </context>
 <context>
@@ -6054,47 +6194,47 @@ Favourites, hidden and owned marks start empty in this session.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Seco</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquido</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="55"/>
         <source>Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="81"/>
         <source>Search ingredient...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ingrediente...</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las categorías</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por clase secundaria de ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
         <source>All Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los tipos</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
         <source>Compact View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista compacta</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
@@ -6102,118 +6242,120 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>About Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del catálogo de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ingredientes coincidentes
+Pruebe otro término de búsqueda o quite los filtros activos.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se han añadido ingredientes a Mis ingredientes.
+Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
         <source>No favourite ingredients yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ingredientes favoritos.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
         <source>No recently used ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ingredientes usados recientemente.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
         <source>No hidden ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ingredientes ocultos.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 de %3</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
         <source>All Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultos</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre el catálogo por Mis ingredientes, Favoritos, Recientes u Ocultos. Mis ingredientes es su colección personal, no cantidades en existencias.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
         <source>Search ingredient…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ingrediente…</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
         <source>Browse all ingredients available in QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explore todos los ingredientes disponibles en QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ingredientes se agrupan por tipo: seco, líquido y aroma.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>How to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo usarlo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
@@ -6221,227 +6363,242 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
 • Enable Compact view to see more rows</source>
-        <translation type="unfinished"></translation>
+        <translation>• Un clic en un ingrediente muestra los detalles
+• Doble clic lo añade a Mi inventario (existencias)
+• Use la búsqueda para filtrar ingredientes
+• Active la vista compacta para ver más filas</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada ingredientes a Mis ingredientes para crear su colección personal. Esto no crea existencias en Mi inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Inventory indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de inventario</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>La marca de la primera columna muestra los ingredientes que ya están en existencias en Mi inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
         <source>Showcase example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Existencias de ejemplo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>In stock</source>
-        <translation type="unfinished"></translation>
+        <translation>En existencias</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>Not in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin existencias</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>In My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Mis ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar este ingrediente de Favoritos</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir este ingrediente a Favoritos</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="36"/>
         <source>Remove from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de Favoritos</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="37"/>
         <source>Add to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a Favoritos</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="42"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="46"/>
         <source>Remove from My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de Mis ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="44"/>
         <source>User-created ingredients always belong to My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ingredientes creados por el usuario siempre pertenecen a Mis ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="47"/>
         <source>Remove this ingredient from your personal My Ingredients collection. Stock in My Inventory is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar este ingrediente de su colección personal Mis ingredientes. Las existencias de Mi inventario no se ven afectadas.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="50"/>
         <source>Add to My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a Mis ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="51"/>
         <source>Add this ingredient to your personal My Ingredients collection. This does not add stock to My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir este ingrediente a su colección personal Mis ingredientes. No añade existencias a Mi inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="54"/>
         <source>Restore Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="54"/>
         <source>Hide Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="55"/>
         <source>Show this ingredient in normal Catalog views again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a mostrar este ingrediente en las vistas normales del catálogo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="56"/>
         <source>Hide this ingredient from normal Catalog views</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar este ingrediente en las vistas normales del catálogo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="74"/>
         <source>Could not update Favourites.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron actualizar los favoritos.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="87"/>
         <source>&quot;%1&quot; hidden from Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» oculto en el catálogo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="87"/>
         <source>&quot;%1&quot; restored to Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» restaurado en el catálogo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="90"/>
         <source>Could not update hidden state.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el estado de oculto.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
         <source>&quot;%1&quot; added to My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» añadido a Mis ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
         <source>&quot;%1&quot; removed from My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» quitado de Mis ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="106"/>
         <source>Could not update My Ingredients.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar Mis ingredientes.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="119"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="202"/>
         <source>Invalid ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente no válido</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="119"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="202"/>
         <source>Ingredient name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del ingrediente es obligatorio.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="124"/>
         <source>Duplicate ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente duplicado</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="124"/>
         <source>An ingredient with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un ingrediente con este nombre.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="155"/>
         <source>Category required</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría obligatoria</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="156"/>
         <source>Please select a primary category before saving.
 
 Dry / Liquid / Flavour is the physical form, not a category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una categoría principal antes de guardar.
+
+Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="175"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="233"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="257"/>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="176"/>
         <source>The ingredient was added in memory, but ingredients.json could not be written.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ingrediente se añadió en memoria, pero no se pudo escribir ingredients.json.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="180"/>
         <source>Ingredient &quot;%1&quot; added to catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente «%1» añadido al catálogo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="182"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="238"/>
         <source>The picture could not be copied.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar la imagen.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="234"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ediciones de ingredientes (incluidas las asignaciones de identidad/perfil) no se pudieron escribir en ingredients.json.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="258"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ingrediente se quitó en memoria, pero no se pudo escribir ingredients.json.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="262"/>
         <source>Ingredient &quot;%1&quot; removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente «%1» quitado</translation>
     </message>
 </context>
 <context>
@@ -6449,27 +6606,27 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="118"/>
         <source>Cannot read the ingredient table %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la tabla de ingredientes %1: %2</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="263"/>
         <source>it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>está vacía.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="265"/>
         <source>it has only a header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>solo tiene una fila de encabezado.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="267"/>
         <source>no row passed the checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna fila superó las comprobaciones.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="269"/>
         <source>The ingredient table %1 has no usable row: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de ingredientes %1 no tiene ninguna fila utilizable: %2</translation>
     </message>
 </context>
 <context>
@@ -6477,52 +6634,52 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
         <source>Shared profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil común:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
         <source>Shared reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de referencia común</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
         <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar sin perfil común</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
         <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el perfil de la receta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="49"/>
         <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el perfil de la receta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir otro perfil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
         <source>No shared profile — direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin perfil común — solo comparación directa.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
         <source>%1 · version %2 · %3 targets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · versión %2 · %3 objetivos</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
         <source>Selected profile “%1” is missing from the loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el perfil seleccionado «%1» en el cargador.</translation>
     </message>
 </context>
 <context>
@@ -6531,17 +6688,17 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="73"/>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="100"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="140"/>
         <source>This action is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción no está disponible.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -6549,77 +6706,77 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
         <source>No analysis baseline is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay un estado inicial de análisis disponible.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
         <source>Select an ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
         <source>The selected ingredient is not in the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ingrediente seleccionado no está en la receta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
         <source>Enter a positive amount to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una cantidad positiva para añadir.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
         <source>Amount cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad no puede ser negativa.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
         <source>Select a replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un ingrediente sustituto.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="168"/>
         <source>Source and replacement ingredients must differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ingrediente de origen y el sustituto deben ser distintos.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="173"/>
         <source>Enter a positive replacement amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una cantidad de sustitución positiva.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="179"/>
         <source>Diminishing-returns tests require at least two increments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pruebas de rendimientos decrecientes requieren al menos dos incrementos.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="181"/>
         <source>Increments must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los incrementos deben ser positivos.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="271"/>
         <source>Run an analysis before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecute un análisis antes de aplicar.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="274"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados de rendimientos decrecientes no se pueden aplicar directamente.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="279"/>
         <source>The source recipe changed after this analysis was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta de origen cambió después de abrir este análisis.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="311"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo de rendimientos decrecientes no se puede aplicar como un solo cambio.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="314"/>
         <source>This kind of change cannot be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tipo de cambio no se puede aplicar.</translation>
     </message>
 </context>
 <context>
@@ -6628,274 +6785,274 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="153"/>
         <source>Controlled Ingredient Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis controlado de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar ingrediente</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
         <source>Add ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ingrediente</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
         <source>Change ingredient amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar cantidad del ingrediente</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Replace ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir ingrediente</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
         <source>Step-by-step amount increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de cantidad paso a paso</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
         <source>Major recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Presencia principal en la receta</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="58"/>
         <source>Meaningful inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclusión significativa</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="60"/>
         <source>Supporting inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclusión de apoyo</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
         <source>Trace inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclusión traza</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
         <source>slightly higher</source>
-        <translation type="unfinished"></translation>
+        <translation>algo más alto</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
         <source>clearly higher</source>
-        <translation type="unfinished"></translation>
+        <translation>claramente más alto</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
         <source>slightly lower</source>
-        <translation type="unfinished"></translation>
+        <translation>algo más bajo</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
         <source>clearly lower</source>
-        <translation type="unfinished"></translation>
+        <translation>claramente más bajo</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="100"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinación</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="101"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="102"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="103"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="104"/>
         <source>Digestibility index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Fat and oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Attraction signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal de atracción</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Blend balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio de la mezcla</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="132"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
         <source>Derived</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivado</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="133"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativo</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="134"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
         <source>Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Residual</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="135"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacto</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
         <source>Recipe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="159"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>Replacement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituto:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
         <source>After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Después:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
         <source>Quality band</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda de calidad</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
         <source>Recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Presencia en la receta</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
         <source>Data Confidence: %1 % %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de los datos: %1 % %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cuánto del análisis se basa en datos del catálogo en lugar de valores por defecto; no es un juicio de calidad)</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="182"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
-        <translation type="unfinished"></translation>
+        <translation>El estado inicial contiene datos de ingredientes sin resolver o estimados; las diferencias siguen siendo numéricas, pero la evidencia de apoyo es menos segura.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
         <source>Recipe profile changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios en el perfil de la receta:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="201"/>
         <source>Formula effects:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos en la fórmula:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="207"/>
         <source>Additional amount keeps helping:</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad adicional sigue ayudando:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>no — extra amount adds less and less</source>
-        <translation type="unfinished"></translation>
+        <translation>no — cada cantidad adicional aporta cada vez menos</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="220"/>
         <source>Advanced diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico avanzado</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
         <source>Delta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="230"/>
         <source>Largest score-stage changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayores cambios en las etapas de puntuación:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="251"/>
         <source>Attribution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribución:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="253"/>
         <source>Diminishing returns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimientos decrecientes:</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="17"/>
         <source>Analyze ingredient impact…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar el impacto de un ingrediente…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Analyze removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar eliminación</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
         <source>Analyze quantity change</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar cambio de cantidad</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
         <source>Analyze replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar sustitución</translation>
     </message>
 </context>
 <context>
@@ -6903,206 +7060,206 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
         <source>Analyze ingredient impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar el impacto de un ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Add ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Change quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar cantidad</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Replace ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Diminishing returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimientos decrecientes</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de análisis</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Source ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente de origen</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Replacement ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente sustituto</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Current quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad actual</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Proposed quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad propuesta</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Formula normalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalización de la fórmula</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source> g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation> g/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Preserve original amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la cantidad original</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pruebas controladas renormalizan las proporciones de la fórmula mediante el análisis existente. Las etapas exactas de puntuación se mantienen separadas de las observaciones informativas.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Run analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar análisis</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Refresh baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar estado inicial</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Analysis results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados del análisis</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Before and after Recipe Performance scores and attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuaciones de rendimiento de la receta antes y después, con atribución</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Run analysis to see results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecute el análisis para ver los resultados.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Show advanced diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar diagnóstico avanzado</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade identificadores internos del análisis y valores brutos de las etapas para la resolución de problemas.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Tested amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad probada</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación final</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Delta from baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia respecto al estado inicial</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Marginal change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio marginal</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
         <source>Apply to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <source>Copy summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar resumen</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="680"/>
         <source>Export report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar informe</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
         <source>Analysis failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis falló.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="589"/>
         <source>Exact score attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribución exacta de la puntuación</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="597"/>
         <source>Informational observation</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación informativa</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="613"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparado con «%1» tal como estaba al abrir o actualizar esta ventana.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="631"/>
         <source>The source recipe changed after this analysis was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta de origen cambió después de abrir este análisis.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="651"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Aplicar este cambio controlado a la receta? La receta se recalculará normalmente después de aplicarlo.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="665"/>
         <source>Summary copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen copiado.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
         <source>Could not write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
         <source>Now compared with “%1” as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora comparado con «%1» tal como está.</translation>
     </message>
 </context>
 <context>
@@ -7110,98 +7267,98 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="84"/>
         <source>Eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="86"/>
         <source>Eligible with partial evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegible con evidencia parcial</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="88"/>
         <source>Historical result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado histórico</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
         <source>Recommendation supported by complete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación respaldada por datos completos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="103"/>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="160"/>
         <source>Historical evidence coverage is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Se desconoce la cobertura de la evidencia histórica</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="107"/>
         <source>This recommendation could not be evaluated</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo evaluar esta recomendación</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="114"/>
         <source>%1 (based on partial ingredient data)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (basado en datos parciales de ingredientes)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="116"/>
         <source>%1 could not be evaluated because required ingredient data is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo evaluar %1 porque faltan datos necesarios de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="118"/>
         <source>This historical limiting-factor result has no recorded coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Este resultado histórico de factor limitante no tiene cobertura registrada</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="127"/>
         <source>Required data is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan datos necesarios</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="132"/>
         <source>Missing data was not treated as zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos que faltan no se trataron como cero</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="137"/>
         <source>Recommendation based on partial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación basada en datos parciales</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="146"/>
         <source>%1 of %2 required properties were available</source>
-        <translation type="unfinished"></translation>
+        <translation>Estaban disponibles %1 de %2 propiedades necesarias</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="151"/>
         <source>Recommendation based on %1% recipe-weight coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación basada en una cobertura del %1% del peso de la receta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="162"/>
         <source>This conclusion uses a conversion fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta conclusión usa una conversión de respaldo</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="38"/>
         <source>Evaluated objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos evaluados</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="40"/>
         <source>Some objectives could not be evaluated</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos objetivos no se pudieron evaluar</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="43"/>
         <source>Unevaluated objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos no evaluados</translation>
     </message>
 </context>
 <context>
@@ -7209,71 +7366,71 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy blando</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy fácil</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
         <source>Soft boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie blando</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Blando</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
         <source>Medium soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Semiblando</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Harder to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Más difícil de rodar</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
         <source>Difficult rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodado difícil</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
         <source>Rock hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Duro como una piedra</translation>
     </message>
 </context>
 <context>
@@ -7281,22 +7438,22 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
         <source>Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo entero en polvo</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
         <source>Mixed egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de huevo mixto</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="64"/>
@@ -7305,300 +7462,300 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>No registrado</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
         <source>Egg preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación del huevo</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="67"/>
         <source>Egg source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del huevo: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
         <source>Whole egg powder: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo entero en polvo: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="72"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
         <source>Whole-egg equivalent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente en huevos enteros: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="75"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="315"/>
         <source>Egg Compound: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Compuesto de huevo: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="76"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
         <source>Egg Compound equivalent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente de compuesto de huevo: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
         <source>Albumin: %1 g — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Albúmina: %1 g — %2</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
         <source>Structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte estructural</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Yolk powder: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Yema en polvo: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="84"/>
         <source>Planned extra water: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra prevista: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
         <source>Planned extra water: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra prevista: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
         <source>Actual extra water: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra real: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
         <source>Actual extra water: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra real: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="93"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Recommended WEP water: %1 ml — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua recomendada para HEP: %1 ml — %2</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="94"/>
         <source>Advisory only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo orientativo</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="97"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="328"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
-        <translation type="unfinished"></translation>
+        <translation>El agua extra real supera la recomendación de HEP en %1 ml.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="100"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="331"/>
         <source>Remaining recommendation: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación restante: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="104"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="335"/>
         <source>Effective whole-egg equivalent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente efectivo en huevos enteros: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="347"/>
         <source>Egg data source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de los datos de huevo: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
         <source>Egg policy version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de las reglas de huevo: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
         <source>Egg cost per unit at commit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste del huevo por unidad al registrar: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
         <source>Fresh egg cost at commit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste del huevo fresco al registrar: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="120"/>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
         <source>Frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado congelado</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
         <source>Exact recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión exacta de la receta</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
         <source>Reconstructed from ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruido a partir de las líneas de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="141"/>
         <source>Egg Source Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de origen del huevo</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
         <source>Effective Egg Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen efectivo del huevo</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Fresh Eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Whole Egg Powder g</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo entero en polvo g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>WEP Egg Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente en huevos HEP</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>Egg Compound g</source>
-        <translation type="unfinished"></translation>
+        <translation>Compuesto de huevo g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>Egg Compound Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente de compuesto de huevo</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Albumin g</source>
-        <translation type="unfinished"></translation>
+        <translation>Albúmina g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Yolk Powder g</source>
-        <translation type="unfinished"></translation>
+        <translation>Yema en polvo g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Actual Extra Water ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra real ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Recommended WEP Water ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua HEP recomendada ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Remaining Recommendation ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación restante ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Recommendation Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la recomendación</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Egg Data Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de los datos de huevo</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Egg Policy Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de las reglas de huevo</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Cost per Unit at Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste del huevo por unidad al registrar</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Fresh Egg Cost at Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste del huevo fresco al registrar</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
         <source>Planned Extra Water ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra prevista ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
         <source>Recommendation available (actual water not recorded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación disponible (agua real no registrada)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
         <source>Above recommendation (%1 ml excess)</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima de la recomendación (%1 ml de exceso)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
         <source>Matched recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincide con la recomendación</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
         <source>Below recommendation (%1 ml remaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>Por debajo de la recomendación (quedan %1 ml)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="294"/>
         <source> g</source>
-        <translation type="unfinished"></translation>
+        <translation> g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="299"/>
         <source> ml</source>
-        <translation type="unfinished"></translation>
+        <translation> ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de huevo</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen mixto: los huevos frescos y el sustituto de huevo entero se combinan sin contar dos veces los líquidos.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
         <source>Structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo soporte estructural</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Advisory</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientativo</translation>
     </message>
 </context>
 <context>
@@ -7606,22 +7763,22 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="107"/>
         <source>Too much egg powder (structure too hard / rubbery)</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado huevo en polvo (estructura demasiado dura / gomosa)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mixes para pop-ups suelen usar agua en lugar de huevos. Líquido sugerido: ~%1 ml de agua.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación para boilies: base estructural (~7 huevos) con un pequeño ajuste de hidratación y carga del mix seco (aglutinante/cereal, proteína, pasta para pájaros, fibra); ligero recorte por aglutinación/aceite → %1 huevos (~%2 ml de fase líquida).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos recomendados: %1 (~%2 ml de fase líquida)</translation>
     </message>
 </context>
 <context>
@@ -7629,84 +7786,84 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Very Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy larga</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Larga</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Corta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitada</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Deficiente</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Débil</translation>
     </message>
 </context>
 <context>
@@ -7715,405 +7872,405 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="66"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="68"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinación</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="70"/>
         <source>Matrix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura de la matriz</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación y liberación</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="74"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="76"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="78"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="80"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="82"/>
         <source>Liquid phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase líquida</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="84"/>
         <source>Rolling and workability</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodado y manejabilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="28"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="86"/>
         <source>Preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservación</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="29"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="88"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Adequate</source>
-        <translation type="unfinished"></translation>
+        <translation>Adecuado</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Developing</source>
-        <translation type="unfinished"></translation>
+        <translation>En desarrollo</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitada</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
         <source>Imbalanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Desequilibrado</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
         <source>Conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>En conflicto</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
         <source>Well expressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien expresado</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
         <source>Partially restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcialmente limitado</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
         <source>Strongly restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy limitado</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="45"/>
         <source>Supported by other systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyado por otros sistemas</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="46"/>
         <source>Unknown expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión desconocida</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoya</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Restricts</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibra</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
         <source>Competes with</source>
-        <translation type="unfinished"></translation>
+        <translation>Compite con</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
         <source>Depends on</source>
-        <translation type="unfinished"></translation>
+        <translation>Depende de</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcial</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="57"/>
         <source>Legacy unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Antiguo desconocido</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="67"/>
         <source>How firm and coherent the boiled bait is: the starch, protein and fibre skeleton that keeps its shape in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo firme y coherente que es el cebo hervido: el esqueleto de almidón, proteína y fibra que mantiene su forma en el agua.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="69"/>
         <source>How well heat-set proteins, gluten, starch and gums hold the particles together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo bien que las proteínas que fraguan con el calor, el gluten, el almidón y las gomas mantienen unidas las partículas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="71"/>
         <source>How open and porous the bait is, which lets water in and attractors out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo abierto y poroso que es el cebo, lo que deja entrar el agua y salir los atrayentes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="73"/>
         <source>How attractors leave the bait over time once it lies in the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo salen los atrayentes del cebo con el tiempo una vez en el agua.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="75"/>
         <source>The share of the mix that dissolves and carries taste into the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte del mix que se disuelve y lleva sabor al agua.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="77"/>
         <source>The taste and smell signal that draws carp to the bait and makes them feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La señal de sabor y olor que atrae a las carpas al cebo y las hace comer.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="79"/>
         <source>The food value of the finished bait: protein, fat and their balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor alimenticio del cebo terminado: proteína, grasa y su equilibrio.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="81"/>
         <source>How easily carp can digest the bait, from the protein sources, cooking and fat load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo fácil que es para las carpas digerir el cebo, según las fuentes de proteína, la cocción y la carga de grasa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="83"/>
         <source>The oils, syrups and extracts in the mix and how they sit in the dough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los aceites, siropes y extractos del mix y cómo se integran en la masa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="85"/>
         <source>How the paste handles: whether it rolls smoothly without cracking or sticking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se maneja la pasta: si se rueda bien sin agrietarse ni pegarse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="87"/>
         <source>How long the bait keeps: water activity, acidity, preservatives and antioxidants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto dura el cebo: actividad del agua, acidez, conservantes y antioxidantes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="89"/>
         <source>Whether the bait sinks, hovers or floats, from trapped air and light or dense materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el cebo se hunde, flota a media agua o flota, según el aire atrapado y los materiales ligeros o densos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="90"/>
         <source>Strong binding in a closed matrix holds back part of the release of soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una aglutinación fuerte en una matriz cerrada retiene parte de la liberación de los atrayentes solubles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="91"/>
         <source>Derived from the binding and porosity scores; release in water was not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivado de las puntuaciones de aglutinación y porosidad; no se midió la liberación en el agua.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="92"/>
         <source>Strong binding in a very dense matrix keeps most soluble attractors locked in the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una aglutinación fuerte en una matriz muy densa mantiene la mayoría de los atrayentes solubles dentro del cebo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="93"/>
         <source>Binders are stacked past what the dough needs (over-binding), or a binder is undone by another ingredient, so the binding system is in conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los aglutinantes se acumulan por encima de lo que necesita la masa (sobreaglutinación), o un aglutinante queda anulado por otro ingrediente, por lo que el sistema de aglutinación está en conflicto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="94"/>
         <source>Based on documented ingredient relationships, not on a measured texture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basado en relaciones documentadas entre ingredientes, no en una textura medida.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="95"/>
         <source>The attraction is strong, but restricted release means less of it reaches the water early on.</source>
-        <translation type="unfinished"></translation>
+        <translation>La atracción es fuerte, pero la liberación limitada hace que llegue menos al agua al principio.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="96"/>
         <source>Release over time is estimated from the recipe, not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liberación con el tiempo se estima a partir de la receta, no se mide.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="97"/>
         <source>An open matrix lets water in and carries the attractors out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una matriz abierta deja entrar el agua y saca los atrayentes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="98"/>
         <source>Documented ingredient pairings in the soluble part of the mix reinforce the attraction signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las combinaciones documentadas de ingredientes en la parte soluble del mix refuerzan la señal de atracción.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="99"/>
         <source>Ingredient pairings are documented knowledge, not a measured response of fish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las combinaciones de ingredientes son conocimiento documentado, no una respuesta medida de los peces.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="100"/>
         <source>A very firm structure slows the release of the attractors it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una estructura muy firme ralentiza la liberación de los atrayentes que contiene.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="101"/>
         <source>The effect of firmness on release is an estimate from bait practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>El efecto de la firmeza en la liberación es una estimación de la práctica con cebos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="102"/>
         <source>The liquid part of the mix carries dissolved attractors and supports solubility.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte líquida del mix transporta atrayentes disueltos y favorece la solubilidad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="103"/>
         <source>A firm structure keeps trapped air and light materials in place, which holds the buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una estructura firme mantiene en su sitio el aire atrapado y los materiales ligeros, lo que conserva la flotabilidad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="104"/>
         <source>A high oil load coats the particles and slows digestion of the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carga de aceite alta recubre las partículas y ralentiza la digestión del cebo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="105"/>
         <source>The oil effect on digestion is estimated from the oil score.</source>
-        <translation type="unfinished"></translation>
+        <translation>El efecto del aceite en la digestión se estima a partir de la puntuación de aceite.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="106"/>
         <source>Protein or fat data cover only part of the finished bait; nutrition is judged on the ingredients that have data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de proteína o grasa cubren solo una parte del cebo terminado; la nutrición se juzga con los ingredientes que tienen datos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="107"/>
         <source>Preservation is shown as limited because shelf-life data are not part of this analysis yet; this is a gap in the data, not a fault of the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conservación se muestra como limitada porque los datos de vida útil aún no forman parte de este análisis; es una laguna de datos, no un defecto de la receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="108"/>
         <source>Water activity, pH and preservative effect are not measured for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actividad del agua, el pH y el efecto de los conservantes no se miden para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy baja</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
         <source>Nutrition evidence is partial: recipe nutrition signals are present, but this functional system still needs finished protein and fat coverage together before it can be fully evaluated. Broader amino or digestibility cards elsewhere do not by themselves complete this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evidencia nutricional es parcial: hay señales nutricionales de la receta, pero este sistema funcional aún necesita la cobertura conjunta de proteína y grasa del cebo terminado para evaluarse por completo. Otras tarjetas de aminoácidos o digestibilidad no completan este sistema por sí solas.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="50"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nutrición aún no se puede evaluar porque no hay evidencia de cobertura de proteína y grasa del cebo terminado para este sistema funcional.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="157"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>No evaluated functional systems are available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sistemas funcionales evaluados para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="164"/>
         <source>Cross-system effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos entre sistemas</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="291"/>
         <source>Evidence completeness: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Integridad de la evidencia: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="342"/>
         <source>Strongest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Más fuerte: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="344"/>
         <source>Limited: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitado: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
         <source>Conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto: %1</translation>
     </message>
 </context>
 <context>
@@ -8121,157 +8278,157 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
         <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evidencia nutricional es parcial: hay señales nutricionales relacionadas, pero aún se necesita la cobertura conjunta de proteína y grasa del cebo terminado para evaluar por completo este sistema funcional.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="266"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nutrición aún no se puede evaluar porque no hay evidencia de cobertura de proteína y grasa del cebo terminado para este sistema funcional.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="269"/>
         <source>The %1 system is not evaluable because required evidence is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema %1 no es evaluable porque falta la evidencia necesaria.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="274"/>
         <source>%1 is %2 and comes through clearly in the finished bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2 y se aprecia claramente en el cebo terminado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="276"/>
         <source>%1 is %2, but other parts of the mix hold some of it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2, pero otras partes del mix retienen parte de ello.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="278"/>
         <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2, pero el resto del mix impide que se note en el agua.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="280"/>
         <source>%1 is %2 and is carried by other parts of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2 y lo sostienen otras partes del mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="282"/>
         <source>%1 is %2 in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2 en esta receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="491"/>
         <source>%1 may restrict %2 expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puede limitar la expresión de %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="495"/>
         <source>Expression of %1 may be restricted by other systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>La expresión de %1 puede estar limitada por otros sistemas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="498"/>
         <source>Strongest evaluated systems: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas evaluados más fuertes: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="500"/>
         <source>Insufficient evidence to describe a dominant system trade-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia insuficiente para describir un compromiso dominante entre sistemas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="514"/>
         <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta muestra fortaleza en %1, mientras que %2 puede estar limitado en su expresión por otros sistemas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="518"/>
         <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta muestra fortaleza en %1 sin limitaciones importantes de expresión entre sistemas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="522"/>
         <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evidencia de los sistemas funcionales está incompleta; la ausencia de evidencia no se trata como fallo del sistema.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="570"/>
         <source>System is not applicable for the current bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no es aplicable al tipo de cebo actual.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="571"/>
         <source>The %1 system is not applicable for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema %1 no es aplicable a este tipo de cebo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="588"/>
         <source>No evaluable evidence for system %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay evidencia evaluable para el sistema %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="610"/>
         <source>Confidence unavailable because relevant analytical evidence is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza no disponible porque falta evidencia analítica relevante.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
         <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza se reduce porque la evidencia de relaciones de apoyo es experimental.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
         <source>Confidence is low because evidence coverage is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza es baja porque la cobertura de evidencia es limitada.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
         <source>Confidence is moderate because evidence coverage is partial.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza es moderada porque la cobertura de evidencia es parcial.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
         <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza se apoya en evidencia de interacciones activas entre ingredientes en los ámbitos de atracción o solubilidad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="621"/>
         <source>Confidence is high because analytical coverage for this system is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza es alta porque la cobertura analítica de este sistema es completa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="623"/>
         <source>Confidence is moderate based on available analytical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza es moderada según la evidencia analítica disponible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="671"/>
         <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura: %1 sistemas completos, %2 parciales, %3 limitados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
         <source>Overall functional-system confidence is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza global de los sistemas funcionales es %1.</translation>
     </message>
 </context>
 <context>
@@ -8279,37 +8436,37 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="140"/>
         <source>Current Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia actual de los sistemas funcionales</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="149"/>
         <source>Strongest</source>
-        <translation type="unfinished"></translation>
+        <translation>Más fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitada</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
         <source>Conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>En conflicto</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="177"/>
         <source>Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="192"/>
         <source>Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de los sistemas funcionales</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -8317,187 +8474,187 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/metrics/GoalObjective.cpp" line="97"/>
         <source>Recipe Quality (Balanced goal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de la receta (objetivo equilibrado)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalObjective.cpp" line="99"/>
         <source>Performance (Balanced goal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento (objetivo equilibrado)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalObjective.cpp" line="102"/>
         <source>Profile-specific goal result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado del objetivo específico del perfil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="181"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="183"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="185"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="187"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="189"/>
         <source>Structural Robustness</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustez estructural</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="191"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="193"/>
         <source>Legacy: Freezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antiguo: congelador</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="195"/>
         <source>Legacy: High Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Antiguo: alto en proteína</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="197"/>
         <source>Legacy: Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Antiguo: larga conservación</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
         <source>Unsupported goal (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo no compatible (%1)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="205"/>
         <source>No specialized goal. Optimizer skips performance optimization unless Preservation is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin objetivo especializado. El optimizador omite la optimización del rendimiento salvo que se indique conservación.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="207"/>
         <source>Balanced Goal Profile intent. Boilie optimization ranks primarily by Recipe Quality; popup/wafter use performance. This is not a Goal Score of zero, and it is separate from the Balanced Hookbait Target Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intención del perfil de objetivo equilibrado. La optimización de boilies clasifica sobre todo por calidad de la receta; pop-ups y wafters usan el rendimiento. No es una puntuación de objetivo de cero y es independiente del perfil objetivo de cebo de anzuelo Balanced.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="211"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriza la solubilidad y la exudación durante la optimización.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="213"/>
         <source>Prioritizes digestibility during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriza la digestibilidad durante la optimización.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="215"/>
         <source>Prioritizes Binding and Hardness while limiting excessive Solubility. Does not directly optimize the Structure score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriza la aglutinación y la dureza limitando el exceso de solubilidad. No optimiza directamente la puntuación de estructura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
         <source>Prioritizes hardness during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriza la dureza durante la optimización.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="228"/>
         <source>Balanced uses Recipe Quality for boilies and performance for pop-ups and wafters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado usa la calidad de la receta para boilies y el rendimiento para pop-ups y wafters.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="230"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción prioriza la solubilidad y la exudación.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="232"/>
         <source>Digestibility prioritizes Digestibility and Solubility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilidad prioriza la digestibilidad y la solubilidad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="234"/>
         <source>Structural Robustness prioritizes Binding and Hardness while preferring lower Solubility. It does not optimize the analytical Structure score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustez estructural prioriza la aglutinación y la dureza prefiriendo menor solubilidad. No optimiza la puntuación analítica de estructura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza prioriza la dureza y la aglutinación prefiriendo menor exudación.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="243"/>
         <source>Goal Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
         <source>This goal tells QVN what to prioritize during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este objetivo indica a QVN qué priorizar durante la optimización.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
         <source>Choose what this recipe version is intended to optimize for. This does not change Recipe Quality analysis. Goal Profile is separate from Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija para qué se quiere optimizar esta versión de la receta. No cambia el análisis de calidad de la receta. El perfil de objetivo es independiente de los perfiles objetivo de cebos de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="259"/>
         <source>Goal Profile is a continuous optimization objective. It guides ranking and Goal result presentation; it is not a pass/fail certification checklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de objetivo es un objetivo de optimización continuo. Guía la clasificación y la presentación del resultado del objetivo; no es una lista de certificación de apto/no apto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="265"/>
         <source>Goal Profile does not use Hookbait Target mandatory Retention requirements. Those belong only to Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de objetivo no usa los requisitos obligatorios de retención de los objetivos de cebo de anzuelo. Estos pertenecen solo a los perfiles objetivo de cebos de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="271"/>
         <source>Historical — read-only goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico — objetivo de solo lectura</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
         <source>Legacy Goal Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de objetivo antiguo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
         <source>Unsupported Goal Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de objetivo no compatible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
         <source>Compare Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
         <source>Better for this goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor para este objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
         <source>Goal difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia de objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
         <source>Goal result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado del objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
         <source>This value is specific to the selected Goal Profile. It does not replace Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este valor es específico del perfil de objetivo seleccionado. No sustituye a la calidad de la receta.</translation>
     </message>
 </context>
 <context>
@@ -8505,118 +8662,118 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="81"/>
         <source>Powdered flavour class</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase de aroma en polvo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="82"/>
         <source>Liquid flavour class</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase de aroma líquido</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="125"/>
         <source>Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquidos solubles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="126"/>
         <source>Marine Hydrolysates</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizados marinos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="127"/>
         <source>Liquid Yeast Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrayentes líquidos de levadura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="128"/>
         <source>Fishmeal Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de harina de pescado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="129"/>
         <source>Casein Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinantes de caseína</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="130"/>
         <source>Whey Proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteínas de suero</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="131"/>
         <source>Egg Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinantes de huevo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="132"/>
         <source>Gluten Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinantes de gluten</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="133"/>
         <source>Preservation Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Aditivos de conservación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="134"/>
         <source>Liquid Flavours</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromas líquidos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="135"/>
         <source>Powdered Flavours</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromas en polvo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="136"/>
         <source>CSL / Liquid Foods</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL / alimentos líquidos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="137"/>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="138"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrayentes naturales</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
         <source>Hide suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar sugerencias</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
         <source>Show suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sugerencias</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="303"/>
         <source>Consider replacing rather than adding more:</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere sustituir en lugar de añadir más:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="307"/>
         <source>Recommended categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías recomendadas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="314"/>
         <source>Suggested ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes sugeridos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="320"/>
         <source>(owned)</source>
-        <translation type="unfinished"></translation>
+        <translation>(en propiedad)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="323"/>
         <source>(favourite)</source>
-        <translation type="unfinished"></translation>
+        <translation>(favorito)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="335"/>
         <source>No additional candidates match this advice for the current catalog and inventory preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay más candidatos que encajen con este consejo para el catálogo actual y la preferencia de inventario.</translation>
     </message>
 </context>
 <context>
@@ -8624,258 +8781,258 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="178"/>
         <source>No ingredients selected yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ingredientes seleccionados</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
         <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione ingredientes de referencia y sugeridos para evaluar el equilibrio de la receta.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="190"/>
         <source>Protein source coverage is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta una fuente de proteína</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="191"/>
         <source>Consider adding a protein-class ingredient such as marine, milk, or plant protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere añadir un ingrediente proteico como proteína marina, láctea o vegetal.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="193"/>
         <source>Binder diversity is low</source>
-        <translation type="unfinished"></translation>
+        <translation>Poca diversidad de aglutinantes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="194"/>
         <source>All structural support currently comes from a narrow binder set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el soporte estructural procede ahora de un conjunto reducido de aglutinantes.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="196"/>
         <source>Structural binder coverage is low</source>
-        <translation type="unfinished"></translation>
+        <translation>Poca cobertura de aglutinantes estructurales</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="197"/>
         <source>Consider adding structural support from a binder category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere añadir soporte estructural de una categoría de aglutinantes.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="201"/>
         <source>Soluble attraction may be limited</source>
-        <translation type="unfinished"></translation>
+        <translation>La atracción soluble puede ser limitada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="202"/>
         <source>Consider adding a soluble liquid or hydrolysed attractor class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere añadir un líquido soluble o un atrayente hidrolizado.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="204"/>
         <source>Liquid food coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura limitada de alimentos líquidos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="205"/>
         <source>Consider adding a liquid food class to support the attraction target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere añadir un alimento líquido para apoyar el objetivo de atracción.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="208"/>
         <source>Hookbait structure support is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta soporte estructural para el cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="209"/>
         <source>Consider adding hookbait technology materials for structure or buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere añadir materiales técnicos para cebos de anzuelo que aporten estructura o flotabilidad.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="214"/>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="231"/>
         <source>Hydrolysate concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración de hidrolizados alta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="215"/>
         <source>Consider reducing hydrolysate concentration; several selections share that class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere reducir la concentración de hidrolizados; varias selecciones comparten esa clase.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="217"/>
         <source>Birdfood concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración de pasta para pájaros alta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="218"/>
         <source>Consider reducing birdfood concentration; several selections share that class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere reducir la concentración de pasta para pájaros; varias selecciones comparten esa clase.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="221"/>
         <source>Binder concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración de aglutinantes alta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="222"/>
         <source>Consider reducing binder concentration; structural support is clustered in one class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere reducir la concentración de aglutinantes; el soporte estructural se concentra en una clase.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="224"/>
         <source>Flavour powder concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración de aroma en polvo alta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="225"/>
         <source>Consider reducing powdered flavour concentration from the same class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere reducir la concentración de aromas en polvo de la misma clase.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="227"/>
         <source>Ingredient concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración de ingredientes alta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="228"/>
         <source>Several selected ingredients share the same secondary category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios ingredientes seleccionados comparten la misma categoría secundaria.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="232"/>
         <source>Consider reducing hydrolysate concentration relative to the rest of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere reducir la concentración de hidrolizados respecto al resto del mix.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="235"/>
         <source>Oil-heavy profile lacks soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Al perfil rico en aceite le falta atracción soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="236"/>
         <source>The selection emphasises oils or high-energy materials without enough soluble attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selección destaca aceites o materiales energéticos sin suficiente atracción soluble.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="239"/>
         <source>Protein emphasis may outpace attraction layers</source>
-        <translation type="unfinished"></translation>
+        <translation>El énfasis en proteína puede superar a las capas de atracción</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="240"/>
         <source>Consider adding soluble attraction to balance a protein-heavy selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere añadir atracción soluble para equilibrar una selección rica en proteína.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="243"/>
         <source>Cold-water profile vs oil-heavy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de agua fría frente a selección rica en aceite</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="244"/>
         <source>Heavy oils dominate while soluble cold-water support is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predominan los aceites pesados mientras el soporte soluble para agua fría es limitado.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="247"/>
         <source>Dense binder emphasis for cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Énfasis en aglutinantes densos para el perfil de agua fría</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="248"/>
         <source>Dense binders dominate; consider more soluble support for the cold-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predominan los aglutinantes densos; considere más soporte soluble para el perfil de agua fría.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="251"/>
         <source>Suitable soluble support for cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte soluble adecuado para el perfil de agua fría</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="252"/>
         <source>Soluble or hydrolysed materials align with the selected cold-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los materiales solubles o hidrolizados encajan con el perfil de agua fría seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="255"/>
         <source>Energy sources present for warm-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay fuentes de energía para el perfil de agua cálida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="256"/>
         <source>Oil or energy materials are present alongside protein for the warm-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay materiales energéticos o aceites junto a la proteína para el perfil de agua cálida.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="259"/>
         <source>Shelf-life compatible preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservación compatible con la vida útil</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="260"/>
         <source>Preservation-related ingredients are present for the selected shelf-life target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay ingredientes de conservación para el objetivo de vida útil seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="263"/>
         <source>Shelf-life target lacks preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Al objetivo de vida útil le falta conservación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="264"/>
         <source>Consider adding a preservation-class ingredient for the selected shelf-life target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere añadir un ingrediente de conservación para el objetivo de vida útil seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="266"/>
         <source>Strong marine protein profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de proteína marina fuerte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="267"/>
         <source>Multiple marine-class ingredients are present in the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selección incluye varios ingredientes marinos.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="270"/>
         <source>Excellent soluble attraction coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Excelente cobertura de atracción soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="271"/>
         <source>Several soluble or hydrolysed attraction materials are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay varios materiales de atracción solubles o hidrolizados seleccionados.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="273"/>
         <source>Balanced protein diversity</source>
-        <translation type="unfinished"></translation>
+        <translation>Diversidad proteica equilibrada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="274"/>
         <source>Protein coverage spans more than one primary protein family.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cobertura proteica abarca más de una familia principal de proteínas.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="276"/>
         <source>Flavour support is present</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay soporte de aroma</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="277"/>
         <source>Flavour-class ingredients are included for the selected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se incluyen ingredientes de aroma para el perfil seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="279"/>
         <source>Flavour support is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de aroma limitado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="280"/>
         <source>Consider adding a flavour-class ingredient to match the selected flavour profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere añadir un ingrediente de aroma acorde con el perfil de aroma seleccionado.</translation>
     </message>
 </context>
 <context>
@@ -8883,274 +9040,274 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="15"/>
         <source>Favoured for the selected cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferido para el perfil de agua fría seleccionado</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="16"/>
         <source>Favoured for the selected warm-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferido para el perfil de agua cálida seleccionado</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="17"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="53"/>
         <source>Supports the selected attraction target</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoya el objetivo de atracción seleccionado</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="18"/>
         <source>Supports longer shelf-life targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoya objetivos de vida útil más largos</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="19"/>
         <source>Compatible with an economy-oriented budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible con un presupuesto económico</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="20"/>
         <source>Fits the selected leakage preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaja con la preferencia de exudación seleccionada</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="21"/>
         <source>Matches the marine recipe style</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaja con el estilo de receta marina</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="22"/>
         <source>Available in your Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible en su inventario</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="23"/>
         <source>Marked as favourite</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado como favorito</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="24"/>
         <source>Highly soluble</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy soluble</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="25"/>
         <source>Hydrolysed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizado</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="26"/>
         <source>Natural attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrayente natural</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="27"/>
         <source>Amino-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Rico en aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="28"/>
         <source>Yeast-based</source>
-        <translation type="unfinished"></translation>
+        <translation>A base de levadura</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="29"/>
         <source>Cold-water tagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetado para agua fría</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="30"/>
         <source>Marine source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen marino</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="31"/>
         <source>Binder role</source>
-        <translation type="unfinished"></translation>
+        <translation>Función aglutinante</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="32"/>
         <source>High energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto en energía</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="33"/>
         <source>High protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto en proteína</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="34"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="35"/>
         <source>Preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de conservación</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="39"/>
         <source>Marine hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizado marino</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="40"/>
         <source>Fishmeal class</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase harina de pescado</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="41"/>
         <source>Liquid hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizado líquido</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="42"/>
         <source>Liquid yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Levadura líquida</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="43"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="44"/>
         <source>Milk protein class</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase proteína láctea</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="48"/>
         <source>Marine protein classes suited to the current style</source>
-        <translation type="unfinished"></translation>
+        <translation>Clases de proteína marina adecuadas al estilo actual</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="49"/>
         <source>Selected from the Marine primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionado de la categoría principal Marino</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="50"/>
         <source>Milk protein sources for nutritional bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de proteína láctea para bases nutricionales</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="51"/>
         <source>Plant and seed protein options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de proteína vegetal y de semillas</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="52"/>
         <source>Includes soluble marine proteins and liquid attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye proteínas marinas solubles y atrayentes líquidos</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="54"/>
         <source>Ingredients tagged as natural attractors or amino-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes etiquetados como atrayentes naturales o ricos en aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="55"/>
         <source>Structural binders for dough integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinantes estructurales para la integridad de la masa</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="56"/>
         <source>Energy-oriented oils and related sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceites energéticos y fuentes relacionadas</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="57"/>
         <source>Suitable for the selected cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Adecuado para el perfil de agua fría seleccionado</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="58"/>
         <source>Emphasises soluble and hydrolysed materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Destaca materiales solubles e hidrolizados</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="59"/>
         <source>Flavour materials matching the selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromas acordes con el perfil seleccionado</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="60"/>
         <source>Hookbait structure and buoyancy materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales de estructura y flotabilidad para cebos de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="61"/>
         <source>Cereal carriers for base mix structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Soportes de cereal para la estructura del mix base</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="62"/>
         <source>Birdfood classes for bulk and texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Clases de pasta para pájaros para volumen y textura</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="85"/>
         <source>Taxonomy class match</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia de clase taxonómica</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCandidateEngine.cpp" line="285"/>
         <source>Recommended because:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado porque:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="95"/>
         <source>Marine Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de proteína marina</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="99"/>
         <source>Milk Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de proteína láctea</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="102"/>
         <source>Plant Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de proteína vegetal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="108"/>
         <source>Highly Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquidos muy solubles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="113"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrayentes naturales</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="119"/>
         <source>Structural Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinantes estructurales</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="122"/>
         <source>Energy Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de energía</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="127"/>
         <source>Cold-Water Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte para agua fría</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="131"/>
         <source>Flavour Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de aroma</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="137"/>
         <source>Hookbait Structure Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte estructural para cebos de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="140"/>
         <source>Cereal Carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Soportes de cereal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de pasta para pájaros</translation>
     </message>
 </context>
 <context>
@@ -9158,84 +9315,84 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
         <source>Mode: Free Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo: experimento libre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
         <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN no guiará esta receta hacia un objetivo fijo.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
         <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use este modo para experimentar libremente con ingredientes del catálogo.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
         <source>No target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin objetivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
-        <translation type="unfinished"></translation>
+        <translation>No considerado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
         <source>Target: %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: %1 + %2</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
         <source>Budget is not considered for this guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>El presupuesto no se tiene en cuenta en esta orientación.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Económico</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
         <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorizar ingredientes base más baratos y evitar atrayentes caros salvo que sean necesarios.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
         <source>Balance performance with realistic ingredient cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrar el rendimiento con un coste realista de los ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
         <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir ingredientes más caros cuando aporten un beneficio funcional claro.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
         <source>Budget:</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto:</translation>
     </message>
 </context>
 <context>
@@ -9244,502 +9401,502 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/common/HelpContent.cpp" line="15"/>
         <source>%1 — help topic</source>
         <extracomment>Accessible description of a help button; %1 is the topic title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — tema de ayuda</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="32"/>
         <source>About the Egg System</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del sistema de huevo</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="33"/>
         <source>The application sorts the egg content of a recipe into Fresh Eggs, Whole Egg Powder (WEP) or Mixed, based on what the recipe contains.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa clasifica el contenido de huevo de una receta como huevos frescos, huevo entero en polvo (HEP) o mixto, según lo que contenga la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="35"/>
         <source>Fresh eggs, whole egg powder and mixed are separate, explicit sources; the application never guesses between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos, huevo entero en polvo y mixto son orígenes separados y explícitos; el programa nunca adivina entre ellos.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="37"/>
         <source>Albumin is a structural ingredient and is never counted as whole egg powder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La albúmina es un ingrediente estructural y nunca cuenta como huevo entero en polvo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="38"/>
         <source>Switching the egg source changes how hydration and structure are summarised, not the formula itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el origen del huevo cambia cómo se resumen la hidratación y la estructura, no la fórmula en sí.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="40"/>
         <source>This panel explains the classification; it does not change any calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este panel explica la clasificación; no cambia ningún cálculo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="44"/>
         <source>About Recipe Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del diagnóstico de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="45"/>
         <source>A compact overview of the key recipe metrics: protein, structure, binding, solubility, leakage, hardness, digestibility and energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un resumen compacto de las métricas clave de la receta: proteína, estructura, aglutinación, solubilidad, exudación, dureza, digestibilidad y energía.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="47"/>
         <source>Each metric reflects the recipe exactly as it is built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada métrica refleja la receta exactamente tal como está construida.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="48"/>
         <source>The diagnosis is analytical guidance, not a guarantee of fishing performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diagnóstico es una orientación analítica, no una garantía de resultados de pesca.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="49"/>
         <source>The detailed diagnostics give the full breakdown of every metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diagnóstico detallado ofrece el desglose completo de cada métrica.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="50"/>
         <source>The diagnosis summarises the existing analysis and does not predict catch results.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diagnóstico resume el análisis existente y no predice capturas.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="53"/>
         <source>View Detailed Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver diagnóstico detallado</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="58"/>
         <source>About Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de la confianza de los datos</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="59"/>
         <source>Shows how complete and reliable the ingredient data behind this recipe is. It is not a measure of recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra lo completos y fiables que son los datos de ingredientes de esta receta. No es una medida de la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="61"/>
         <source>Confidence rests on the completeness and reliability of the ingredient data.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza se basa en la integridad y fiabilidad de los datos de los ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="62"/>
         <source>A recipe can be well built at moderate confidence; the two are independent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una receta puede estar bien construida con confianza moderada; ambas cosas son independientes.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="63"/>
         <source>Unknown values are treated as unknown, never as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores desconocidos se tratan como desconocidos, nunca como cero.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="64"/>
         <source>Low confidence means less certain data, not a poor recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza baja significa datos menos seguros, no una mala receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="68"/>
         <source>About Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de la dureza</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="69"/>
         <source>An estimate of how firm the finished bait can become, from the structural and heat-setting ingredients of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una estimación de lo firme que puede llegar a ser el cebo terminado, según los ingredientes estructurales y de fraguado térmico del mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="71"/>
         <source>Binders, egg protein and dense meals raise the estimate; oils, soluble powders and coarse particles lower it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los aglutinantes, la proteína de huevo y las harinas densas elevan la estimación; los aceites, los polvos solubles y las partículas gruesas la reducen.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="73"/>
         <source>Hardness is not Binding: binding is how well the dough holds together while it is rolled and cooked.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dureza no es la aglutinación: la aglutinación es lo bien que se mantiene unida la masa al rodarla y cocerla.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="75"/>
         <source>Boiling time, drying and storage change the real hardness and are only partly modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo de cocción, el secado y el almacenamiento cambian la dureza real y solo se modelan en parte.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="76"/>
         <source>Use the estimate to compare recipes; test a few baits in the water before relying on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use la estimación para comparar recetas; pruebe algunos cebos en el agua antes de confiar en ella.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="80"/>
         <source>About Critical Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de los puntos críticos</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="81"/>
         <source>Important issues found by the existing diagnostics that deserve attention before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas importantes detectados por el diagnóstico existente que merecen atención antes de producir.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="83"/>
         <source>Nothing extra is calculated for this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se calcula nada adicional para esta lista.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="84"/>
         <source>The points are informational and are never corrected automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los puntos son informativos y nunca se corrigen automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="85"/>
         <source>You decide whether and how to change the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usted decide si cambia la receta y cómo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="86"/>
         <source>This list never modifies the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista nunca modifica la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="90"/>
         <source>About Suggested Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de las mejoras sugeridas</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="91"/>
         <source>Advisory changes generated from the existing analysis of the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios orientativos generados a partir del análisis existente de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="92"/>
         <source>Suggestions are advice only; Improve never applies a change by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las sugerencias son solo consejos; Mejorar nunca aplica un cambio por sí solo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="93"/>
         <source>You choose whether to act on a suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usted elige si sigue una sugerencia.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="94"/>
         <source>Locked recipe versions cannot be altered by suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las versiones bloqueadas de la receta no se pueden modificar con sugerencias.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="95"/>
         <source>Applying an improvement always needs an explicit action from you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar una mejora siempre requiere una acción explícita suya.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="99"/>
         <source>About Batch Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del escalado de lotes de fabricación</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="100"/>
         <source>Previews the ingredient and liquid quantities for a target batch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra una vista previa de las cantidades de ingredientes y líquidos para un tamaño objetivo de lote de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="101"/>
         <source>Changing the target weight only updates the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el peso objetivo solo actualiza la vista previa.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="102"/>
         <source>Commit Batch on the Batches tab records the batch in the Production Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar lote de fabricación, en la pestaña Lotes de fabricación, lo anota en el registro de producción.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="103"/>
         <source>The preview follows the selected recipe version.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista previa sigue la versión de receta seleccionada.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="104"/>
         <source>The preview commits nothing; only Commit Batch records history.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista previa no registra nada; solo Registrar lote de fabricación guarda historial.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="108"/>
         <source>About Hookbait Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de la configuración del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="109"/>
         <source>Summarises the recipe&apos;s Physics Confidence: how much of the input data behind the hookbait behaviour is known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume la confianza física de la receta: cuánto se conoce de los datos de entrada detrás del comportamiento del cebo de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="111"/>
         <source>Evidence is grouped as Explicit, Estimated or Missing, never as Verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evidencia se agrupa como explícita, estimada o ausente, nunca como verificada.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="112"/>
         <source>Explicit means the value was provided directly; Estimated means it was inferred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explícita significa que el valor se indicó directamente; estimada, que se dedujo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="113"/>
         <source>The summary is qualitative.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resumen es cualitativo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="114"/>
         <source>Physics Confidence describes data completeness only, not fishing performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza física describe solo la integridad de los datos, no el resultado de pesca.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="118"/>
         <source>About Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="119"/>
         <source>A relative, qualitative summary of the expected behaviour of the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un resumen relativo y cualitativo del comportamiento esperado del cebo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="120"/>
         <source>Values are relative comparisons, not measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores son comparaciones relativas, no mediciones.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="121"/>
         <source>The forces of hook weight and hook diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se modelan las fuerzas del peso y del diámetro del anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="122"/>
         <source>Water testing is the best way to confirm the real behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar en el agua es la mejor forma de confirmar el comportamiento real.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="123"/>
         <source>Treat this as a starting indicator and always confirm it by water testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tómelo como un indicador inicial y confírmelo siempre con una prueba en el agua.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="127"/>
         <source>About this score</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de esta puntuación</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="128"/>
         <source>The live score measures how well the current composition meets the application&apos;s technical performance criteria. It does not rate single ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación en vivo mide lo bien que la composición actual cumple los criterios técnicos de rendimiento del programa. No califica ingredientes concretos.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="130"/>
         <source>A lower score does not mean a poor ingredient; the formula as a whole may have left the target ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una puntuación más baja no significa un mal ingrediente; puede que la fórmula en su conjunto haya salido de los rangos objetivo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="132"/>
         <source>Removing an ingredient can raise the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar un ingrediente puede subir la puntuación.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="133"/>
         <source>A change of the dry total changes the proportions of the remaining ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cambio en el total seco cambia las proporciones de los demás ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="134"/>
         <source>Current formulation means the recipe as it is now; no completion percentage is invented without an explicit target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulación actual significa la receta tal como está ahora; no se inventa un porcentaje de finalización sin un objetivo explícito.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="136"/>
         <source>An optimization goal guides the ranking of the advisor and the optimizer but does not change the headline technical score of Boilie Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un objetivo de optimización guía la clasificación del asesor y del optimizador, pero no cambia la puntuación técnica principal de calidad de la receta del boilie.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="138"/>
         <source>This explanation is presentation only and recalculates nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta explicación es solo de presentación y no recalcula nada.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="142"/>
         <source>About Data Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del estado de los datos</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="143"/>
         <source>Check Data Health inspects your local data files for problems such as missing or damaged entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar estado de los datos revisa sus archivos de datos locales en busca de problemas como entradas que faltan o dañadas.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="145"/>
         <source>Warnings do not mean the data is unusable; many are informational.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las advertencias no significan que los datos sean inutilizables; muchas son informativas.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="146"/>
         <source>Not every issue is repaired automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>No todos los problemas se reparan automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="147"/>
         <source>Create a backup before running a restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree una copia de seguridad antes de restaurar.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="148"/>
         <source>Some issues need a manual review or help from support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos problemas requieren una revisión manual o ayuda del soporte.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="152"/>
         <source>About Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del carácter de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="153"/>
         <source>The interpreted identity of a formulation: its base food direction, sensory accents and functional context. It is not a measure of recipe quality and not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identidad interpretada de una fórmula: su dirección alimentaria base, sus acentos sensoriales y su contexto funcional. No es una medida de la calidad de la receta ni una predicción de capturas.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="156"/>
         <source>Base Identity covers food and mix foundations such as fishmeal, crustacean or dairy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identidad base abarca las bases alimentarias y del mix, como harina de pescado, crustáceos o lácteos.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="158"/>
         <source>Sensory Direction covers flavour and signal evidence such as sweet, spicy or marine.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección sensorial abarca la evidencia de aroma y señal, como dulce, especiado o marino.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="160"/>
         <source>Functional Context covers technical roles such as a technical neutral base or hookbait materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contexto funcional abarca funciones técnicas, como una base técnica neutra o materiales para cebos de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="162"/>
         <source>Character Clarity, Complexity and Character Confidence are separate from quality and from Data Confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>La claridad, la complejidad y la confianza del carácter son independientes de la calidad y de la confianza de los datos.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="164"/>
         <source>A Technical Neutral Base is a stable technical framework without a final food or sensory direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una base técnica neutra es un marco técnico estable sin una dirección alimentaria o sensorial final.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="166"/>
         <source>Unknown means the character evidence is incomplete, not that the recipe is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido significa que la evidencia del carácter está incompleta, no que la receta no sea válida.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="168"/>
         <source>Some yeast and processing classifications remain uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas clasificaciones de levaduras y de procesado siguen siendo inciertas.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="169"/>
         <source>The character is observational and changes no scores, warnings or recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El carácter es descriptivo y no cambia puntuaciones, advertencias ni recetas.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="170"/>
         <source>View Character Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles del carácter</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="175"/>
         <source>About Character Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del cambio de carácter</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="176"/>
         <source>Shows how the character differs between two derived snapshots, described as drift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra en qué difiere el carácter entre dos estados derivados, descrito como deriva.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="178"/>
         <source>Drift is banded as Preserved, Slightly Shifted, Meaningfully Changed or Fundamentally Changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deriva se clasifica como conservado, ligeramente desplazado, cambiado de forma significativa o cambiado de forma fundamental.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="180"/>
         <source>The Base, Sensory and Functional lanes are compared independently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los carriles base, sensorial y funcional se comparan de forma independiente.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="181"/>
         <source>Version comparison uses the previous canonical version of the same recipe family.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparación de versiones usa la versión canónica anterior de la misma familia de recetas.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="183"/>
         <source>The left/right comparison of the compare view uses the selected recipes and versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparación izquierda/derecha de la vista de comparación usa las recetas y versiones seleccionadas.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="185"/>
         <source>Low confidence limits certainty but does not invent Unknown availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una confianza baja limita la certeza, pero no inventa una disponibilidad desconocida.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="186"/>
         <source>No overall winner or improvement claim is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se muestra ningún ganador global ni afirmación de mejora.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="187"/>
         <source>Drift is observational and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deriva es descriptiva y no cambia nada.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="191"/>
         <source>About Character-Aware Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de la optimización sensible al carácter</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="192"/>
         <source>Character-aware ranking uses the detected character as soft context when explaining and ordering otherwise valid optimizer or advisor candidates, without changing technical scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clasificación sensible al carácter usa el carácter detectado como contexto suave al explicar y ordenar candidatos válidos del optimizador o del asesor, sin cambiar las puntuaciones técnicas.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="195"/>
         <source>Technical constraints, eligibility and minimum-improvement rules stay primary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las restricciones técnicas, la elegibilidad y las reglas de mejora mínima siguen teniendo prioridad.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="196"/>
         <source>Character-preserving does not mean technically better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar el carácter no significa ser técnicamente mejor.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="197"/>
         <source>A Meaningful or Fundamental change is descriptive, not a fault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cambio significativo o fundamental es descriptivo, no un defecto.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="198"/>
         <source>A Technical Neutral Base is not forced to stay neutral.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una base técnica neutra no está obligada a seguir siendo neutra.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="199"/>
         <source>Low Character Confidence limits the influence on the ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una confianza baja del carácter limita su influencia en la clasificación.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="200"/>
         <source>Applying an optimization stays an explicit decision of yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar una optimización sigue siendo una decisión explícita suya.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="201"/>
         <source>Prefer character-preserving suggestions reorders only within a small technical-equivalence band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferir sugerencias que conserven el carácter solo reordena dentro de una pequeña banda de equivalencia técnica.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="203"/>
         <source>Character impact never excludes a valid candidate and never changes the recipe by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>El impacto en el carácter nunca excluye un candidato válido ni cambia la receta por sí solo.</translation>
     </message>
 </context>
 <context>
@@ -9748,67 +9905,67 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="23"/>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="107"/>
         <source>Hookbait Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="24"/>
         <source>Wafter Candidate Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis como candidato a wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="25"/>
         <source>Context: Native Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto: wafter nativo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="26"/>
         <source>Context: Native Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto: pop-up nativo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="28"/>
         <source>Context: Boilie analyzed as Wafter candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto: boilie analizado como candidato a wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="30"/>
         <source>Evaluates Wafter mechanical and biological behavior for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evalúa el comportamiento mecánico y biológico del wafter de esta receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="33"/>
         <source>Evaluates Popup mechanical and biological behavior. Lift and stability are part of mechanical viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evalúa el comportamiento mecánico y biológico del pop-up. La flotación y la estabilidad forman parte de la viabilidad mecánica.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="36"/>
         <source>Temporary analytical view of this Boilie as a Wafter candidate. The original recipe is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista analítica temporal de este boilie como candidato a wafter. La receta original no cambia.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="39"/>
         <source>Original recipe remains a Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta original sigue siendo un boilie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="41"/>
         <source>Original Boilie Recipe Quality remains unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La calidad de la receta original del boilie no cambia.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="43"/>
         <source>No recipe was converted or duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se convirtió ni duplicó ninguna receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="45"/>
         <source>Mechanical and Biological Performance are separate analytical dimensions. They are not combined into one score.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rendimiento mecánico y el biológico son dimensiones analíticas separadas. No se combinan en una sola puntuación.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="48"/>
         <source>Signal Advantage is not shown for the same-composition candidate. A distinct hookbait and feeding-bait formulation is required for a meaningful comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventaja de señal no se muestra para el candidato de la misma composición. Para una comparación significativa se necesita una fórmula distinta de cebo de anzuelo y de cebado.</translation>
     </message>
 </context>
 <context>
@@ -9817,235 +9974,235 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="8"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="79"/>
         <source>Biological Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento biológico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="9"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza limitada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia insuficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="15"/>
         <source>Biological context: soluble signal content and release availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto biológico: contenido de señal soluble y disponibilidad de liberación.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal biológica soluble</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción natural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad nutricional y de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="23"/>
         <source>Viability gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de viabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="24"/>
         <source>Global cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tope global</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="25"/>
         <source>Confidence cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tope por confianza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="27"/>
         <source>Availability suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Supresión por disponibilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="28"/>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="30"/>
         <source>Biological score is not a catch probability.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación biológica no es una probabilidad de captura.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="32"/>
         <source>Flavour contribution is capped relative to food-based signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contribución de los aromas está limitada respecto a las señales alimentarias.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="35"/>
         <source>Release potential without biological content does not raise this score.</source>
-        <translation type="unfinished"></translation>
+        <translation>El potencial de liberación sin contenido biológico no sube esta puntuación.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="38"/>
         <source>Biological content without release availability is limited in effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido biológico sin disponibilidad de liberación tiene un efecto limitado.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="40"/>
         <source>Strong soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal biológica soluble fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="41"/>
         <source>Strong soluble amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal soluble de aminoácidos fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="42"/>
         <source>Strong hydrolysate signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal de hidrolizado fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
         <source>Strong natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción natural fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
         <source>Strong nutritional quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad nutricional fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="45"/>
         <source>Strong amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de aminoácidos fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="47"/>
         <source>Meaningful release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad de liberación significativa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="48"/>
         <source>Weak soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal biológica soluble débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="49"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="50"/>
         <source>Weak release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad de liberación débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="52"/>
         <source>Low natural attractor density</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja densidad de atrayentes naturales</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="53"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="54"/>
         <source>Flavour-dominated profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil dominado por aromas</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="55"/>
         <source>Incomplete amino evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de aminoácidos incompleta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="57"/>
         <source>Incomplete nutrition evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia nutricional incompleta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="72"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="108"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sobre la evidencia no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="81"/>
         <source>This score is Biological only — soluble signal, natural attraction, nutritional quality and release availability. It is not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta puntuación es solo biológica: señal soluble, atracción natural, calidad nutricional y disponibilidad de liberación. No es una predicción de capturas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="84"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="86"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="88"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="90"/>
         <source>Pre-adjustment score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación antes del ajuste: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="92"/>
         <source>Final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación final: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="94"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos fuertes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="96"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores limitantes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="98"/>
         <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  (peso %3, contribución %4 pts)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="100"/>
         <source>Local cap applied (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tope local aplicado (%1).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="102"/>
         <source>%1: %2 pts (%3 → %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 pts (%3 → %4)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="104"/>
         <source>Biological performance score %1. Availability %2. Confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de rendimiento biológico %1. Disponibilidad %2. Confianza %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="106"/>
         <source>Biological performance card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta de rendimiento biológico (vacía).</translation>
     </message>
 </context>
 <context>
@@ -10053,57 +10210,57 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="31"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
         <source>%1: Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no aplicable</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
         <source>%1 type %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tipo %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
         <source>%1 lift %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 flotación %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 buoyancy %2 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 flotabilidad %2 por ciento</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="67"/>
         <source>%1 physics confidence %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 confianza física %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
         <source>%1 target %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 objetivo %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="89"/>
         <source>Popup and Wafter targets describe different intended behavior, so their target statuses are shown separately rather than ranked against each other. Current values, confidence and evidence remain available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los objetivos de pop-up y wafter describen comportamientos previstos distintos, por lo que sus estados se muestran por separado y no se clasifican entre sí. Los valores actuales, la confianza y la evidencia siguen disponibles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="93"/>
         <source>Target compatibility is shown per recipe where an accepted target exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compatibilidad con el objetivo se muestra por receta cuando existe un objetivo aceptado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="96"/>
         <source>Hookbait comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de cebos de anzuelo</translation>
     </message>
 </context>
 <context>
@@ -10112,43 +10269,43 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="39"/>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="55"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="45"/>
         <source>Buoyancy %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad %1%</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="48"/>
         <source>Confidence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza %1</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="49"/>
         <source>Evidence E%1 · Est%2 · M%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia E%1 · Est%2 · A%3</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="54"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativo</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
 </context>
 <context>
@@ -10156,660 +10313,660 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="31"/>
         <source>Why this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Por qué este resultado?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
         <source>What changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué cambió?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
         <source>Why this Wafter candidate behaves this way</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué este candidato a wafter se comporta así</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
         <source>Why this change helps</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué ayuda este cambio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="36"/>
         <source>No material analytical trade-off was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectó ningún compromiso analítico relevante.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="38"/>
         <source>Analytical preview only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo vista previa analítica.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
         <source>No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aplicó ningún cambio a la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
         <source>Release is not the same as structural breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liberación no es lo mismo que la descomposición estructural.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="43"/>
         <source>Mechanical viability remains limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La viabilidad mecánica sigue siendo limitada.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="45"/>
         <source>Biological Performance remains effectively unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rendimiento biológico prácticamente no cambia.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="47"/>
         <source>Candidate analysis only — no recipe conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo análisis del candidato — sin conversión de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="50"/>
         <source>No conversion is implied.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se implica ninguna conversión.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
         <source>Unresolved limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación sin resolver</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
         <source>A mandatory gate is limiting Mechanical Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un umbral obligatorio limita el rendimiento mecánico.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="55"/>
         <source>Strongest Mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de contribución mecánica más fuerte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="57"/>
         <source>Weakest Mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de contribución mecánica más débil.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="59"/>
         <source>Strongest Biological contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de contribución biológica más fuerte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="61"/>
         <source>Weakest Biological contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de contribución biológica más débil.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="63"/>
         <source>Intended analytical goal of this recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo analítico previsto de esta recomendación.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="65"/>
         <source>The proposed formulation changes drive the projected result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios de formulación propuestos determinan el resultado previsto.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="67"/>
         <source>The proposed operation drives the projected result.</source>
-        <translation type="unfinished"></translation>
+        <translation>La operación propuesta determina el resultado previsto.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="69"/>
         <source>Main projected improvement from existing before/after evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal mejora prevista según la evidencia existente de antes/después.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="71"/>
         <source>The mandatory gate changes based on the projected summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>El umbral obligatorio cambia según el resumen previsto.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="73"/>
         <source>Opposing meaningful metric changes were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron cambios significativos opuestos en las métricas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Madurez del perfil según umbrales obligatorios y evidencia.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
         <source>Mandatory profile gates are not met.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cumplen los umbrales obligatorios del perfil.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="77"/>
         <source>Largest advisory target deviation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor desviación orientativa respecto al objetivo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="79"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya alineado — no se sugieren cambios innecesarios.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="81"/>
         <source>No safe improvement was found under existing safeguards.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna mejora segura con las salvaguardas existentes.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="83"/>
         <source>Mechanical blocker must be resolved before development steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que resolver el bloqueo mecánico antes de los pasos de desarrollo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="85"/>
         <source>Confidence limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza limitada.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="88"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Signal Advantage comparison summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la comparación de ventaja de señal.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
         <source>An active score adjustment is limiting the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ajuste activo de la puntuación limita el resultado.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="92"/>
         <source>High soluble release with low structural breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación soluble alta con bajo riesgo de descomposición estructural.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="95"/>
         <source>High soluble release with elevated structural breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación soluble alta con riesgo elevado de descomposición estructural.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="98"/>
         <source>Low soluble release with strong structural retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación soluble baja con fuerte retención estructural.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="101"/>
         <source>Analytical preview only. No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo vista previa analítica. No se aplicó ningún cambio a la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="103"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
         <source>Primary strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto fuerte principal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
         <source>Primary limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación principal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="106"/>
         <source>Not field calibrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>No calibrado en campo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
         <source>Finished density was not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se midió la densidad final.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
         <source>Four-checkpoint analytical model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo analítico de cuatro puntos de control.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="110"/>
         <source>Initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicial</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 horas</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 horas</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 horas</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
         <source>Confidence capped at 55%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza limitada al 55%.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
         <source>No exact-duration guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin garantía de duración exacta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
         <source>No fish-response prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin predicción de la respuesta de los peces.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
         <source>Low breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de descomposición bajo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de descomposición limitado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención estructural fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
         <source>Strong structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz estructural fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
         <source>Strong retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de retención fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
         <source>Strong soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial de liberación soluble fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
         <source>Meaningful release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de liberación significativa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
         <source>Release-compatible structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura compatible con la liberación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
         <source>Suitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio adecuado del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
         <source>Strong popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación del pop-up fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
         <source>Stable popup buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad estable del pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
         <source>Weak binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinación débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
         <source>Weak structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
         <source>Elevated breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de descomposición elevado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
         <source>Weak retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de retención débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
         <source>Unsuitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio inadecuado del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
         <source>Insufficient popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación del pop-up insuficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
         <source>Weak popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad del pop-up débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
         <source>Strong soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal biológica soluble fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
         <source>Strong soluble amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal soluble de aminoácidos fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
         <source>Strong hydrolysate signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal de hidrolizado fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
         <source>Strong nutritional quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad nutricional fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
         <source>Strong amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de aminoácidos fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
         <source>Meaningful release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad de liberación significativa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
         <source>Low natural attractor density</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja densidad de atrayentes naturales</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
         <source>Incomplete amino evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de aminoácidos incompleta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
         <source>Incomplete nutrition evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia nutricional incompleta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
         <source>Weak release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad de liberación débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
         <source>Flavour-dominated profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil dominado por aromas</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
         <source>Flavour-only signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal solo de aromas</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
         <source>Strong natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción natural fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
         <source>Weak soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal biológica soluble débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="151"/>
         <source>Hair retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>No se modela la sujeción en el pelo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
         <source>Shape retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>No se modela la conservación de la forma</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
         <source>Mass retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>No se modela la conservación de la masa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
         <source>Surface versus core separation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación entre superficie y núcleo no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
         <source>Time-based predictions unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Predicciones temporales no disponibles</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
         <source>Insufficient physical or release evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia física o de liberación insuficiente.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
         <source>Biological evidence is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evidencia biológica es limitada.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
         <source>Relative buoyancy retention undefined at zero baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención relativa de flotabilidad no definida con un estado inicial de cero.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="160"/>
         <source>No exact mass-loss claim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin afirmación de pérdida de masa exacta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
         <source>No exact-duration claim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin afirmación de duración exacta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
         <source>No hair-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ninguna métrica de sujeción en el pelo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="164"/>
         <source>No shape-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ninguna métrica de conservación de la forma.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="166"/>
         <source>No mass-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ninguna métrica de conservación de la masa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="168"/>
         <source>Requires future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere un futuro modelo temporal calibrado.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
         <source>Requires a future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere un futuro modelo temporal calibrado.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial de liberación soluble</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
         <source>Structural breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de descomposición estructural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
         <source>Structural retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de retención estructural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de la evidencia</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneidad física</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz estructural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de retención y descomposición</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal biológica soluble</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción natural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad nutricional y de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Physics balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio físico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación del pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad del pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
         <source>Main limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación principal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
         <source>Mandatory blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo obligatorio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
         <source>Gate repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral corregido</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
         <source>Projected improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora prevista</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
         <source>Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromiso</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
         <source>Remains effectively unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Prácticamente sin cambios</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza limitada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
         <source>Unsupported claim withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Afirmación no respaldada retenida</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
         <source>Intended analytical goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo analítico previsto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
         <source>Secondary effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto secundario</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
         <source>Analytical preview only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo vista previa analítica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sobre la evidencia no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
         <source>%1: contribution %2 → %3 pts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: contribución %2 → %3 pts</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
         <source>%1: contribution %2 pts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: contribución %2 pts</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
         <source>%1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
         <source>Gate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral: %1</translation>
     </message>
 </context>
 <context>
@@ -10817,17 +10974,17 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="117"/>
         <source>Why this Wafter candidate behaves this way</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué este candidato a wafter se comporta así</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="118"/>
         <source>Why this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Por qué este resultado?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="150"/>
         <source>Detailed explanation is limited because supporting metric evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La explicación detallada es limitada porque la evidencia de las métricas de apoyo está incompleta.</translation>
     </message>
 </context>
 <context>
@@ -10836,43 +10993,43 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="47"/>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="114"/>
         <source>Select feeding Boilie...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar boilie de cebado...</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="102"/>
         <source>Biological Signal Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventaja de señal biológica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="105"/>
         <source>Select a feeding Boilie to compare biological signal against this hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un boilie de cebado para comparar la señal biológica con este cebo de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="106"/>
         <source>Select a feeding Boilie session to compare biological signal profiles. No feed is selected by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una sesión de boilie de cebado para comparar perfiles de señal biológica. Por defecto no se selecciona ningún cebado.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="108"/>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="109"/>
         <source>Remove comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar comparación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="111"/>
         <source>Clears the selected feeding Boilie and disables the signal advantage comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita el boilie de cebado seleccionado y desactiva la comparación de ventaja de señal.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="116"/>
         <source>Feeding Boilie selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección del boilie de cebado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="117"/>
         <source>Eligible feeding Boilie sessions for biological signal advantage comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones de boilie de cebado elegibles para comparar la ventaja de señal biológica.</translation>
     </message>
 </context>
 <context>
@@ -10881,238 +11038,238 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="8"/>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="74"/>
         <source>Mechanical Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento mecánico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="9"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza limitada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia insuficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
         <source>Wafter mechanical context: balance, structure and release compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto mecánico del wafter: equilibrio, estructura y compatibilidad de liberación.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="18"/>
         <source>Popup mechanical context: lift, stability, structure and release compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto mecánico del pop-up: flotación, estabilidad, estructura y compatibilidad de liberación.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="20"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneidad física</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="21"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz estructural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="23"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de retención y descomposición</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="24"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
         <source>Viability gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de viabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="26"/>
         <source>Global cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tope global</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="27"/>
         <source>Confidence cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tope por confianza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="29"/>
         <source>Availability suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Supresión por disponibilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="30"/>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="32"/>
         <source>Mechanical scores are provisional analytical guidance, not field guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las puntuaciones mecánicas son una orientación analítica provisional, no garantías en el agua.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="34"/>
         <source>Strong structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz estructural fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="35"/>
         <source>Strong retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de retención fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="36"/>
         <source>Low breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de descomposición bajo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="38"/>
         <source>Release-compatible structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura compatible con la liberación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="39"/>
         <source>Suitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio adecuado del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="40"/>
         <source>Strong popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación del pop-up fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="41"/>
         <source>Stable popup buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad estable del pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="42"/>
         <source>Weak binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinación débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="43"/>
         <source>Weak structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="44"/>
         <source>Elevated breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de descomposición elevado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="45"/>
         <source>Weak retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de retención débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="47"/>
         <source>Unsuitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio inadecuado del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="48"/>
         <source>Insufficient popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación del pop-up insuficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="49"/>
         <source>Weak popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad del pop-up débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="51"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención estructural fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="52"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de descomposición limitado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="67"/>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="103"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sobre la evidencia no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="76"/>
         <source>This score is Mechanical only — physical suitability, structure, retention and release compatibility. It is not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta puntuación es solo mecánica: idoneidad física, estructura, retención y compatibilidad de liberación. No es una predicción de capturas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="79"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="81"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="83"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="85"/>
         <source>Pre-adjustment score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación antes del ajuste: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="87"/>
         <source>Final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación final: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="89"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos fuertes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="91"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores limitantes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="93"/>
         <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  (peso %3, contribución %4 pts)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="95"/>
         <source>Local cap applied (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tope local aplicado (%1).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="97"/>
         <source>%1: %2 pts (%3 → %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 pts (%3 → %4)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="99"/>
         <source>Mechanical performance score %1. Availability %2. Confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de rendimiento mecánico %1. Disponibilidad %2. Confianza %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="101"/>
         <source>Mechanical performance card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta de rendimiento mecánico (vacía).</translation>
     </message>
 </context>
 <context>
@@ -11120,83 +11277,83 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
         <source>Relative buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia relativa de flotación</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
         <source>Predicted lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de flotación previsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia de flotación</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tendencia de flotación se muestra solo como magnitud informativa. No hay ningún objetivo de referencia activo disponible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="226"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo predicción cualitativa. No se calcula la fuerza de flotación exacta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="228"/>
         <source>Hook weight is not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se modela el peso del anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
         <source>Bait diameter is not included.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se incluye el diámetro del cebo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
         <source>Limited ingredient physics data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos físicos de ingredientes limitados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
         <source>Most ingredient physics are estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mayoría de los datos físicos de los ingredientes son estimados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
         <source>No calibrated target is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún objetivo calibrado disponible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
         <source>Qualitative prediction only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo predicción cualitativa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="246"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
         <source>Qualitative prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Predicción cualitativa</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="248"/>
         <source>hook and diameter are not modelled</source>
-        <translation type="unfinished"></translation>
+        <translation>no se modelan el anzuelo ni el diámetro</translation>
     </message>
 </context>
 <context>
@@ -11205,42 +11362,42 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia de flotación</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Model limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites del modelo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="82"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se muestra ninguna superposición de objetivo calibrada.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
         <source>Physics Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza física: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="90"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto respaldan la predicción del cebo de anzuelo los metadatos físicos explícitos o estimados de los ingredientes. No es la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con el objetivo: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del objetivo: %1</translation>
     </message>
 </context>
 <context>
@@ -11248,283 +11405,283 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="16"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial de liberación soluble</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="17"/>
         <source>Structural breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de descomposición estructural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="19"/>
         <source>Structural retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de retención estructural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="20"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="21"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de la evidencia</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="23"/>
         <source>Estimated capacity for soluble material to leave the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad estimada del material soluble para salir del cebo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="25"/>
         <source>Estimated risk of structural softening or breakdown in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo estimado de ablandamiento o descomposición estructural en el agua.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="27"/>
         <source>Evidence that the bait retains usable structure over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de que el cebo conserva una estructura útil con el tiempo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="29"/>
         <source>Balance between useful release and retained structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio entre una liberación útil y la estructura conservada.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="31"/>
         <source>Confidence in the release and structure evidence set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza en el conjunto de evidencia de liberación y estructura.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="33"/>
         <source>Higher values indicate more soluble release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores más altos indican más potencial de liberación soluble.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="35"/>
         <source>Higher values indicate greater breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores más altos indican mayor riesgo de descomposición.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="37"/>
         <source>Higher values indicate stronger retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores más altos indican evidencia de retención más fuerte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="39"/>
         <source>Higher values indicate a better release–structure balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores más altos indican un mejor equilibrio entre liberación y estructura.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="41"/>
         <source>Higher values indicate greater evidence confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores más altos indican mayor confianza en la evidencia.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="42"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy baja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="43"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="44"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="45"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="46"/>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="49"/>
         <source>Strong soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial de liberación soluble fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="50"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención estructural fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="51"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de descomposición limitado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="52"/>
         <source>Meaningful release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de liberación significativa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="53"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="64"/>
         <source>Hair retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>No se modela la sujeción en el pelo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="54"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="65"/>
         <source>Shape retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>No se modela la conservación de la forma</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="55"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="66"/>
         <source>Mass retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>No se modela la conservación de la masa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="57"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="67"/>
         <source>Surface versus core separation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación entre superficie y núcleo no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="59"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="68"/>
         <source>Time-based predictions unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Predicciones temporales no disponibles</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="69"/>
         <source>No hair-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ninguna métrica de sujeción en el pelo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="70"/>
         <source>No shape-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ninguna métrica de conservación de la forma.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="71"/>
         <source>No mass-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ninguna métrica de conservación de la masa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
         <source>Requires future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere un futuro modelo temporal calibrado.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="73"/>
         <source>Reserved for Phase 4.10F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado para la fase 4.10F.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="74"/>
         <source>Reserved for Phase 4.10f.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado para la fase 4.10f.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sobre la evidencia no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel absoluto describe dónde se sitúa el valor en la escala genérica 0–100 (común a todos los tipos de cebo): muy bajo &lt;%1%%, bajo %1–&lt;%2%%, moderado %2–&lt;%3%%, alto %3–&lt;%4%%, muy alto ≥%4%%. El ajuste al objetivo describe si el valor es adecuado para el perfil objetivo de cebo de anzuelo aplicable (Balanced/HNV). La retención no fija la banda absoluta de liberación soluble. El perfil de optimización es independiente y no cambia estos valores de evidencia.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro del objetivo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por debajo del objetivo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="179"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima del objetivo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel absoluto: %1 · Ajuste al objetivo: %2 (%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>HNV</source>
-        <translation type="unfinished"></translation>
+        <translation>HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel absoluto: %1 · Ajuste al objetivo: %2 (Balanced y HNV)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="195"/>
         <source>Absolute level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel absoluto: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="214"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo nivel absoluto — la idoneidad depende del perfil objetivo seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="273"/>
         <source>Release and Structure Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de liberación y estructura</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="276"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Métricas de evidencia de liberación y estructura con etiquetas separadas de nivel absoluto y ajuste al objetivo para liberación soluble, riesgo de descomposición, retención y calidad de liberación.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="279"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel absoluto = magnitud genérica 0–100. Ajuste al objetivo = idoneidad para el perfil objetivo de cebo de anzuelo (ver Balanced/HNV abajo). No es el perfil de optimización.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos fuertes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
         <source>Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitaciones</translation>
     </message>
 </context>
 <context>
@@ -11532,89 +11689,89 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="13"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="15"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="16"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Débil</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="27"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="29"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="41"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="43"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte relativo de flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Predicted lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de flotación previsto</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="64"/>
         <source>Qualitative prediction only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo predicción cualitativa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="66"/>
         <source>no hook or diameter model</source>
-        <translation type="unfinished"></translation>
+        <translation>sin modelo de anzuelo ni de diámetro</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="70"/>
         <source>Limited ingredient physics data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos físicos de ingredientes limitados</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="72"/>
         <source>Most ingredient physics are estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>La mayoría de los datos físicos de los ingredientes son estimados</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
         <source>Qualitative estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación cualitativa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="22"/>
@@ -11622,99 +11779,102 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics metadata.
 Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explícita: ingredientes con metadatos explícitos de factor de flotabilidad o densidad.
+Estimada: ingredientes cuyo soporte físico se deduce de clasificaciones, etiquetas o reglas de palabras exactas aceptadas.
+Ausente: ingredientes sin metadatos físicos explícitos utilizables ni deducidos aceptados.
+Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, datos de densidad o ambos. No representan una garantía de fuerza de flotación medida.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="33"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto respaldan la predicción del cebo de anzuelo los metadatos físicos explícitos o estimados de los ingredientes. No es la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="76"/>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="222"/>
         <source>Hookbait Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
         <source>Physics evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia física</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
         <source>Prediction limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitaciones de la predicción</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="110"/>
         <source>Physics Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza física: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="124"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Explícita %1% · Estimada %2% · Ausente %3%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="132"/>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="219"/>
         <source>Evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="197"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza física: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza física refleja lo bien que respaldan la predicción los metadatos físicos disponibles de los ingredientes, no la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="203"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia explícita %1 por ciento (%2 ingredientes)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="206"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia estimada %1 por ciento (%2 ingredientes)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="209"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia ausente %1 por ciento (%2 ingredientes)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="212"/>
         <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes con metadatos explícitos de factor de flotabilidad o densidad.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
         <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, datos de densidad o ambos. No representan una garantía de fuerza de flotación medida.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="215"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes cuyo soporte físico se deduce de clasificaciones, etiquetas o reglas de palabras exactas aceptadas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="217"/>
         <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes sin metadatos físicos explícitos utilizables ni deducidos aceptados.</translation>
     </message>
 </context>
 <context>
@@ -11722,124 +11882,124 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="11"/>
         <source>Strong disadvantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Desventaja fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="12"/>
         <source>Disadvantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Desventaja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="13"/>
         <source>Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Similar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="14"/>
         <source>Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventaja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="15"/>
         <source>Strong advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventaja fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="16"/>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="25"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia insuficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="17"/>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="26"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal biológica soluble</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción natural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad nutricional y de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="23"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="24"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza limitada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="28"/>
         <source>Signal advantage is not a catch probability.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventaja de señal no es una probabilidad de captura.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="30"/>
         <source>Advantage does not guarantee field performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ventaja no garantiza el rendimiento en el agua.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="32"/>
         <source>Mechanical performance is evaluated separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rendimiento mecánico se evalúa por separado.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="34"/>
         <source>Signal Advantage is not shown for Wafter candidate analysis because the composition is unchanged from the original Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventaja de señal no se muestra en el análisis como candidato a wafter porque la composición no cambia respecto al boilie original.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="100"/>
         <source>%1 — hookbait %2, feed %3, delta %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — cebo de anzuelo %2, cebado %3, diferencia %4 (%5)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="120"/>
         <source>Biological Signal Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventaja de señal biológica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="122"/>
         <source>Compare this hookbait’s biological signal profile against a selected feeding Boilie. Select a feed below to enable the comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare el perfil de señal biológica de este cebo de anzuelo con un boilie de cebado seleccionado. Seleccione un cebado abajo para activar la comparación.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="124"/>
         <source>Feed selector is shown separately. No feed selected yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El selector de cebado se muestra aparte. Aún no hay ningún cebado seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
         <source>Advantage index: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de ventaja: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
@@ -11862,7 +12022,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="97"/>
         <source>Physics balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio físico</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
@@ -11882,50 +12042,50 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de la evidencia</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación del pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad del pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="148"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro del objetivo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="133"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por debajo del objetivo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="135"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima del objetivo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="145"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="160"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="186"/>
         <source>Evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
@@ -11940,7 +12100,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza limitada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
@@ -11971,7 +12131,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
@@ -12009,18 +12169,18 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
         <source>HNV</source>
-        <translation type="unfinished"></translation>
+        <translation>HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="85"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="94"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia insuficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="88"/>
@@ -12112,47 +12272,47 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="12"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="13"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza limitada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="14"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia insuficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="15"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="16"/>
         <source>Initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicial</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="17"/>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 horas</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="18"/>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 horas</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="19"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 horas</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="20"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="21"/>
@@ -12175,7 +12335,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="35"/>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="40"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="25"/>
@@ -12190,7 +12350,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="27"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Débil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="28"/>
@@ -12352,7 +12512,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="135"/>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="167"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="138"/>
@@ -12377,12 +12537,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="164"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="165"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="168"/>
@@ -12395,42 +12555,42 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="44"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneidad física</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="45"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz estructural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="47"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de retención y descomposición</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="48"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal biológica soluble</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción natural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad nutricional y de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="53"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
@@ -12510,7 +12670,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="242"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
@@ -12520,7 +12680,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación bibliográfica</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
@@ -12535,22 +12695,22 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil introducido por el usuario</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
         <source>Intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína intacta</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="239"/>
         <source>Hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación de hidrolizado</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="241"/>
         <source>Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Compuesto de aminoácidos libres</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
@@ -12573,12 +12733,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="157"/>
         <source>Remove this ingredient from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar este ingrediente de Favoritos</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="158"/>
         <source>Add this ingredient to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir este ingrediente a Favoritos</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
@@ -12588,7 +12748,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
 </context>
 <context>
@@ -12627,7 +12787,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="37"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="239"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="67"/>
@@ -12654,7 +12814,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="89"/>
@@ -12696,7 +12856,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="130"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
@@ -12895,7 +13055,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="373"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación bibliográfica</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="377"/>
@@ -12935,7 +13095,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
@@ -12955,7 +13115,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
@@ -12965,7 +13125,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="225"/>
         <source>Preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservación</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="237"/>
@@ -13069,7 +13229,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitaciones</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
@@ -13102,7 +13262,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
@@ -13147,27 +13307,27 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinación</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
@@ -13182,12 +13342,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
@@ -13207,7 +13367,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
@@ -13320,7 +13480,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
         <source>Showcase example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Existencias de ejemplo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
@@ -13330,12 +13490,12 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
         <source>In stock</source>
-        <translation type="unfinished"></translation>
+        <translation>En existencias</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
         <source>Not in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin existencias</translation>
     </message>
 </context>
 <context>
@@ -13370,7 +13530,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por clase secundaria de ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
@@ -13463,7 +13623,7 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
         <source>Preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de conservación</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="41"/>
@@ -13473,7 +13633,7 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="42"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="43"/>
@@ -13483,7 +13643,7 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="51"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="52"/>
@@ -13498,12 +13658,12 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia insuficiente</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="55"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="56"/>
@@ -13794,22 +13954,22 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="45"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="46"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy baja</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
@@ -13819,7 +13979,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de la evidencia</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
@@ -13839,7 +13999,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="272"/>
         <source>Conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="273"/>
@@ -14210,7 +14370,7 @@ Reference description:
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
 </context>
 <context>
@@ -14218,12 +14378,12 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="74"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
@@ -14233,7 +14393,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
@@ -14288,7 +14448,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="106"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="107"/>
@@ -14342,7 +14502,7 @@ Reference description:
     <message>
         <location filename="../src/ui/explain/InsightsCardDetailsDialog.cpp" line="97"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -14455,7 +14615,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="472"/>
         <source>How to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo usarlo</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="474"/>
@@ -14683,7 +14843,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="270"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
@@ -14843,7 +15003,7 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="526"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="252"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinación</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
@@ -14854,7 +15014,7 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="538"/>
@@ -14864,7 +15024,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="554"/>
@@ -14948,7 +15108,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="660"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
@@ -14963,18 +15123,18 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="694"/>
         <source>Matrix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura de la matriz</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="702"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="712"/>
@@ -15090,7 +15250,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="924"/>
         <source>Recipe Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose del rendimiento de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
@@ -15133,7 +15293,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="99"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="110"/>
@@ -15196,17 +15356,17 @@ Reference description:
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="206"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
         <source>• %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
         <source>• %1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="201"/>
         <source>⚠ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="115"/>
@@ -15231,7 +15391,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="165"/>
         <source>%1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
@@ -15241,7 +15401,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="209"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="220"/>
@@ -15390,7 +15550,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
@@ -15573,12 +15733,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
@@ -15759,7 +15919,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores limitantes</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
@@ -15769,7 +15929,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="37"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="86"/>
@@ -15799,7 +15959,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="98"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="100"/>
@@ -15829,7 +15989,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="130"/>
@@ -15882,22 +16042,22 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="76"/>
         <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar sin perfil común</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="77"/>
         <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el perfil de la receta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
         <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el perfil de la receta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
         <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir otro perfil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
@@ -15944,7 +16104,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores limitantes</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
@@ -15989,7 +16149,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="128"/>
@@ -16030,7 +16190,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="256"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
@@ -16129,7 +16289,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores limitantes</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
@@ -16156,12 +16316,12 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="48"/>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
         <source>Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromiso</translation>
     </message>
 </context>
 <context>
@@ -16321,7 +16481,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="34"/>
@@ -16351,7 +16511,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivado</translation>
     </message>
 </context>
 <context>
@@ -16414,12 +16574,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
@@ -16439,7 +16599,7 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="199"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="241"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -16464,7 +16624,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
@@ -16514,7 +16674,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="123"/>
@@ -16531,7 +16691,7 @@ Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</so
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="263"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="279"/>
@@ -16574,7 +16734,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="339"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="340"/>
@@ -16705,17 +16865,17 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
@@ -16780,7 +16940,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="212"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="218"/>
@@ -16798,7 +16958,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="593"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="617"/>
         <source>All Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los tipos</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="275"/>
@@ -16824,12 +16984,12 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="281"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por clase secundaria de ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="288"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="289"/>
@@ -16931,7 +17091,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
@@ -16941,7 +17101,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de lotes</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
@@ -17079,7 +17239,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="56"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="57"/>
@@ -17218,7 +17378,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Lot ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de lote</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
@@ -17239,7 +17399,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
@@ -17264,7 +17424,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
 </context>
 <context>
@@ -17272,17 +17432,17 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="17"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="18"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="19"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="20"/>
@@ -17368,7 +17528,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="76"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
@@ -17529,12 +17689,12 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -17554,13 +17714,13 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="113"/>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="114"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="123"/>
@@ -17609,12 +17769,12 @@ Fallback liquids: %5</source>
         <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <source>Browse all ingredients available in QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explore todos los ingredientes disponibles en QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
@@ -17659,7 +17819,7 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotes de fabricación</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
@@ -17853,7 +18013,7 @@ Files to restore: %4</source>
         <location filename="../src/app/ui/MainWindow.cpp" line="657"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
@@ -18221,7 +18381,7 @@ File: %2</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="40"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
@@ -18232,27 +18392,27 @@ File: %2</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="581"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las categorías</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="135"/>
         <source>All Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="136"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="137"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="138"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
@@ -18282,7 +18442,7 @@ File: %2</source>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de lotes</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
@@ -18323,7 +18483,7 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="191"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="341"/>
@@ -18333,7 +18493,7 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="49"/>
         <source>Delete batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="60"/>
@@ -18592,12 +18752,12 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="51"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="53"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="61"/>
@@ -18747,7 +18907,7 @@ Path:
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="315"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
@@ -18932,7 +19092,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinación</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
@@ -18942,7 +19102,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
@@ -18952,7 +19112,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
@@ -18972,7 +19132,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
@@ -19012,7 +19172,7 @@ Path:
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -19026,7 +19186,7 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="14"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Débil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="16"/>
@@ -19036,17 +19196,17 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="18"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="20"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="22"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="24"/>
@@ -19061,12 +19221,12 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="28"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="32"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="250"/>
@@ -19336,7 +19496,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="331"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="339"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="324"/>
@@ -19352,7 +19512,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="402"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="473"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por debajo del objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="405"/>
@@ -19363,7 +19523,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="408"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="478"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima del objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="411"/>
@@ -19374,7 +19534,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="414"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="483"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro del objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="419"/>
@@ -19389,7 +19549,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="422"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="423"/>
@@ -19412,7 +19572,7 @@ Magnitude: %1</source>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="448"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="453"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="441"/>
@@ -19605,7 +19765,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="41"/>
@@ -19615,7 +19775,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Blando</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="45"/>
@@ -19686,7 +19846,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
         <source>Recipe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="121"/>
@@ -19696,17 +19856,17 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -19714,12 +19874,12 @@ Target source: %6
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="86"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se seleccionó ningún objetivo de optimización ni de conservación.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna optimización segura que mejore esta receta.</translation>
     </message>
 </context>
 <context>
@@ -19948,27 +20108,27 @@ Target source: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinación</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="97"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="99"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="103"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
@@ -19983,12 +20143,12 @@ Target source: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="111"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción de carpas</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
@@ -20194,7 +20354,7 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
@@ -20209,7 +20369,7 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotes de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
@@ -20504,7 +20664,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauraron archivos de datos desde una copia de seguridad; reinicie Quorvane para volver a guardar.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
@@ -20532,7 +20692,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede analizar el estado inicial de la receta.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="29"/>
@@ -20552,7 +20712,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="61"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Infracciones:</translation>
     </message>
 </context>
 <context>
@@ -20707,7 +20867,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="108"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="110"/>
@@ -20844,7 +21004,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="229"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="292"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="294"/>
@@ -20960,7 +21120,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="42"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="44"/>
@@ -21018,7 +21178,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="27"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
@@ -21033,12 +21193,12 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitada</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="31"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
@@ -21048,28 +21208,28 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="41"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="43"/>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcial</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="45"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="47"/>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="70"/>
         <source>Legacy unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Antiguo desconocido</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="51"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="58"/>
@@ -21094,7 +21254,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="66"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importado</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="109"/>
@@ -21124,7 +21284,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>No registrado</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
@@ -21216,7 +21376,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="125"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
@@ -21227,12 +21387,12 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="123"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
@@ -21254,7 +21414,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del huevo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
@@ -21269,7 +21429,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Actual extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra real</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="183"/>
@@ -21307,74 +21467,74 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="215"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="220"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Débil</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="222"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="224"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="226"/>
         <location filename="../src/production/ProductionLogView.cpp" line="227"/>
         <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="229"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="231"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="233"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro del objetivo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por debajo del objetivo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima del objetivo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>Informational prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Predicción informativa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="248"/>
@@ -21394,7 +21554,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del objetivo: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="257"/>
@@ -21477,7 +21637,7 @@ Change the filters or date range.</source>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="266"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="391"/>
@@ -21487,7 +21647,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="393"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>No registrado</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="405"/>
@@ -21550,7 +21710,7 @@ Change the filters or date range.</source>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="56"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="63"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>No registrado</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="29"/>
@@ -21560,7 +21720,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="30"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="31"/>
@@ -21645,12 +21805,12 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="59"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutro</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="60"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="64"/>
@@ -21678,7 +21838,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="89"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="92"/>
@@ -21693,7 +21853,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
@@ -21753,12 +21913,12 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
@@ -21768,7 +21928,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia de flotación</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
@@ -21778,7 +21938,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Physics evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia física</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
@@ -21853,7 +22013,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de huevo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
@@ -21966,7 +22126,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
@@ -21981,17 +22141,17 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Protein %</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
         <source>Fat %</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasa %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
         <source>Fiber %</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
@@ -22056,7 +22216,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
@@ -22076,7 +22236,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="139"/>
@@ -22168,7 +22328,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
@@ -22188,7 +22348,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="259"/>
@@ -22245,12 +22405,12 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
@@ -22290,7 +22450,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
@@ -22310,12 +22470,12 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
         <source>Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Residual</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
@@ -22474,7 +22634,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
@@ -22635,7 +22795,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
@@ -22676,7 +22836,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
@@ -22701,27 +22861,27 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="128"/>
         <source>Review required</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión necesaria</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="139"/>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alta</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="143"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="145"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
@@ -22741,12 +22901,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
@@ -22776,7 +22936,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de cambios</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
@@ -22934,7 +23094,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -23001,17 +23161,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="149"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitada</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="207"/>
@@ -23086,7 +23246,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación</translation>
     </message>
 </context>
 <context>
@@ -23215,7 +23375,7 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="226"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="287"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
@@ -23411,17 +23571,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar detalles</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="101"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="102"/>
         <source>View Character Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles del carácter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="103"/>
@@ -23591,7 +23751,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
@@ -23622,17 +23782,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="170"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="172"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
@@ -24036,7 +24196,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="282"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todo</translation>
     </message>
 </context>
 <context>
@@ -24143,7 +24303,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
         <source>Analyze ingredient impact…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar el impacto de un ingrediente…</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
@@ -24467,7 +24627,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
@@ -24520,7 +24680,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
@@ -24549,7 +24709,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
@@ -24623,12 +24783,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
@@ -24665,7 +24825,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="308"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="329"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="325"/>
@@ -24860,7 +25020,7 @@ Review hydration, binding and structural balance.</source>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
@@ -24881,32 +25041,32 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="282"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="284"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="289"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial de liberación soluble</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
@@ -24916,7 +25076,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
@@ -24931,7 +25091,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
@@ -25002,7 +25162,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
@@ -25137,7 +25297,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="120"/>
         <source>Could not write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
@@ -25374,43 +25534,43 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="25"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="27"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="29"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="31"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitada</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="33"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="37"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="111"/>
         <source>Recipe Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -25419,12 +25579,12 @@ Export a professional Excel report for documentation.</source>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinación</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
@@ -25435,12 +25595,12 @@ Export a professional Excel report for documentation.</source>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="119"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="120"/>
@@ -25501,7 +25661,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="520"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza</translation>
     </message>
 </context>
 <context>
@@ -25544,12 +25704,12 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="288"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de huevo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="289"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del huevo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
@@ -25614,7 +25774,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
@@ -25629,17 +25789,17 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="310"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="311"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
         <source>Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo entero en polvo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
@@ -25915,7 +26075,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
@@ -25945,7 +26105,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
@@ -25980,7 +26140,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
@@ -25997,28 +26157,28 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="358"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="359"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="360"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="361"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="77"/>
@@ -26038,7 +26198,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
         <source>%1 is %2 in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2 en esta receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
@@ -26049,7 +26209,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="31"/>
         <source>Primary limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación principal</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
@@ -26157,7 +26317,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="38"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
@@ -26201,7 +26361,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="61"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="63"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="65"/>
@@ -26232,13 +26392,13 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta A</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta B</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="107"/>
@@ -26256,13 +26416,13 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="384"/>
         <source>Main limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación principal</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="33"/>
         <source>Cross-system effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos entre sistemas</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
@@ -26314,7 +26474,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de la evidencia</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
@@ -26352,27 +26512,27 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="93"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="94"/>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcial</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="95"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitada</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="96"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="112"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
@@ -26422,7 +26582,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="133"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
@@ -26442,7 +26602,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="387"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza</translation>
     </message>
 </context>
 <context>
@@ -26570,27 +26730,27 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy baja</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alta</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceRuleStages.cpp" line="16"/>
@@ -26761,7 +26921,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
@@ -26976,7 +27136,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta parece bien equilibrada. No se detectaron sugerencias importantes de mejora manual.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
@@ -27163,7 +27323,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="133"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -27171,7 +27331,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>No registrado</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
@@ -27263,7 +27423,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
         <source>Performance score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de rendimiento</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
@@ -27279,7 +27439,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
@@ -27289,18 +27449,18 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
@@ -27449,7 +27609,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="128"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos recomendados: %1 (~%2 ml de fase líquida)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="135"/>
@@ -27518,19 +27678,19 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="355"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="22"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="357"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="23"/>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="26"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="24"/>
@@ -27545,12 +27705,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="27"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="28"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Débil</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="62"/>
@@ -27598,7 +27758,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="53"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
@@ -28047,7 +28207,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="204"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
@@ -28092,7 +28252,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
@@ -28143,7 +28303,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
@@ -28151,7 +28311,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="41"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="87"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
@@ -28159,39 +28319,39 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="359"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy blando</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Blando</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="33"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
@@ -28511,7 +28671,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="104"/>
@@ -28634,27 +28794,27 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="68"/>
         <source>Frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado congelado</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="69"/>
         <source>Exact recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión exacta de la receta</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="70"/>
         <source>Reconstructed from ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruido a partir de las líneas de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="71"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>No registrado</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
@@ -28785,7 +28945,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="59"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="61"/>
@@ -28798,22 +28958,22 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="22"/>
         <source>Major recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Presencia principal en la receta</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="24"/>
         <source>Meaningful inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclusión significativa</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="26"/>
         <source>Supporting inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclusión de apoyo</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="28"/>
         <source>Trace inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclusión traza</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="70"/>
@@ -28838,17 +28998,17 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="78"/>
         <source>Blend balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio de la mezcla</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="80"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
@@ -28858,7 +29018,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
@@ -28884,17 +29044,17 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="142"/>
         <source>Quality band</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda de calidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción de carpas</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
@@ -28905,7 +29065,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
@@ -28920,22 +29080,22 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Digestibility index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
@@ -28986,7 +29146,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
@@ -29086,7 +29246,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay desglose del rendimiento de la receta para esta receta.</translation>
     </message>
 </context>
 <context>
@@ -29283,7 +29443,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="213"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
@@ -29597,12 +29757,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="29"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo entero en polvo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
@@ -29612,7 +29772,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
@@ -29667,7 +29827,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del huevo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
@@ -29677,7 +29837,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="165"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
@@ -29716,12 +29876,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
@@ -29746,12 +29906,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="236"/>
@@ -29787,7 +29947,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="242"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
@@ -29882,7 +30042,7 @@ A new version will be created. Existing history is preserved.</source>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="42"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="86"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="44"/>
@@ -29893,7 +30053,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="95"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -30025,7 +30185,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
@@ -30045,7 +30205,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
@@ -30347,7 +30507,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
@@ -30640,7 +30800,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
         <source>Freezer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo para congelar</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
@@ -30701,7 +30861,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
         <source>No target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin objetivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="383"/>
@@ -30960,13 +31120,13 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Económico</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <source>Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
@@ -30989,7 +31149,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <source>Not considered</source>
-        <translation type="unfinished"></translation>
+        <translation>No considerado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
@@ -31024,7 +31184,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>hidrolizado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
@@ -31232,24 +31392,24 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="17"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
@@ -31567,7 +31727,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
@@ -32012,7 +32172,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación baja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
@@ -32029,7 +32189,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación alta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
@@ -32213,7 +32373,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
@@ -32235,7 +32395,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
@@ -32336,7 +32496,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
@@ -32395,7 +32555,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
@@ -32449,7 +32609,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Seco</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
@@ -32464,7 +32624,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
@@ -32494,7 +32654,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
@@ -32585,7 +32745,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
         <source>View Detailed Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver diagnóstico detallado</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
@@ -32695,13 +32855,13 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
@@ -32936,7 +33096,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="193"/>
         <source>• %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
@@ -33156,7 +33316,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
@@ -33183,7 +33343,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="408"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="449"/>
@@ -33193,7 +33353,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <source>Inventory Changes Not Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="114"/>
@@ -33216,7 +33376,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
@@ -33241,7 +33401,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="237"/>
@@ -33407,7 +33567,7 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="371"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="401"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="65"/>
@@ -33569,7 +33729,7 @@ Commit batches from the Batches tab.</source>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
@@ -33797,7 +33957,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
@@ -33807,7 +33967,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
@@ -33817,7 +33977,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
@@ -33833,7 +33993,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="442"/>
@@ -33925,7 +34085,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
@@ -33941,7 +34101,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="738"/>
@@ -33986,7 +34146,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
@@ -34258,7 +34418,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="56"/>
         <source>Liquid basis for preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base líquida para el objetivo de conservación:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="62"/>
@@ -34298,7 +34458,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
@@ -34318,7 +34478,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="94"/>
         <source>PG replacement plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de sustitución por PG:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="99"/>
@@ -34698,12 +34858,12 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="32"/>
         <source>Assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="36"/>
         <source>Choose the closest technically comparable ingredient. Reference data may not exactly match your product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el ingrediente técnicamente más comparable. Los datos de referencia pueden no coincidir exactamente con su producto.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
@@ -34723,27 +34883,27 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
         <source>No reference assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna referencia asignada</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="125"/>
         <source>Reference profile missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="130"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="131"/>
         <source>Amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de aminoácidos disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="132"/>
         <source>Amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de aminoácidos no disponible</translation>
     </message>
 </context>
 <context>
@@ -34751,7 +34911,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="11"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="12"/>
@@ -34821,7 +34981,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="25"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="26"/>
@@ -34831,7 +34991,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="31"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún perfil de referencia seleccionado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="33"/>
@@ -34861,7 +35021,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="71"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro del objetivo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="73"/>
@@ -34936,7 +35096,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="145"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil está archivado. El análisis actual no cambia. Restáurelo o elija otro perfil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="159"/>
@@ -34948,7 +35108,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="107"/>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="135"/>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="181"/>
@@ -34968,7 +35128,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="23"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="24"/>
@@ -34993,27 +35153,27 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="28"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="29"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="30"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinación</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="31"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="32"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="33"/>
@@ -35023,17 +35183,17 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="34"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="35"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="36"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="37"/>
@@ -35043,7 +35203,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="38"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="39"/>
@@ -35058,17 +35218,17 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="41"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="81"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="83"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="85"/>
@@ -35078,7 +35238,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="89"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="96"/>
@@ -35209,7 +35369,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="229"/>
         <source>Reference Profile Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de perfiles de referencia</translation>
     </message>
 </context>
 <context>
@@ -35217,12 +35377,12 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="223"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="226"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil es un objetivo de comparación, no una receta. QVN no cambiará su receta automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="228"/>
@@ -35255,7 +35415,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
         <source>All categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las categorías</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
@@ -35499,23 +35659,23 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="80"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="82"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="77"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="84"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="78"/>
@@ -35531,18 +35691,18 @@ Check that the disk is not full and the data folder can be written to; your next
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -35557,7 +35717,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="88"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
@@ -35582,7 +35742,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Balanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación equilibrada</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
@@ -35592,7 +35752,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
@@ -35622,7 +35782,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -35637,7 +35797,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="130"/>
@@ -35699,7 +35859,7 @@ This affects preparation and dough behaviour, but is not directly included in th
     <message>
         <location filename="../src/storage/SerialFileWriter.cpp" line="28"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauraron archivos de datos desde una copia de seguridad; reinicie Quorvane para volver a guardar.</translation>
     </message>
 </context>
 <context>
@@ -35872,7 +36032,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
@@ -35951,7 +36111,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
@@ -36495,62 +36655,62 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="21"/>
         <source>Marine Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de proteína marina</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="22"/>
         <source>Milk Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de proteína láctea</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="23"/>
         <source>Plant Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de proteína vegetal</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="24"/>
         <source>Highly Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquidos muy solubles</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="25"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrayentes naturales</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="26"/>
         <source>Structural Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinantes estructurales</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="27"/>
         <source>Energy Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de energía</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="28"/>
         <source>Cold-Water Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte para agua fría</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="29"/>
         <source>Flavour Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de aroma</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="30"/>
         <source>Hookbait Structure Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte estructural para cebos de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="31"/>
         <source>Cereal Carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Soportes de cereal</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="32"/>
         <source>Birdfood Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de pasta para pájaros</translation>
     </message>
 </context>
 <context>
@@ -36568,7 +36728,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="83"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia insuficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
@@ -36588,7 +36748,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
@@ -36611,7 +36771,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="107"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya alineado — no se sugieren cambios innecesarios.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="110"/>
@@ -36669,17 +36829,17 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
@@ -36709,12 +36869,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
         <source>Analytical preview only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo vista previa analítica.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="35"/>
         <source>No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aplicó ningún cambio a la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
@@ -36769,7 +36929,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo crítico: primero hay que mejorar la viabilidad mecánica.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
@@ -36784,7 +36944,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
         <source>Additional analytical limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación analítica adicional</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
@@ -36799,7 +36959,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia insuficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
@@ -36819,7 +36979,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
@@ -36849,7 +37009,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
@@ -36901,7 +37061,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/insights/WafterRecommendationExplanationBlock.cpp" line="64"/>
         <source>Why this change helps</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué ayuda este cambio</translation>
     </message>
 </context>
 <context>
@@ -37014,7 +37174,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="123"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="144"/>
