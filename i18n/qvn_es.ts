@@ -12004,17 +12004,17 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
         <source>Mechanical limitation: hookbait mechanical viability constrains interpretation of biological signal advantage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación mecánica: la viabilidad mecánica del cebo de anzuelo condiciona la interpretación de la ventaja de señal biológica.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="143"/>
         <source>Signal advantage status %1, index %2, confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la ventaja de señal %1, índice %2, confianza %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="146"/>
         <source>Biological signal advantage comparison is inactive until a feed is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparación de ventaja de señal biológica está inactiva hasta que se seleccione un cebado.</translation>
     </message>
 </context>
 <context>
@@ -12027,17 +12027,17 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
         <source>Soluble release</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación soluble</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
         <source>Structural breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Descomposición estructural</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención estructural</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
@@ -12090,12 +12090,12 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
         <source>Outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera del objetivo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="154"/>
         <source>Mandatory target not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo obligatorio no cumplido</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
@@ -12106,27 +12106,27 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="177"/>
         <source>Target: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: —</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="169"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="171"/>
         <source>Target: at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: al menos %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="173"/>
         <source>Target: no more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: como máximo %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrica objetivo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
@@ -12136,32 +12136,32 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>De apoyo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
         <source>Current: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
         <source>Current: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual: —</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="203"/>
         <source>%1. Current %2. %3. %4. %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Actual %2. %3. %4. %5.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="206"/>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -12185,73 +12185,73 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="88"/>
         <source>Mandatory targets not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos obligatorios no cumplidos</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="90"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcialmente alineado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="92"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="101"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="108"/>
         <source>Evidence insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia insuficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="103"/>
         <source>1 mandatory target not met</source>
-        <translation type="unfinished"></translation>
+        <translation>1 objetivo obligatorio no cumplido</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="105"/>
         <source>%1 mandatory targets not met</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 objetivos obligatorios no cumplidos</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="107"/>
         <source>All mandatory gates met</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los umbrales obligatorios cumplidos</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="132"/>
         <source>Emphasizes naturally derived soluble biological signal while maintaining mandatory hookbait viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destaca la señal biológica soluble de origen natural manteniendo la viabilidad obligatoria del cebo de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="134"/>
         <source>Emphasizes balanced physical behavior, controlled release and dependable structural performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destaca un comportamiento físico equilibrado, una liberación controlada y un rendimiento estructural fiable.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="136"/>
         <source>Readiness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Madurez: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="139"/>
         <source>Suitable for formulations designed around naturally derived soluble signals, hydrolysates, amino acids and food-based attraction while retaining hookbait viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adecuado para fórmulas basadas en señales solubles de origen natural, hidrolizados, aminoácidos y atracción alimentaria, conservando la viabilidad del cebo de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="142"/>
         <source>Suitable for users seeking controlled release, structural dependability and balanced hookbait behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adecuado para quien busca liberación controlada, fiabilidad estructural y un comportamiento equilibrado del cebo de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="144"/>
         <source>Target bands are provisional analytical guides. They are not guarantees of fish response or exact field duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las bandas objetivo son guías analíticas provisionales. No garantizan la respuesta de los peces ni una duración exacta en el agua.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="147"/>
         <source>%1 profile. Readiness %2. %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil %1. Madurez %2. %3.</translation>
     </message>
 </context>
 <context>
@@ -12259,12 +12259,12 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfilesSection.cpp" line="74"/>
         <source>Hookbait Target Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles objetivo de cebos de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfilesSection.cpp" line="77"/>
         <source>Balanced and HNV analytical target profiles for the current hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles objetivo analíticos Balanced y HNV para el cebo de anzuelo actual.</translation>
     </message>
 </context>
 <context>
@@ -12317,17 +12317,17 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="21"/>
         <source>Slightly softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligeramente ablandado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="22"/>
         <source>Softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablandado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="23"/>
         <source>Strongly softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy ablandado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="24"/>
@@ -12340,12 +12340,12 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="25"/>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Estable</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="26"/>
         <source>Moderately weakened</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderadamente debilitado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="27"/>
@@ -12355,157 +12355,157 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="28"/>
         <source>Failure risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de fallo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="30"/>
         <source>Initial signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal inicial</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="31"/>
         <source>Strong release</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación fuerte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="32"/>
         <source>Sustained release</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación sostenida</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="33"/>
         <source>Declining release</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación decreciente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="34"/>
         <source>Low remaining release</source>
-        <translation type="unfinished"></translation>
+        <translation>Poca liberación restante</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="36"/>
         <source>Structurally suitable</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructuralmente adecuado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="37"/>
         <source>Suitable with softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Adecuado con ablandamiento</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="38"/>
         <source>Reduced structural reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad estructural reducida</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="39"/>
         <source>Structural failure risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de fallo estructural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="41"/>
         <source>Initial balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneidad inicial del equilibrio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="42"/>
         <source>Initial lift/stability suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneidad inicial de flotación/estabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="43"/>
         <source>Effective balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneidad efectiva del equilibrio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="44"/>
         <source>Effective lift/stability suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneidad efectiva de flotación/estabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="45"/>
         <source>Relative balance retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención relativa del equilibrio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="46"/>
         <source>Relative lift/stability retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención relativa de flotación/estabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="47"/>
         <source>undefined at zero baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>no definido con un estado inicial de cero</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="48"/>
         <source>Wafter balance basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base del equilibrio del wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="49"/>
         <source>Popup lift basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de la flotación del pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="50"/>
         <source>Time-model confidence is capped (provisional methodology).</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza del modelo temporal está limitada (metodología provisional).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="51"/>
         <source>Not field-calibrated against timed immersion trials.</source>
-        <translation type="unfinished"></translation>
+        <translation>No calibrado en campo con pruebas de inmersión cronometradas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="52"/>
         <source>Does not predict exact usable duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>No predice la duración útil exacta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="53"/>
         <source>Water temperature is not modeled.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se modela la temperatura del agua.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="54"/>
         <source>Hair-rig security is not assessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se evalúa la sujeción en el montaje de pelo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="55"/>
         <source>Drying level and finished density are not measured inputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>El grado de secado y la densidad final no son entradas medidas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="56"/>
         <source>Does not predict fish response.</source>
-        <translation type="unfinished"></translation>
+        <translation>No predice la respuesta de los peces.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="127"/>
         <source>Surface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="128"/>
         <source>Core: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Núcleo: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="129"/>
         <source>Retention: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="130"/>
         <source>Release: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="131"/>
         <source>Remaining signal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal restante: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="132"/>
@@ -12517,22 +12517,22 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="138"/>
         <source>%1: — (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: — (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="150"/>
         <source>Time-Aware Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento en el tiempo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="153"/>
         <source>Disclaimers</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="160"/>
         <source>Time-aware behavior card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta de comportamiento en el tiempo (vacía).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="164"/>
@@ -12547,7 +12547,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="168"/>
         <source>Time-aware behavior with four immersion checkpoints. Availability %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento en el tiempo con cuatro puntos de control de inmersión. Disponibilidad %1.</translation>
     </message>
 </context>
 <context>
@@ -12595,47 +12595,47 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
         <source>Mechanical performance is materially stronger than biological performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rendimiento mecánico es claramente mayor que el biológico en esta fórmula.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="83"/>
         <source>Biological performance is materially stronger than mechanical performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rendimiento biológico es claramente mayor que el mecánico en esta fórmula.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rendimiento mecánico y el biológico están relativamente equilibrados en esta fórmula.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
         <source>%1 is the strongest mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es el grupo de contribución mecánica más fuerte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="106"/>
         <source>%1 is a limiting biological contribution area.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un área de contribución biológica limitante.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="111"/>
         <source>Nutritional and amino quality remains comparatively strong on the biological side.</source>
-        <translation type="unfinished"></translation>
+        <translation>La calidad nutricional y de aminoácidos sigue siendo comparativamente fuerte en el lado biológico.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="120"/>
         <source>Structural retention evidence is stronger than soluble release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evidencia de retención estructural es mayor que el potencial de liberación soluble.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="123"/>
         <source>Soluble release potential exceeds structural retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>El potencial de liberación soluble supera la evidencia de retención estructural.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liberación es baja en la escala absoluta, pero sigue dentro de los rangos objetivo Balanced y HNV.</translation>
     </message>
 </context>
 <context>
@@ -12643,28 +12643,28 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="58"/>
         <source>Complete protein amino profile available. Used for estimated limiting-amino analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil completo de aminoácidos de la proteína disponible. Se usa para el análisis estimado de aminoácidos limitantes.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="62"/>
         <source>Hydrolysate estimate. Used cautiously in limiting-amino analysis and separately in Free Amino Attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación de hidrolizado. Se usa con cautela en el análisis de aminoácidos limitantes y por separado en la atracción por aminoácidos libres.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="66"/>
         <source>Free amino compound. Not used as complete protein profile; contributes to Free Amino Attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compuesto de aminoácidos libres. No se usa como perfil proteico completo; contribuye a la atracción por aminoácidos libres.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="70"/>
         <source>No amino profile available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay perfil de aminoácidos disponible.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="76"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="208"/>
         <source>Unknown source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente desconocida</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
@@ -12675,7 +12675,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
         <source>%1, %2 confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, confianza %2.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
@@ -12685,12 +12685,12 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha técnica del fabricante</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
         <source>Measured / lab data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos medidos / de laboratorio</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
@@ -12715,17 +12715,17 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
         <source>Free AA</source>
-        <translation type="unfinished"></translation>
+        <translation>AA libres</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="262"/>
         <source>Hydro</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidro</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="264"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
 </context>
 <context>
@@ -12743,7 +12743,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
         <source>In stock (My Inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>En existencias (Mi inventario)</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
@@ -12758,22 +12758,22 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Conocimiento funcional</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
         <source>Evidence-based functional information for bait formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Información funcional basada en evidencia para la formulación de cebos.</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
         <source>Practical</source>
-        <translation type="unfinished"></translation>
+        <translation>Práctico</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
         <source>Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Técnico</translation>
     </message>
 </context>
 <context>
@@ -12781,7 +12781,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="35"/>
         <source>Source: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="37"/>
@@ -12792,24 +12792,24 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="67"/>
         <source>Inherited from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heredado de %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="142"/>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>No especificado</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="77"/>
         <source>g / 100 g protein</source>
-        <translation type="unfinished"></translation>
+        <translation>g / 100 g de proteína</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
         <source>Source unit: per product (see note)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de la fuente: por producto (ver nota)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
@@ -12819,39 +12819,39 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="89"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perfiles de aminoácidos respaldan el análisis estimado de aminoácidos limitantes. Las estimaciones bibliográficas son valores de clase salvo que se indique una fuente del fabricante o medida. Solo informativo.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="109"/>
         <source>No (free amino compound)</source>
-        <translation type="unfinished"></translation>
+        <translation>No (compuesto de aminoácidos libres)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="110"/>
         <source>Yes (%1 fields)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí (%1 campos)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="111"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa para la atracción por aminoácidos libres / péptidos, no para la integridad nutricional.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="118"/>
         <source>No amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay perfil de aminoácidos disponible</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="126"/>
         <source>Class-anchor estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación por ancla de clase</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="130"/>
@@ -12863,194 +12863,194 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
         <source>No (class proxy)</source>
-        <translation type="unfinished"></translation>
+        <translation>No (aproximación por clase)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
         <source>Class-level estimate; informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación a nivel de clase; solo informativo.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los hidrolizados se tratan con cautela: contribuyen por separado a la atracción por aminoácidos libres y tienen menor confianza en el análisis proteico completo.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="166"/>
         <source>Moisture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="167"/>
         <source>Dry matter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Materia seca: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="168"/>
         <source>Ash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceniza: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="169"/>
         <source>Salt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
         <source>pH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pH: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
         <source>Energy: %1 kcal/100g</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía: %1 kcal/100g</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="175"/>
         <source>Protein basis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base proteica: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="187"/>
         <source>Liquid composition: fallback estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición del líquido: estimación de respaldo</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="196"/>
         <source>Role: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Función: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="198"/>
         <source>Active: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo: %1%</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
         <source>Target use: %1–%2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso objetivo: %1–%2%</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="207"/>
         <source>Water activity reduction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de la actividad del agua: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Mould inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibición de mohos: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
         <source>Yeast inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibición de levaduras: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="210"/>
         <source>Bacteria inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibición de bacterias: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
         <source>pH effect: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto sobre el pH: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
         <source>Effective below pH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficaz por debajo de pH: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="216"/>
         <source>Requires low pH for full effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere un pH bajo para su efecto completo</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="233"/>
         <source>Bulk nutrition weight: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso para la nutrición global: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Amino scoring: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de aminoácidos: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>Display macros: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Macronutrientes mostrados: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="247"/>
         <source>Amino: Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoácidos: compuesto de aminoácidos libres</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Amino: Class-anchor estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoácidos: estimación por ancla de clase</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="250"/>
         <source>Amino: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoácidos: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <source>Liquid composition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición del líquido: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Catalog metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos del catálogo</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Preservation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservación: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <source>Nutrition handling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratamiento nutricional: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="375"/>
         <source>Catalog role metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos de función del catálogo</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="353"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluido de la nutrición global; se usa como señal de aminoácidos libres</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="355"/>
         <source>Excluded from bulk protein, fat and fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluido de la proteína, grasa y fibra globales</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="357"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente estructural; excluido de la nutrición global</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="369"/>
         <source>Supplier data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha técnica del proveedor</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="371"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha técnica del fabricante</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="373"/>
@@ -13060,37 +13060,37 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="377"/>
         <source>Catalog chemical truth</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos químicos del catálogo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
         <source>Amino Profile / Protein Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de aminoácidos / calidad proteica</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
-        <translation type="unfinished"></translation>
+        <translation>De dónde procede este perfil de aminoácidos. Se conservan los niveles de evidencia existentes (catálogo, estimación bibliográfica, introducido por el usuario y fuentes relacionadas).</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza en esta estimación del perfil de aminoácidos — no es la confianza de los datos de la receta ni un juicio de calidad del ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
         <source>Usable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil utilizable</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Profile kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de perfil</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
@@ -13100,17 +13100,17 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Exact product</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto exacto</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
@@ -13120,7 +13120,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
         <source>Liquid Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición del líquido</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="225"/>
@@ -13130,7 +13130,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="237"/>
         <source>Nutrition Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratamiento nutricional</translation>
     </message>
 </context>
 <context>
@@ -13139,31 +13139,31 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="20"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="23"/>
         <source>What is it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué es?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="21"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="24"/>
         <source>Why use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Para qué usarlo?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="22"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="25"/>
         <source>In the dough</source>
-        <translation type="unfinished"></translation>
+        <translation>En la masa</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="23"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="26"/>
         <source>During cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la cocción</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="24"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="27"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo terminado</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
@@ -13171,17 +13171,17 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
         <source>Watch out</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparado con %1</translation>
     </message>
 </context>
 <context>
@@ -13189,42 +13189,42 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="59"/>
         <source>Comparisons</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaciones</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="86"/>
         <source>Short definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definición breve</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="97"/>
         <source>Primary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones principales</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="107"/>
         <source>How It Works</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo actúa</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
         <source>Practical Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso práctico</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="110"/>
         <source>Dough Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos en la masa</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
         <source>During Cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la cocción</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
         <source>Finished Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo terminado</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
@@ -13234,12 +13234,12 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparado con %1</translation>
     </message>
 </context>
 <context>
@@ -13247,17 +13247,17 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
         <source>Functional Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Conocimiento funcional</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
         <source>Ingredient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
@@ -13267,42 +13267,42 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
         <source>Reference data — informational only</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de referencia — solo informativos</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
         <source>Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Catalog Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas del catálogo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción del catálogo o del proveedor — independiente del conocimiento funcional.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasa</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Fiber</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
@@ -13332,12 +13332,12 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceite</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
         <source>Gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
@@ -13352,17 +13352,17 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi inventario</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
@@ -13372,22 +13372,22 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis ingredientes es su colección personal de ingredientes. Es independiente de las cantidades en existencias de Mi inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra si este ingrediente tiene una fila de existencias en Mi inventario, con cantidad y coste.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
         <source>Select an ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
@@ -13395,87 +13395,90 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
 
 Reference description:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay descripción específica del producto.
+
+Descripción de referencia:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
         <source>No product-specific description available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay descripción específica del producto.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
         <source>Reference basis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de referencia: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este producto usa características analíticas seleccionadas del ingrediente de referencia asignado. Los valores específicos del producto y los grupos de herencia desactivados siguen siendo locales.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
         <source>Assigned reference ingredient could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el ingrediente de referencia asignado.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ingrediente de referencia asignado falta o no es utilizable. No se hizo ninguna reasignación silenciosa.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
         <source>%1 g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/ml</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición local no indicada. Los cálculos de la receta solo usan los valores nutricionales introducidos localmente para el producto.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
         <source>Protein in reference ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína en el ingrediente de referencia: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
         <source>Fat in reference ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasa en el ingrediente de referencia: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
         <source>Fiber in reference ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra en el ingrediente de referencia: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se usa en los cálculos de este producto hasta que se introduzca como valor local del producto.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nutrición de referencia se muestra solo para comparar. Los cálculos de la receta usan los valores nutricionales introducidos localmente para el producto.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
         <source>Inherited from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heredado de %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
         <source>Member of My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluido en Mis ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
         <source>Not in My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>No está en Mis ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
@@ -13485,7 +13488,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el primer inicio se añaden existencias de cada ingrediente de las recetas de ejemplo para poder probarlas. Indique su propia cantidad, coste o proveedor en Mi inventario, o quite la fila.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
@@ -13504,28 +13507,28 @@ Reference description:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="69"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="212"/>
         <source>Search ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="70"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="213"/>
         <source>Search ingredients by name or keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ingredientes por nombre o palabra clave</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
         <source>Primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría principal</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
         <source>Filter ingredients by primary ingredient category</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar ingredientes por categoría principal</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Secondary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría secundaria</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
@@ -13535,17 +13538,17 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
         <source>Ingredient view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
         <source>Filter ingredients by collection or usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar ingredientes por colección o uso</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="126"/>
         <source>All Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las secundarias</translation>
     </message>
 </context>
 <context>
@@ -13553,72 +13556,72 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="26"/>
         <source>Complementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Complementario</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="27"/>
         <source>Synergistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinérgico</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="28"/>
         <source>Supportive</source>
-        <translation type="unfinished"></translation>
+        <translation>De apoyo</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="29"/>
         <source>Dependent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dependiente</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="30"/>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundante</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="31"/>
         <source>Competitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Competitivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="32"/>
         <source>Antagonistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Antagónico</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="33"/>
         <source>Conditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Condicional</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="34"/>
         <source>Structural balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio estructural</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="35"/>
         <source>Attraction balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio de atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="36"/>
         <source>Digestive support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo digestivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="37"/>
         <source>Solubility support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo a la solubilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="38"/>
         <source>Binding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo a la aglutinación</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="39"/>
         <source>Leakage support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo a la exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
@@ -13628,7 +13631,7 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="41"/>
         <source>Rolling support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo al rodado</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="42"/>
@@ -13638,7 +13641,7 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="43"/>
         <source>Nutritional balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio nutricional</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="51"/>
@@ -13648,12 +13651,12 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="52"/>
         <source>Partially active</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcialmente activo</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="53"/>
         <source>Condition not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Condición no cumplida</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
@@ -13668,288 +13671,288 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="56"/>
         <source>Suppressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimido</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimental</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="11"/>
         <source>Betaine with free amino acids forms the kind of stimulant mixture found in natural food, which carp react to more strongly than to either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaína con aminoácidos libres forma el tipo de mezcla estimulante de los alimentos naturales, a la que las carpas reaccionan más que a cada uno por separado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="12"/>
         <source>Fishmeal carries much of its attraction in bound protein; added betaine gives a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La harina de pescado lleva gran parte de su atracción en la proteína ligada; la betaína añadida da una señal soluble rápida mientras la harina actúa despacio.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="13"/>
         <source>A cream flavour matches the taste of the milk proteins, so flavour and food signal agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aroma de nata coincide con el sabor de las proteínas lácteas, de modo que aroma y señal alimentaria concuerdan.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="14"/>
         <source>DMPT and betaine are related feeding stimulants; used together at low doses they give a quick, soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>El DMPT y la betaína son estimulantes alimentarios emparentados; juntos en dosis bajas dan una señal rápida y soluble.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="15"/>
         <source>A seed oil matches the seed and biscuit profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aceite de semillas encaja con el perfil de semillas y galleta de las bases de pasta para pájaros.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="16"/>
         <source>An intense sweetener already gives the sweet note; bulk sugar on top adds little attraction but softens the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un edulcorante intenso ya aporta la nota dulce; añadir azúcar encima apenas suma atracción pero ablanda el cebo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="17"/>
         <source>Krill adds the glycine-, betaine- and nucleotide-rich taste of crustaceans to the broader signal of a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>El krill añade el sabor de crustáceo, rico en glicina, betaína y nucleótidos, a la señal más amplia de una base de harina de pescado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="18"/>
         <source>Liver and yeast extract both carry savoury free amino acids and nucleotides and deepen each other&apos;s taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>El hígado y el extracto de levadura aportan aminoácidos libres y nucleótidos sabrosos y profundizan mutuamente su sabor.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="19"/>
         <source>Inosinate and glutamate strengthen each other&apos;s savoury taste; whether carp respond as marine fish do is not established.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inosinato y el glutamato refuerzan mutuamente su sabor umami; no está demostrado que las carpas respondan como los peces marinos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="20"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly; together they cover more taste receptors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La L-prolina y la L-alanina están entre los aminoácidos que las carpas detectan con más intensidad; juntas cubren más receptores gustativos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="21"/>
         <source>Robin Red&apos;s peppers and yeast extract give the savoury, spicy profile that birdfood baits are known for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pimientos del Robin Red y el extracto de levadura dan el perfil sabroso y especiado por el que se conocen los cebos de pasta para pájaros.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="22"/>
         <source>A little salt rounds off the savoury taste of marine meals; kept under about 2 percent of the mix it does not make the bait harsh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un poco de sal redondea el sabor de las harinas marinas; por debajo de un 2 por ciento del mix no hace el cebo áspero.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="23"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un poco de azúcar realza el dulzor natural de la chufa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="24"/>
         <source>Calcium from calcium propionate gels sodium alginate on contact, so the paste forms lumps and rolls unevenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El calcio del propionato cálcico gelifica el alginato sódico al contacto, de modo que la pasta forma grumos y se rueda de forma irregular.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="25"/>
         <source>Dissolve alginate first and add calcium salts late, or leave one of them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disuelva primero el alginato y añada las sales de calcio al final, o prescinda de una de ellas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="26"/>
         <source>Much citric acid brings caseinate close to its isoelectric point, where it curdles; the paste turns grainy and binds less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mucho ácido cítrico acerca el caseinato a su punto isoeléctrico, donde se cuaja; la pasta se vuelve granulosa y aglutina menos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="27"/>
         <source>Egg proteins set into a gel when the baits are boiled or steamed and lock the semolina particles into a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las proteínas del huevo gelifican al hervir o cocer al vapor los cebos y fijan las partículas de sémola en una piel firme y uniforme.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="28"/>
         <source>Keep an egg source in semolina-based mixes that are boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga una fuente de huevo en los mixes a base de sémola que se hierven.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="29"/>
         <source>A large gluten share on top of egg albumen closes the bait: it turns rubbery and its soluble attractors leak out only slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una gran proporción de gluten sobre la clara de huevo cierra el cebo: se vuelve gomoso y sus atrayentes solubles salen muy despacio.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="30"/>
         <source>Use one strong binder and let the flours do the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use un aglutinante fuerte y deje el resto a las harinas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="31"/>
         <source>Wheat gluten forms a stretchy network through the flour, so the paste rolls without cracking and the boiled bait is tougher.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gluten de trigo forma una red elástica en la harina, de modo que la pasta se rueda sin agrietarse y el cebo hervido es más resistente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="32"/>
         <source>Guar and xanthan thicken water together more than either alone, which holds liquids in the paste and slows their run-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guar y la xantana espesan juntas el agua más que cada una por separado, lo que retiene los líquidos en la pasta y frena su escurrido.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="33"/>
         <source>Transglutaminase only firms the paste when it finds lysine- and glutamine-rich proteins such as caseins to cross-link; with them it sets the paste before it is boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transglutaminasa solo endurece la pasta si encuentra proteínas ricas en lisina y glutamina, como las caseínas, que entrecruzar; con ellas fija la pasta antes de hervirla.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="34"/>
         <source>Give transglutaminase time to work before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé tiempo a la transglutaminasa para actuar antes de hervir.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="35"/>
         <source>Whey and egg proteins both set on heating and together give a tougher, more elastic skin than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las proteínas del suero y del huevo fraguan con el calor y juntas dan una piel más resistente y elástica que cada una por separado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="36"/>
         <source>Egg white holds cork or microspheres in a thin rigid shell, so a pop-up keeps its lift after boiling or baking.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clara de huevo sujeta el corcho o las microesferas en una fina cáscara rígida, de modo que un pop-up conserva su flotación tras hervirlo u hornearlo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="37"/>
         <source>In a wafter a lift material and a dense ballast are balanced against each other so the bait sinks slowly and settles lightly.</source>
-        <translation type="unfinished"></translation>
+        <translation>En un wafter, un material de flotación y un lastre denso se equilibran entre sí para que el cebo se hunda despacio y se pose suavemente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="38"/>
         <source>Enzyme-treated marine meals supply small peptides that are taken up quickly, beside the slower fishmeal protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las harinas marinas tratadas con enzimas aportan péptidos pequeños que se absorben rápido, junto a la proteína más lenta de la harina de pescado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="39"/>
         <source>Lecithin disperses the oil through the wet mix, so it seeps out evenly instead of pooling or sealing the surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecitina dispersa el aceite por el mix húmedo, de modo que sale de forma uniforme en lugar de acumularse o sellar la superficie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="40"/>
         <source>A heavy oil load coats the particles and slows water uptake, so soluble attractors leak out more slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carga de aceite alta recubre las partículas y frena la absorción de agua, de modo que los atrayentes solubles salen más despacio.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="41"/>
         <source>Keep oils below about 5 percent of the mix in cold water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga los aceites por debajo de un 5 por ciento del mix en agua fría.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="42"/>
         <source>Glycerol and propylene glycol both bind water; using both adds little beyond the larger of the two doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>El glicerol y el propilenglicol fijan agua; usar ambos apenas añade nada más allá de la mayor de las dos dosis.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="43"/>
         <source>Soya supplies the lysine that maize lacks, so the two proteins complement each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>La soja aporta la lisina que le falta al maíz, de modo que ambas proteínas se complementan.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="44"/>
         <source>Milk proteins are rich in lysine, the amino acid that wheat and other cereals lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las proteínas lácteas son ricas en lisina, el aminoácido que le falta al trigo y a otros cereales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="45"/>
         <source>Fishmeal covers the methionine that soya lacks, and soya stretches the fishmeal&apos;s protein at lower cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La harina de pescado cubre la metionina que le falta a la soja, y la soja amplía la proteína de la harina de pescado a menor coste.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="46"/>
         <source>Calcium carbonate and shell powders neutralise acid and raise the pH, which leaves sorbate and benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>El carbonato cálcico y los polvos de concha neutralizan el ácido y suben el pH, lo que deja al sorbato y al benzoato con poco efecto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="47"/>
         <source>Leave carbonates out of shelf-life baits or acidify more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescinda de los carbonatos en cebos de larga conservación o acidifique más.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="48"/>
         <source>Benzoate together with ascorbic acid can form traces of benzene, helped by heat and metal ions.</source>
-        <translation type="unfinished"></translation>
+        <translation>El benzoato junto con el ácido ascórbico puede formar trazas de benceno, favorecido por el calor y los iones metálicos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="49"/>
         <source>Prefer sorbate when vitamin C is in the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefiera el sorbato cuando haya vitamina C en el mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="50"/>
         <source>Marine oils go rancid quickly; tocopherols or rosemary extract slow their oxidation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los aceites marinos se enrancian rápido; los tocoferoles o el extracto de romero frenan su oxidación.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="51"/>
         <source>Iron and copper in mineral premixes speed up the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>El hierro y el cobre de las premezclas minerales aceleran la oxidación de los aceites marinos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="52"/>
         <source>Add an antioxidant or keep the premix apart from the oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada un antioxidante o mantenga la premezcla separada de los aceites.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="53"/>
         <source>Rosemary extract and tocopherols together hold back oil oxidation better than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>El extracto de romero y los tocoferoles juntos frenan la oxidación del aceite mejor que cada uno por separado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="54"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sal y un humectante reducen el agua que pueden usar los microbios.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="55"/>
         <source>A humectant lowers the available water while sorbate holds back moulds and yeasts; together they keep a bait far longer than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un humectante reduce el agua disponible mientras el sorbato frena mohos y levaduras; juntos conservan un cebo mucho más tiempo que cada uno por separado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="56"/>
         <source>Sorbate and benzoate work as the free acid, which needs a slightly acid mix; an acidulant such as citric acid or CSL lets them act.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sorbato y el benzoato actúan como ácido libre, lo que requiere un mix ligeramente ácido; un acidulante como el ácido cítrico o el CSL les permite actuar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="57"/>
         <source>Ascorbic acid regenerates spent tocopherol, so the pair protects oils longer than tocopherol alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ácido ascórbico regenera el tocoferol gastado, de modo que el par protege los aceites más tiempo que el tocoferol solo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="58"/>
         <source>Biscuit-based birdfoods soak up egg and give a smooth, crack-free paste that rolls easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pastas para pájaros a base de galleta absorben el huevo y dan una pasta lisa y sin grietas que se rueda fácilmente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="59"/>
         <source>Pre-cooked semolina takes up water without heat and makes a raw semolina paste smoother and less crumbly to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sémola precocida absorbe agua sin calor y hace que una pasta de sémola cruda sea más lisa y menos quebradiza al rodarla.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="60"/>
         <source>CSL and molasses dissolve quickly and together leave a sweet and savoury soluble trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>El CSL y la melaza se disuelven rápido y juntos dejan un rastro soluble dulce y sabroso.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="61"/>
         <source>A fish hydrolysate adds soluble peptides and free amino acids that leave the bait early, while the fishmeal releases slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un hidrolizado de pescado añade péptidos solubles y aminoácidos libres que salen pronto del cebo, mientras la harina de pescado libera despacio.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="62"/>
         <source>Casein gives body and a firm bite while whey stays more soluble and opens the crumb; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caseína da cuerpo y una mordida firme mientras el suero sigue siendo más soluble y abre la miga; juntos equilibran dureza y liberación.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="63"/>
         <source>Oily nut flours soften the boiled bait; a starch share such as semolina or maize keeps the structure firm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las harinas de frutos secos grasas ablandan el cebo hervido; una parte de almidón, como sémola o maíz, mantiene firme la estructura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="64"/>
         <source>Much molasses raises the temperature at which the starch gelatinises, so a short boil leaves a softer skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mucha melaza eleva la temperatura a la que el almidón gelatiniza, por lo que un hervido corto deja una piel más blanda.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="65"/>
         <source>Boil a little longer when the mix is rich in sugar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierva un poco más cuando el mix sea rico en azúcar.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="45"/>
@@ -13974,7 +13977,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
         <source>Missing partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el compañero</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
@@ -13984,17 +13987,17 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay relaciones entre ingredientes evaluadas para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="270"/>
         <source>Active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activas: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="271"/>
         <source>Partial: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parciales: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="272"/>
@@ -14004,12 +14007,12 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="273"/>
         <source>Experimental: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentales: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="275"/>
         <source>Top interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacciones principales</translation>
     </message>
 </context>
 <context>
@@ -14017,347 +14020,347 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="109"/>
         <source>Betaine strengthens the sweet-savoury taste of shrimp and crab meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaína refuerza el sabor dulce y sabroso de las harinas de gamba y cangrejo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="110"/>
         <source>Betaine gives a fishmeal base a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaína da a una base de harina de pescado una señal soluble rápida mientras la harina actúa despacio.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="111"/>
         <source>Betaine with free amino acids makes the kind of stimulant mixture carp react to most.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaína con aminoácidos libres forma el tipo de mezcla estimulante a la que más reaccionan las carpas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="112"/>
         <source>Betaine and marine hydrolysates both dissolve quickly and make a strong early signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaína y los hidrolizados marinos se disuelven rápido y dan una fuerte señal temprana.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="113"/>
         <source>Betaine adds to the betaine and glycine that krill already carries.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaína se suma a la betaína y la glicina que ya contiene el krill.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="114"/>
         <source>Betaine rounds off the savoury taste of liver products.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaína redondea el sabor de los productos de hígado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="115"/>
         <source>Betaine and mussel extracts carry the same natural stimulants and reinforce each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaína y los extractos de mejillón llevan los mismos estimulantes naturales y se refuerzan mutuamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="116"/>
         <source>Betaine gives squid products a stronger soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaína da a los productos de calamar una señal soluble más fuerte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="117"/>
         <source>Betaine and yeast extract give a savoury soluble signal that suits any base.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaína y el extracto de levadura dan una señal soluble sabrosa que encaja con cualquier base.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="118"/>
         <source>Birdfoods soak up egg and roll into a smooth, crack-free paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pastas para pájaros absorben el huevo y se ruedan en una pasta lisa y sin grietas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="119"/>
         <source>Bloodworm extract and free amino acids together mimic natural food.</source>
-        <translation type="unfinished"></translation>
+        <translation>El extracto de larva de mosquito y los aminoácidos libres imitan juntos el alimento natural.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="121"/>
         <source>Transglutaminase cross-links casein and firms the paste before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transglutaminasa entrecruza la caseína y endurece la pasta antes de hervir.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="122"/>
         <source>Casein gives body and whey solubility; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caseína da cuerpo y el suero solubilidad; juntos equilibran dureza y liberación.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="123"/>
         <source>Acids and carbonates neutralise each other and release gas, so neither does its job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ácidos y los carbonatos se neutralizan entre sí y liberan gas, de modo que ninguno cumple su función.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="124"/>
         <source>Calcium propionate gels sodium alginate on contact and the paste forms lumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>El propionato cálcico gelifica el alginato sódico al contacto y la pasta forma grumos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="125"/>
         <source>Benzoate with ascorbic acid can form traces of benzene; prefer sorbate when vitamin C is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>El benzoato con ácido ascórbico puede formar trazas de benceno; prefiera el sorbato cuando se use vitamina C.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="126"/>
         <source>Much citric acid curdles caseinate and makes the paste grainy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mucho ácido cítrico cuaja el caseinato y vuelve granulosa la pasta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="127"/>
         <source>Iron and copper in mineral premixes speed up the rancidity of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>El hierro y el cobre de las premezclas minerales aceleran el enranciamiento de los aceites marinos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="128"/>
         <source>Carbonates and shell powders raise the pH and leave sorbate or benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los carbonatos y los polvos de concha suben el pH y dejan al sorbato o al benzoato con poco efecto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="120"/>
         <source>Egg binds cork or microspheres into the paste so pop-ups keep their lift.</source>
-        <translation type="unfinished"></translation>
+        <translation>El huevo fija el corcho o las microesferas en la pasta para que los pop-ups conserven su flotación.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="129"/>
         <source>A cream flavour matches the taste of milk proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aroma de nata coincide con el sabor de las proteínas lácteas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="130"/>
         <source>Sugar carries cream flavours and makes them taste fuller.</source>
-        <translation type="unfinished"></translation>
+        <translation>El azúcar acompaña a los aromas de nata y hace que sepan más llenos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="131"/>
         <source>CSL and molasses dissolve quickly and leave a sweet and savoury trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>El CSL y la melaza se disuelven rápido y dejan un rastro dulce y sabroso.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="132"/>
         <source>DMPT and betaine are related feeding stimulants and work well together at low doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>El DMPT y la betaína son estimulantes alimentarios emparentados y funcionan bien juntos en dosis bajas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="133"/>
         <source>Free amino acids and nucleotides together make the savoury signal of natural prey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los aminoácidos libres y los nucleótidos forman juntos la señal sabrosa de las presas naturales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="134"/>
         <source>Fruit flavours need a sweetener to taste like fruit rather than solvent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los aromas de fruta necesitan un edulcorante para saber a fruta y no a disolvente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="135"/>
         <source>Garlic sharpens the savoury taste of liver.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajo intensifica el sabor del hígado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="136"/>
         <source>Glycine and alanine are both strong, sweet-tasting stimulants for carp.</source>
-        <translation type="unfinished"></translation>
+        <translation>La glicina y la alanina son estimulantes fuertes y de sabor dulce para las carpas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="137"/>
         <source>Guar and xanthan thicken liquids together more than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guar y la xantana espesan juntas los líquidos más que cada una por separado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="138"/>
         <source>Hemp oil matches the seed profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>El aceite de cáñamo encaja con el perfil de semillas de las bases de pasta para pájaros.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="139"/>
         <source>Hemp oil and hemp seed meal give one consistent seed profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>El aceite de cáñamo y la harina de semilla de cáñamo dan un perfil de semillas coherente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="140"/>
         <source>A marine hydrolysate adds soluble peptides that leave the bait before the fishmeal does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un hidrolizado marino añade péptidos solubles que salen del cebo antes que la harina de pescado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="141"/>
         <source>Krill adds a crustacean taste to the broader signal of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>El krill añade un sabor de crustáceo a la señal más amplia de la harina de pescado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="142"/>
         <source>Liver and yeast extract deepen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>El hígado y el extracto de levadura profundizan mutuamente su sabor.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="143"/>
         <source>Egg binds maize flours, which hold little together on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>El huevo aglutina las harinas de maíz, que por sí solas apenas se mantienen unidas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="144"/>
         <source>Soya supplies the lysine that maize lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La soja aporta la lisina que le falta al maíz.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="145"/>
         <source>An emulsifier disperses the oil through the mix so it leaks out evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un emulsionante dispersa el aceite por el mix para que salga de forma uniforme.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="146"/>
         <source>A marine oil matches the fishmeal&apos;s profile and carries fat-soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aceite marino encaja con el perfil de la harina de pescado y transporta atrayentes liposolubles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="147"/>
         <source>Glutamate and nucleotides strengthen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>El glutamato y los nucleótidos refuerzan mutuamente su sabor umami.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="148"/>
         <source>Mussel and krill together give a rich shellfish profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mejillón y el krill juntos dan un perfil intenso de marisco.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="149"/>
         <source>Maize flour gives oily nut flours the structure they lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>La harina de maíz da a las harinas de frutos secos grasas la estructura que les falta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="150"/>
         <source>Nut flours and milk proteins make a creamy, nutty food profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las harinas de frutos secos y las proteínas lácteas forman un perfil alimentario cremoso y a frutos secos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="151"/>
         <source>A pop-up base mix with an added lift material floats more reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mix base de pop-up con un material de flotación añadido flota de forma más fiable.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="152"/>
         <source>A predigested marine meal adds quickly absorbed peptides beside the slower fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una harina marina predigerida añade péptidos de absorción rápida junto a la harina de pescado más lenta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="153"/>
         <source>An acidulant keeps the mix acid enough for sorbate or benzoate to work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un acidulante mantiene el mix suficientemente ácido para que actúen el sorbato o el benzoato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="154"/>
         <source>A humectant lowers the free water while the preservative holds back moulds: together they keep the bait far longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un humectante reduce el agua libre mientras el conservante frena los mohos: juntos conservan el cebo mucho más tiempo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="155"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La L-prolina y la L-alanina están entre los aminoácidos que las carpas detectan con más intensidad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="156"/>
         <source>Robin Red&apos;s peppers pair with other pungent spices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pimientos del Robin Red combinan con otras especias picantes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="157"/>
         <source>Robin Red and yeast extract give the classic savoury, spicy birdfood profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Robin Red y el extracto de levadura dan el clásico perfil sabroso y especiado de la pasta para pájaros.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="158"/>
         <source>Rosemary extract slows the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>El extracto de romero frena la oxidación de los aceites marinos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="159"/>
         <source>Rosemary extract and tocopherols protect oils better together than alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>El extracto de romero y los tocoferoles protegen juntos los aceites mejor que por separado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="160"/>
         <source>A little salt rounds off the savoury taste of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un poco de sal redondea el sabor de la harina de pescado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="161"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sal y un humectante reducen el agua que pueden usar los microbios.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="162"/>
         <source>Salt and sugar balance each other in sweet baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sal y el azúcar se equilibran en los cebos dulces.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="163"/>
         <source>Scopex and milk proteins give the classic creamy butterscotch profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Scopex y las proteínas lácteas dan el clásico perfil cremoso de caramelo de mantequilla.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="164"/>
         <source>Egg albumen sets around the semolina when the baits are boiled and gives a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clara de huevo fragua alrededor de la sémola al hervir los cebos y da una piel firme y uniforme.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="165"/>
         <source>Egg white powder sets semolina into a hard, clean skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clara de huevo en polvo fija la sémola en una piel dura y limpia.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="166"/>
         <source>Maize flour opens up a semolina base and makes it less dense.</source>
-        <translation type="unfinished"></translation>
+        <translation>La harina de maíz abre una base de sémola y la hace menos densa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="167"/>
         <source>Pre-cooked semolina smooths a raw semolina paste and makes it easier to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sémola precocida alisa una pasta de sémola cruda y la hace más fácil de rodar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="168"/>
         <source>Semolina and full-fat soya are the classic half-and-half base: soya adds protein and fat, semolina structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sémola y la soja integral son la clásica base mitad y mitad: la soja aporta proteína y grasa, la sémola estructura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="169"/>
         <source>Gluten gives semolina a stretchy network that rolls without cracking.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gluten da a la sémola una red elástica que se rueda sin agrietarse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="170"/>
         <source>Whole egg powder binds semolina on boiling and adds fat that keeps the bait from drying out hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>El huevo entero en polvo aglutina la sémola al hervir y aporta grasa que evita que el cebo se seque y se endurezca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="171"/>
         <source>Fishmeal covers the methionine that soya lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La harina de pescado cubre la metionina que le falta a la soja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="172"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un poco de azúcar realza el dulzor natural de la chufa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="173"/>
         <source>Ascorbic acid regenerates tocopherol, so together they protect oils longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ácido ascórbico regenera el tocoferol, así que juntos protegen los aceites más tiempo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="174"/>
         <source>Tocopherols slow the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tocoferoles frenan la oxidación de los aceites marinos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="175"/>
         <source>Vanilla rounds off a milk protein base.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vainilla redondea una base de proteína láctea.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="176"/>
         <source>Whey and egg proteins both set on heating and toughen the skin together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las proteínas del suero y del huevo fraguan con el calor y juntas endurecen la piel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="177"/>
         <source>Yeast adds B vitamins and nucleotides to a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>La levadura aporta vitaminas B y nucleótidos a una base de harina de pescado.</translation>
     </message>
 </context>
 <context>
@@ -14365,7 +14368,7 @@ Reference description:
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="187"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
@@ -14388,7 +14391,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesado</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
@@ -14398,52 +14401,52 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Función</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
         <source>Flavour Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de aroma</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Físico</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="84"/>
         <source>Matching:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia:</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="87"/>
         <source>Any selected tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier etiqueta seleccionada</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="88"/>
         <source>All selected tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las etiquetas seleccionadas</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="98"/>
         <source>Clear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar etiquetas</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="106"/>
@@ -14453,27 +14456,27 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="107"/>
         <source>Filter by ingredient tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por etiquetas de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="110"/>
         <source>Tags (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas (%1)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="112"/>
         <source>Match any selected tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidir con cualquier etiqueta seleccionada</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="112"/>
         <source>Match all selected tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidir con todas las etiquetas seleccionadas</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="113"/>
         <source>%1 tag(s) active</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 etiqueta(s) activa(s)</translation>
     </message>
 </context>
 <context>
@@ -14481,7 +14484,7 @@ Reference description:
     <message>
         <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="74"/>
         <source>The ingredient preferences file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de preferencias de ingredientes está dañado.</translation>
     </message>
 </context>
 <context>
@@ -14489,12 +14492,12 @@ Reference description:
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="19"/>
         <source>The file %1 is larger than %2 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es mayor que %2 y no se leyó.</translation>
     </message>
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="90"/>
         <source>The file nests its data deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo anida sus datos a más de %1 niveles.</translation>
     </message>
 </context>
 <context>
@@ -14510,107 +14513,107 @@ Reference description:
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="238"/>
         <source>Main drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores principales</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Shelf support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo a la vida útil</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Watch-outs</source>
-        <translation type="unfinished"></translation>
+        <translation>A tener en cuenta</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Data notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas sobre los datos</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="67"/>
         <source>Why these results?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Por qué estos resultados?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="115"/>
         <source>Select Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar receta</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="116"/>
         <source>Select the recipe to analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la receta que desea analizar</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="139"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo de vida útil — independiente del perfil de objetivo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="140"/>
         <source>Preservation Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de conservación</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Open Insights information</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir información de Perspectivas</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda: perfiles de optimización, perfiles de conservación, vista previa y puntuaciones</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="451"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectivas</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="453"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una receta y, si quiere, elija un perfil de objetivo y/o un perfil de conservación.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="454"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de objetivo indica a QVN para qué se quiere optimizar esta versión de la receta. No cambia el análisis de calidad de la receta. Elija Ninguno si no quiere un objetivo especializado.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="456"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de objetivo es independiente de los perfiles objetivo de cebos de anzuelo (objetivos de evaluación obligatorios frente a preferidos en wafter/pop-up).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="458"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de conservación es independiente del perfil de objetivo y añade apoyo a la vida útil.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="459"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de conservación es una capa aparte de vida útil (3, 6 o 12+ meses). Puede usarse solo o junto con la optimización.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="461"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
-        <translation type="unfinished"></translation>
+        <translation>El apoyo a la conservación no baja el índice de calidad de la receta ni la puntuación de rendimiento visibles. Los detalles de vida útil y conservación aparecen en la columna derecha de la vista previa y en la tarjeta Vida útil estimada.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="464"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tarjetas combinan su mix con el conocimiento del catálogo: funciones, solubilidad, dureza, señales de vida útil y más.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="466"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar optimización siempre abre una vista previa en dos columnas antes de escribir nada en la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="467"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vida útil estimada (boilies) refleja la actividad del agua modelada y los humectantes/conservantes del catálogo; sirve para comparar fórmulas, no para declaraciones reglamentarias de vida útil.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="472"/>
@@ -14620,158 +14623,158 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="474"/>
         <source>• Choose a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Elija una receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="475"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Ponga el perfil de objetivo en Ninguno si solo quiere apoyo a la conservación o ningún cambio en el mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="476"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Indique un perfil de conservación cuando quiera objetivos de PG, sorbato y sal para la vida útil.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="477"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Mire primero el índice de calidad de la receta (boilie) o el rendimiento (pop-up/wafter); abra otras tarjetas según necesite.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="479"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Haga clic en Aplicar optimización en la tarjeta del índice de calidad de la receta para ejecutar el planificador.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="480"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>• En la vista previa: columna izquierda = objetivo de optimización y cambio de puntuación; columna derecha = objetivo de conservación, base líquida y añadidos previstos.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="482"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Aplicar se muestra siempre que haya cambios. Solo se activa cuando todos los ingredientes del catálogo necesarios están en el inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="484"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Si faltan ingredientes, use Añadir ingredientes que faltan y vuelva a ejecutar el optimizador.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="488"/>
         <source>What the cards mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué significan las tarjetas</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="490"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Índice de calidad de la receta / rendimiento: puntuación principal; acceso a Aplicar optimización.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="491"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
-        <translation type="unfinished"></translation>
+        <translation>• Composición / estructura: aglutinación (cohesión de la matriz del mix/cocción — no es la dureza final), solubilidad (potencial soluble/de liberación), digestibilidad, carga de aceite (presión lipídica funcional — no es lo mismo que el % de grasa nutricional del cebo terminado), dureza, exudación (salida de la matriz — relacionada con la solubilidad pero no idéntica).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="495"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
-        <translation type="unfinished"></translation>
+        <translation>• ADN de la receta: composición por funciones (la parte de aglutinantes no es la puntuación de aglutinación); Contribución de ingredientes destaca los principales contribuyentes.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="497"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vida útil estimada (boilies): rango y etiqueta de riesgo; mejora cuando se aplica la conservación a la receta real.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="499"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Perfil de comportamiento y rendimiento de pesca: rendimiento según el tipo de cebo; los boilies también muestran la atracción de carpas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="501"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Las tarjetas opcionales (advertencias, conflictos, sinergias, equilibrio del mix, factores de coste, sugerencias de optimización) aparecen cuando los datos las respaldan.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="506"/>
         <source>Interpretation tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejos de interpretación</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
         <source>• Low solubility often slows attraction release.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Una solubilidad baja suele ralentizar la liberación de la atracción.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="509"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Una aglutinación muy alta puede hacer que los cebos tarden en deshacerse en el fondo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Una carga de aceite alta cambia el comportamiento en agua fría y la exudación; es una señal de compromiso de formulación, no un fallo automático de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vida útil: los rangos largos requieren humectantes o conservantes formulados en el catálogo (p. ej., propilenglicol, sorbato potásico, sal); la aglutinación de las harinas no lo sustituye.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="514"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>• El PG puede sustituir el agua extra y el aporte de huevo líquido; los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Tenga en cuenta las advertencias sobre rodado, vida útil o riesgos de formulación.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
         <source>Goal Profile &amp; preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de objetivo y conservación</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
-        <translation type="unfinished"></translation>
+        <translation>• El perfil de objetivo orienta lo que QVN prioriza durante la optimización (Ninguno = sin objetivo especializado).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>• El perfil de objetivo es un objetivo de optimización continuo, no una lista de certificación de apto/no apto.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>• El perfil de objetivo no usa los requisitos obligatorios de retención de los objetivos de cebo de anzuelo; estos pertenecen solo a los perfiles objetivo de cebos de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Solo conservación: la diferencia de puntuación se queda en 0 en la vista previa; el apoyo a la vida útil se aplica sin bajar el índice de calidad de la receta / rendimiento.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Perfil de objetivo + conservación: la columna izquierda muestra solo la ganancia de rendimiento; la conservación se muestra aparte a la derecha.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Cancelar deja la receta sin cambios. Tras Aplicar, las recetas y las vistas dependientes se actualizan a partir de la versión nueva.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="88"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="316"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de los datos</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="384"/>
         <source>Full breakdown details</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose completo</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="140"/>
@@ -14784,61 +14787,61 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="772"/>
         <source>View details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="248"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
         <source>Estimated shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil estimada</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="249"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
         <source>Ingredient Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="647"/>
         <source>Attraction System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de atracción</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="254"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
         <source>Ingredient Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacciones entre ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
         <source>Nutritional Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil nutricional</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
         <source>Behaviour Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectivas de comportamiento</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="733"/>
         <source>Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis estructural</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
         <source>Optimizations</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizaciones</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="270"/>
@@ -14849,155 +14852,155 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
         <source>0 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / 100</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="320"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura del catálogo y calidad de la evidencia de toda la receta. No es el éxito de pesca ni lo mismo que la confianza de la métrica o de la estimación de aminoácidos.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="335"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
         <source>Apply Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar optimización</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
         <source>Behaviour Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de comportamiento</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="371"/>
         <source>Release Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de liberación</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="372"/>
         <source>Leakage Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de exudación</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
         <source>Durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Durabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
         <source>Cold Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua fría</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
         <source>Summer Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad en verano</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="379"/>
         <source>Attraction Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación de la atracción</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>0 min</source>
-        <translation type="unfinished"></translation>
+        <translation>0 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 horas</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="414"/>
         <source>Bait Physics (Soak Simulation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Física del cebo (simulación de remojo)</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="417"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo en el agua (vista previa). Ajústelo para ver flotabilidad, densidad y equilibrio. La calidad de la receta y las demás puntuaciones no cambian.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="434"/>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="461"/>
         <source>Lift: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
         <source>Density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="466"/>
         <source>Balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="471"/>
         <source>Finished Bait (Read-Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo terminado (solo lectura)</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="474"/>
         <source>View shelf-life details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles de la vida útil...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores de coste</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="479"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
         <source>Detected Bait Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de cebo detectado</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
         <source>What limits this recipe?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué limita esta receta?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
         <source>Why this score?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Por qué esta puntuación?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="519"/>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicar la aglutinación, la solubilidad, la digestibilidad y la grasa y aceite con los balances de análisis existentes.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="526"/>
@@ -15008,7 +15011,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinación / cohesión prevista de la fórmula: la capacidad de la receta para formar y mantener una matriz coherente al mezclar y cocer. Incluye aglutinantes, soporte estructural seco y huevos frescos. No es la dureza final ni la integridad de la matriz.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
@@ -15019,7 +15022,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="538"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial soluble / de liberación. Valores más altos significan más potencial de liberación. El nivel preferido depende de la finalidad del cebo; no hay un óptimo universal para todos los boilies.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
@@ -15030,80 +15033,80 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="554"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="555"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido ni una nota de calidad sobre 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="437"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="573"/>
         <source>Fishing Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento de pesca</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="581"/>
         <source>Carp Attraction Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de atracción de carpas</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="608"/>
         <source>Attraction Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de atracción</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
         <source>Leakage Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de exudación</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
         <source>Session Longevity</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración en la sesión</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
         <source>Cold Water Suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneidad para agua fría</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
         <source>Nutritional Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal nutricional</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
         <source>Recipe DNA</source>
-        <translation type="unfinished"></translation>
+        <translation>ADN de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
-        <translation type="unfinished"></translation>
+        <translation>El ADN de la receta muestra la silueta del mix por familias de composición. La parte de aglutinantes es composición por funciones; no es lo mismo que la puntuación de aglutinación. El ADN de la receta es independiente del carácter de la receta (identidad interpretada).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
         <source>No functional group data available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos de grupos funcionales disponibles.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="650"/>
         <source>Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflictos</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
         <source>View interaction details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles de las interacciones...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="660"/>
@@ -15113,12 +15116,12 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicar la dureza, la exudación y la estructura con los balances de análisis existentes.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="667"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estima el potencial de la receta para dar un cebo firme según sus propiedades estructurales y de fraguado térmico. La dureza final también depende del procesado, el secado y el almacenamiento, que no se modelan por completo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
@@ -15139,113 +15142,113 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="712"/>
         <source>Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
         <source>Matrix Openness Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación de la apertura de la matriz</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
         <source>View nutritional details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles nutricionales...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
         <source>View structural details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles estructurales...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="738"/>
         <source>Functional Mix Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura funcional del mix</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="767"/>
         <source>Mix Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio del mix</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
         <source>Formulation Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio de la formulación</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="775"/>
         <source>Functional Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas funcionales</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="791"/>
         <source>View full analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver análisis completo</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="806"/>
         <source>Optimization Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisitos de la optimización</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
         <source>Suggested improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejoras sugeridas</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="821"/>
         <source>Estimated Limiting Amino Acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoácidos limitantes estimados</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="834"/>
         <source>Top limiting amino acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales aminoácidos limitantes</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
         <source>Estimate quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de la estimación</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="878"/>
         <source>Show experimental comparison…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar comparación experimental…</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="882"/>
         <source>Show experimental Relative Amino Balance comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la comparación experimental del equilibrio relativo de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una vista previa de solo lectura de la comparación del equilibrio relativo de aminoácidos GEN 3.1. No se usa en las puntuaciones.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="889"/>
         <source>Free Amino Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción por aminoácidos libres</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="892"/>
         <source>Peptides &amp; hydrolysates</source>
-        <translation type="unfinished"></translation>
+        <translation>Péptidos e hidrolizados</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="906"/>
         <source>Recipe Improvement Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias de mejora de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="911"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas sugerencias son orientaciones estimadas. Ajuste manualmente y vuelva a comprobar la receta tras los cambios.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="918"/>
         <source>Recipe Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="924"/>
@@ -15262,33 +15265,33 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="130"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="138"/>
         <source>Optimization preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la optimización</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
         <source>Inventory is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inventario no está disponible.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un perfil de objetivo, un perfil de conservación o ambos antes de optimizar.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="64"/>
         <source>Optimization failed or was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La optimización falló o se canceló.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="69"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="139"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta cambió mientras el optimizador trabajaba. No se aplicó nada; vuelva a ejecutar el optimizador.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="83"/>
         <source>No better variant was found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró una variante mejor para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="99"/>
@@ -15298,57 +15301,57 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="110"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="113"/>
         <source>Add Missing Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ingredientes que faltan</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="114"/>
         <source>Apply is disabled because some ingredients are not in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar está desactivado porque algunos ingredientes no están en el inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="120"/>
         <source>This optimization cannot be applied yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta optimización aún no se puede aplicar.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
         <source>Recipe Lab recipes are for analysis only. Save the recipe as My Recipe before applying an optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recetas del laboratorio de recetas son solo para análisis. Guarde la receta como Mi receta antes de aplicar una optimización.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 literature</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bibliografía</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 medido</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 approximate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aproximado</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
         <source>%1 fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respaldo</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
         <source>%1 unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desconocido</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="181"/>
         <source>Why these amino groups are limiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué estos grupos de aminoácidos son limitantes</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
@@ -15371,22 +15374,22 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="115"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="141"/>
         <source>Included</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluido</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="146"/>
         <source>Not included in this score</source>
-        <translation type="unfinished"></translation>
+        <translation>No incluido en esta puntuación</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="151"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos valores siguen disponibles en el análisis, pero no forman parte de la puntuación de rendimiento del cebo de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="165"/>
@@ -15396,7 +15399,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details / Data gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles / lagunas de datos</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="209"/>
@@ -15407,145 +15410,147 @@ Reference description:
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="220"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="373"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable — añada ingredientes para calcular.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="372"/>
         <source>%1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="227"/>
         <source>Popup Class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase de pop-up: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="230"/>
         <source>Purpose: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalidad: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="240"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan algunos ingredientes necesarios para la optimización. Verá los detalles en la vista previa.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="241"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en «Aplicar optimización» para ejecutar la vista previa del optimizador (búsqueda en el catálogo).</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="320"/>
         <source>Matrix Openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura de la matriz</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="401"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cebo tiene una matriz relativamente cerrada. El movimiento del agua a través del cebo puede ser limitado, por lo que las señales solubles pueden salir más despacio. Esto puede mejorar la durabilidad, pero puede reducir la activación rápida.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="405"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cebo tiene una matriz equilibrada. Debería permitir un movimiento moderado del agua y una liberación de señal constante, manteniendo suficiente estructura para la pesca normal.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="408"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cebo tiene una matriz abierta. El agua entra con más facilidad y saca las señales solubles más rápido. Esto puede mejorar la activación y la atracción, pero el cebo puede deshacerse antes si la aglutinación es baja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="413"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aunque la matriz es bastante cerrada, la receta tiene suficientes ingredientes solubles/exudantes para liberar atracción.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="416"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cebo es firme, pero la estructura interna parece lo bastante abierta para un movimiento controlado de la señal.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="419"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigile la durabilidad, porque una estructura muy abierta con poca aglutinación puede ablandarse más rápido.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="421"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contenido de aceite alto puede sellar en parte la superficie y frenar el movimiento del agua en condiciones más frías.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
         <source>Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de proteína</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="433"/>
         <source>Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinantes</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="434"/>
         <source>Cereals / Fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cereales / rellenos</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="435"/>
         <source>Birdfoods</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas para pájaros</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="436"/>
         <source>Dry Soluble Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrayentes solubles secos</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="438"/>
         <source>Fibers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibras</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="439"/>
         <source>Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Aditivos</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>• Functional liquids: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Líquidos funcionales: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
         <source>• Flavours: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Aromas: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>• Oils: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Aceites: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
         <source>• Liquid eggs: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Huevos líquidos: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
         <source>• Extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Agua extra: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="311"/>
         <source>• Existing PG: %1 ml/kg already present</source>
-        <translation type="unfinished"></translation>
+        <translation>• PG existente: ya hay %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="65"/>
         <source>No complete shelf-stable correction found
 
 Free water remains too high for true shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró una corrección completa de larga conservación
+
+El agua libre sigue siendo demasiado alta para una verdadera larga conservación</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
@@ -15555,57 +15560,57 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
         <source>3 months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Larga conservación de 3 meses</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="59"/>
         <source>6 months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Larga conservación de 6 meses</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="60"/>
         <source>12+ months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Larga conservación de 12+ meses</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsRecipeRules.cpp" line="67"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie de cebado</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
         <source>Protein: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
         <source>Fat: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasa: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasa</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
         <source>Fiber: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="73"/>
         <source>Fiber</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbench.cpp" line="454"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta del laboratorio de recetas: solo análisis. Guárdela como Mi receta antes de usarla en producción.</translation>
     </message>
 </context>
 <context>
@@ -15613,122 +15618,122 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="172"/>
         <source>The difference is within the configured tolerance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diferencia está dentro de la tolerancia configurada.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="174"/>
         <source>Recipe A has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta A tiene la mayor intensidad medida (no necesariamente mejor).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="176"/>
         <source>Recipe B has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B tiene la mayor intensidad medida (no necesariamente mejor).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="178"/>
         <source>Recipe A is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta A está más cerca del objetivo seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="180"/>
         <source>Recipe B is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B está más cerca del objetivo seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="182"/>
         <source>Both recipes are within the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas recetas están dentro del objetivo seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="184"/>
         <source>Both recipes are outside the target in the same direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas recetas están fuera del objetivo en la misma dirección.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="186"/>
         <source>The recipes are outside the target in opposite directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recetas están fuera del objetivo en direcciones opuestas.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="188"/>
         <source>This property participates in a trade-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta propiedad forma parte de un compromiso.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="190"/>
         <source>This property is not comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta propiedad no es comparable.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="192"/>
         <source>The selected profile does not define a target for this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil seleccionado no define un objetivo para esta propiedad.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="196"/>
         <source>There is not enough data for a reliable comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos suficientes para una comparación fiable.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="202"/>
         <source>Both recipes are missing this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ambas recetas les falta esta propiedad.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="204"/>
         <source>Recipe profiles do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perfiles de las recetas no coinciden.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="206"/>
         <source>Recipe A and Recipe B use different reference profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta A y la receta B usan perfiles de referencia distintos.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="208"/>
         <source>This property is missing on one or both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta propiedad falta en una o en ambas recetas.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="211"/>
         <source>Comparison note unavailable for this warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nota de comparación para esta advertencia.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="234"/>
         <source>Difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="236"/>
         <source>Absolute difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia absoluta: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="238"/>
         <source>Relative difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia relativa: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <source>Tolerance source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de la tolerancia: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="241"/>
         <source>Configured absolute tolerance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia absoluta configurada: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>Meaningful difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia significativa: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
@@ -15743,137 +15748,137 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
         <source>Comparison is direct only (no shared reference profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparación es solo directa (sin perfil de referencia común).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="246"/>
         <source>Recipe A distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de la receta A al objetivo: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="247"/>
         <source>Recipe B distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de la receta B al objetivo: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="249"/>
         <source>Shared target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo común: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="251"/>
         <source>Preferred point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto preferido: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="254"/>
         <source>Recipe A has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta A no tiene un valor utilizable.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="256"/>
         <source>Recipe B has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B no tiene un valor utilizable.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="258"/>
         <source>Not comparable reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo de no comparabilidad: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="265"/>
         <source>%1 of %2 properties can be compared directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pueden comparar directamente %1 de %2 propiedades.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="268"/>
         <source>Missing in Recipe A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta en la receta A: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="269"/>
         <source>Missing in Recipe B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta en la receta B: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="270"/>
         <source>Missing in both: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta en ambas: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="271"/>
         <source>Low-confidence properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de baja confianza: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="272"/>
         <source>Profile target data coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de datos de objetivos del perfil: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="273"/>
         <source>Contribution evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de evidencia de contribuciones: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="274"/>
         <source>Limiting-factor evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de evidencia de factores limitantes: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="382"/>
         <source>Recipe A and Recipe B currently use different reference profiles. Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta A y la receta B usan ahora perfiles de referencia distintos. Elija un perfil común para comparar la cercanía al objetivo o siga solo con la comparación directa.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="385"/>
         <source>%1 properties are missing in Recipe A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan %1 propiedades en la receta A.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="387"/>
         <source>%1 properties are missing in Recipe B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan %1 propiedades en la receta B.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="390"/>
         <source>Some conclusions use low-confidence source data (%1 properties).</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas conclusiones usan datos de origen de baja confianza (%1 propiedades).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="401"/>
         <source>The selected profile does not define targets for %1 properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil seleccionado no define objetivos para %1 propiedades.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="404"/>
         <source>Contribution evidence is unavailable for %1 compared properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay evidencia de contribuciones para %1 propiedades comparadas.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="572"/>
         <source>Target closeness conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto de cercanía al objetivo</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="574"/>
         <source>Meaningful magnitude conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto de magnitud significativa</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="575"/>
         <source>Opposite property preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencia de propiedad opuesta</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="576"/>
         <source> Shared profile: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Perfil común: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="578"/>
         <source>%1 prefers Recipe %2 (%3); %4 prefers Recipe %5 (%6). Reason: %7.%8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prefiere la receta %2 (%3); %4 prefiere la receta %5 (%6). Motivo: %7.%8</translation>
     </message>
 </context>
 <context>
@@ -15881,12 +15886,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de datos de la comparación</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades no evaluadas: %1</translation>
     </message>
 </context>
 <context>
@@ -15894,27 +15899,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="22"/>
         <source>Comparison evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de la comparación</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
         <source>Recipe A evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de la receta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
         <source>Recipe B evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia de la receta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribuciones</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
@@ -15924,7 +15929,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Data quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de los datos</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="37"/>
@@ -15934,27 +15939,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="86"/>
         <source>Classification id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de clasificación</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="88"/>
         <source>Shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil común</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
         <source>Direct comparison only — no shared reference profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo comparación directa — sin perfil de referencia común.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="93"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="96"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="98"/>
@@ -15964,27 +15969,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="100"/>
         <source>Confidence level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de confianza</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="102"/>
         <source>Reference status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la referencia</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="106"/>
         <source>Recipe A explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación de la receta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="108"/>
         <source>Recipe B explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación de la receta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="118"/>
         <source>No contribution evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin evidencia de contribuciones.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
@@ -15994,32 +15999,32 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="130"/>
         <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición de las contribuciones en paralelo. Esta vista no atribuye causas a las diferencias salvo que el informe las derive.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="142"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="145"/>
         <source>No limiting-factor evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin evidencia de factores limitantes.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="154"/>
         <source>Relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="159"/>
         <source>Comparable properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades comparables</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="164"/>
         <source>Row limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación de la fila</translation>
     </message>
 </context>
 <context>
@@ -16027,17 +16032,17 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="58"/>
         <source>Intelligent Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación inteligente</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="63"/>
         <source>Comparison warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias de la comparación</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
         <source>Profile mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles no coincidentes</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="76"/>
@@ -16062,44 +16067,44 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
         <source>Property filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de propiedades</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="113"/>
         <source>Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="113"/>
         <source>Property sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de propiedades</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
         <source>All properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las propiedades</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="304"/>
         <source>Meaningful differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencias significativas</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
         <source>Outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera del objetivo</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="324"/>
         <source>Trade-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromisos</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
@@ -16109,42 +16114,42 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
         <source>Missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos que faltan</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
         <source>Profile importance</source>
-        <translation type="unfinished"></translation>
+        <translation>Importancia en el perfil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
         <source>Difference magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud de la diferencia</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
         <source>Property name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la propiedad</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
         <source>Recipe A value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de la receta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
         <source>Recipe B value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de la receta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Target closeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercanía al objetivo</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
@@ -16154,38 +16159,38 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="128"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar JSON</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="129"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar JSON de la comparación inteligente</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
         <source>Copy comparison summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar resumen de la comparación</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="198"/>
         <source>Shared profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil común: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="199"/>
         <source>No shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin perfil común</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
         <source>%1 vs %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frente a %2 — %3</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="208"/>
         <source>Select two recipes to run Intelligent Compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione dos recetas para la comparación inteligente.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="256"/>
@@ -16195,27 +16200,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta A y la receta B usan ahora perfiles de referencia distintos (%1 frente a %2). Elija un perfil común para comparar la cercanía al objetivo o siga solo con la comparación directa.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="303"/>
         <source>No properties match the current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna propiedad coincide con el filtro actual.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="304"/>
         <source>Shared strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos fuertes comunes</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
         <source>Outside-target differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencias fuera del objetivo</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Data needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos necesarios</translation>
     </message>
 </context>
 <context>
@@ -16224,67 +16229,67 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="62"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
         <source>Coverage unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura no disponible</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="65"/>
         <source>Coverage %1% · Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura %1% · Completa</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="67"/>
         <source>Coverage %1% · Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura %1% · Parcial</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="94"/>
         <source>Importance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importancia: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="98"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="129"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="131"/>
         <source>Preferred: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferido: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="133"/>
         <source>Tolerance source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de la tolerancia: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="136"/>
         <source>Data note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sobre los datos: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="188"/>
         <source>Explain A</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicar A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain B</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicar B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribuciones</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
@@ -16294,7 +16299,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Why this classification?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Por qué esta clasificación?</translation>
     </message>
 </context>
 <context>
@@ -16302,12 +16307,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de comparación de las recetas A y B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
-        <translation type="unfinished"></translation>
+        <translation>A ▲  B ▼</translation>
     </message>
 </context>
 <context>
@@ -16329,24 +16334,24 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="208"/>
         <source>The inventory file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de inventario está dañado.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="211"/>
         <source>It is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es mayor que %1 y no se leyó.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="214"/>
         <source>It is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es texto.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/InventoryFile.cpp" line="224"/>
         <source>%n row(s) cannot be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se puede leer %n fila.</numerusform>
+            <numerusform>No se pueden leer %n filas.</numerusform>
         </translation>
     </message>
 </context>
@@ -16355,128 +16360,128 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="28"/>
         <source>Cannot consume quarantined or archived lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede consumir un lote en cuarentena o archivado.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="30"/>
         <source>Invalid consumption quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de consumo no válida.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="32"/>
         <source>Unit mismatch for lot consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad no coincide para el consumo del lote.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="35"/>
         <source>Insufficient available lot quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad disponible del lote insuficiente.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="63"/>
         <source>Production record ID is required for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>El consumo requiere un ID de registro de producción.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="106"/>
         <source>Inventory lot not found for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el lote de inventario para el consumo.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
         <source>Lot ID is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de lote es obligatorio.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
         <source>Canonical ingredient association is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es obligatoria la asociación con un ingrediente canónico.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
         <source>Unit is required for an active lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lote activo requiere una unidad.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
         <source>Initial quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad inicial debe ser finita y ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
         <source>Remaining quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad restante debe ser finita y ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
         <source>Reserved quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad reservada debe ser finita y ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
         <source>Reserved quantity cannot exceed remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad reservada no puede superar la restante.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
         <source>Expiry date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de caducidad no puede ser anterior a la de recepción.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
         <source>Opened date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de apertura no puede ser anterior a la de recepción.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
         <source>Store missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el almacén.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
         <source>Item is already lot-tracked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El artículo ya tiene seguimiento por lotes.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
         <source>Invalid aggregate quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad agregada no válida.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
         <source>Lot not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el lote.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote caducado — marcado para atención; no es automáticamente inutilizable.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
         <source>FIFO suggestion (earliest received).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencia FIFO (recepción más antigua).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
         <source>FEFO suggestion (earliest known expiry).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencia FEFO (caducidad conocida más próxima).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
         <source>Aggregate only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo agregado</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
         <source>Lot tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento por lotes</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
         <source>Hybrid transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transición híbrida</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
@@ -16486,27 +16491,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="34"/>
         <source>Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Abierto</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="35"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="36"/>
         <source>Depleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Agotado</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="37"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducado</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="38"/>
         <source>Quarantined</source>
-        <translation type="unfinished"></translation>
+        <translation>En cuarentena</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
@@ -16519,57 +16524,57 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="19"/>
         <source>Lot details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del lote</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="31"/>
         <source>Expiry date known</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de caducidad conocida</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="40"/>
         <source>Unit cost known</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste unitario conocido</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de lote del proveedor</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Internal lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de lote interno</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Purchase reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia de compra</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Received date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de recepción</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="59"/>
         <source>Initial / remaining quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad inicial / restante</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="62"/>
         <source>Storage location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de almacenamiento</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
@@ -16584,7 +16589,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
         <source>Invalid lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote no válido</translation>
     </message>
 </context>
 <context>
@@ -16592,7 +16597,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="30"/>
         <source>Manage lots — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar lotes — %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -16604,22 +16609,22 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -16629,47 +16634,47 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
         <source>No lots are recorded for this ingredient. Create a lot, or switch its stock to lot tracking with one of the migrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay lotes registrados para este ingrediente. Cree un lote o pase sus existencias a seguimiento por lotes con una de las migraciones.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
         <source>Create lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear lote</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Edit lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar lote</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Archive lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar lote</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Adjust…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
         <source>Migrate: opening lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrar: lote de apertura</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
         <source>Migrate: start from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrar: empezar desde cero</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
         <source>Suggest FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir FIFO</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
         <source>Suggest FEFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir FEFO</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
@@ -16681,12 +16686,14 @@ Free water remains too high for true shelf stability</source>
         <source>Mode: %1
 Aggregate quantity: %2 %3
 Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo: %1
+Cantidad agregada: %2 %3
+Restante en lotes: %4 | Disponible: %5 | Lotes activos: %6 | Antiguo sin asignar: %7</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="145"/>
         <source>No expiry recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin caducidad registrada</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="263"/>
@@ -16697,39 +16704,40 @@ Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</so
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="279"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="288"/>
         <source>Adjust quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar cantidad</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="289"/>
         <source>Quantity delta (negative reduces stock):</source>
-        <translation type="unfinished"></translation>
+        <translation>Variación de cantidad (negativa reduce las existencias):</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
         <source>Adjustment reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo del ajuste:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="304"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>Migración</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="314"/>
         <source>Migration preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la migración</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="315"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear un lote de apertura con la cantidad %1 %2?
+No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="339"/>
@@ -16740,13 +16748,15 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="340"/>
         <source>FIFO suggestion (not applied):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencia FIFO (no aplicada):
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="341"/>
         <source>FEFO suggestion (not applied):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencia FEFO (no aplicada):
+%1</translation>
     </message>
 </context>
 <context>
@@ -16754,113 +16764,113 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El lote de fabricación indica un número distinto de ingredientes y cantidades.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
         <source>A batch needs an id before its stock can be deducted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lote de fabricación necesita un ID antes de poder descontar sus existencias.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
         <source>No BatchCommit transaction found for this batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna transacción BatchCommit para este lote de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de los ingredientes con seguimiento por lotes se gestiona en Gestionar lotes.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
         <source>Cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>kg or L</source>
-        <translation type="unfinished"></translation>
+        <translation>kg o L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>g or ml</source>
-        <translation type="unfinished"></translation>
+        <translation>g o ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente desconocido</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
         <source>Stock quantity in millilitres.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad en existencias en mililitros.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
         <source>Stock quantity in grams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad en existencias en gramos.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por %1 (internamente siempre se guarda por g o por ml).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
         <source>No ingredients are currently in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ingredientes en existencias</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga doble clic en un ingrediente del catálogo de ingredientes para añadir existencias, o importe datos de inventario.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="253"/>
         <source>Import Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar inventario</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>No matching inventory items</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay artículos de inventario coincidentes</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
         <source>Change the search text or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie el texto de búsqueda o los filtros.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar filtros</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se abren direcciones web http y https; no se abrió «%1».</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
@@ -16880,53 +16890,53 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="670"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web del proveedor</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligencia de precios</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Ingredient name linked to the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del ingrediente vinculado al catálogo.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Quantity currently in stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad actual en existencias.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
         <source>Cost per selected unit (gram or kilogram).</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por la unidad seleccionada (gramo o kilogramo).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
         <source>Inventory value from current quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor del inventario según la cantidad y el coste actuales.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad mínima — por debajo se consideran existencias bajas.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="120"/>
@@ -16934,7 +16944,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="276"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="277"/>
         <source>About My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Mi inventario</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="212"/>
@@ -16945,12 +16955,12 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="218"/>
         <source>Notes for selected ingredient…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas del ingrediente seleccionado…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="254"/>
         <source>Importing inventory files is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>La importación de archivos de inventario no está disponible en esta versión.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="258"/>
@@ -16964,22 +16974,22 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="275"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi inventario</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="278"/>
         <source>Search…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="279"/>
         <source>Primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría principal</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="280"/>
         <source>Secondary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría secundaria</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="281"/>
@@ -16995,98 +17005,98 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="289"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar lotes</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="290"/>
         <source>Transaction History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de transacciones</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
         <source>Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículos:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
         <source>Low stock:</source>
-        <translation type="unfinished"></translation>
+        <translation>Existencias bajas:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
         <source>Total value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor total:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia entre coste por unidad base (g o ml) y por 1000 unidades (kg o L).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotes, su caducidad y los movimientos de existencias del ingrediente seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
         <source>Every recorded stock change, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada cambio de existencias registrado, del más reciente al más antiguo.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
         <source>Filter Inventory by primary ingredient category</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar el inventario por categoría principal del ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="420"/>
         <source>Open supplier website</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la web del proveedor</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="423"/>
         <source>Supplier price checks are not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las comprobaciones de precios de proveedores no están disponibles en esta versión.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="573"/>
         <source>Remove the selected inventory item(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar los artículos de inventario seleccionados.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="574"/>
         <source>Select an inventory row to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una fila de inventario para quitarla.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="695"/>
         <source>Lot-tracked ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente con seguimiento por lotes</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="711"/>
         <source>Manual correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección manual</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="112"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="116"/>
         <source>Remove from Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar del inventario</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
         <source>Remove %1 selected ingredients from Inventory?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar %1 ingredientes seleccionados del inventario?</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se quitan filas del inventario. Los ingredientes del catálogo no se eliminan.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede deshacer la última eliminación con Ctrl+Z mientras esta pestaña siga abierta.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
@@ -17096,7 +17106,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
         <source>%1 item(s) removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 artículo(s) quitado(s)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
@@ -17106,97 +17116,107 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un ingrediente del inventario.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleve el control de los ingredientes que tiene en existencias, con cantidad y coste.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recetas, la producción por lotes de fabricación y los cálculos de costes dependen de estos datos.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="200"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener las existencias al día garantiza costes correctos y evita problemas de producción.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
         <source>Managing stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión de existencias</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite la columna de cantidad para reflejar sus existencias actuales.
+Las unidades son fijas por ingrediente (g o ml).
+Al registrar lotes de fabricación se descuentan automáticamente las cantidades usadas.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Costs &amp; valuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes y valoración</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el coste por gramo o por kilogramo.
+Cambie de unidad con el botón Coste.
+El valor total del inventario se actualiza automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
         <source>Low stock warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos de existencias bajas</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique un nivel mínimo de existencias para recibir avisos.
+Las filas se resaltan cuando las existencias son bajas o nulas.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
         <source>Suppliers &amp; purchasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedores y compras</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde el nombre y la web del proveedor de cada ingrediente.
+Haga clic en la web para abrir al instante la página del proveedor.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde datos del proveedor, fechas de lote, información de almacenamiento
+o cualquier nota importante del ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
         <source>Lots and history</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotes e historial</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar lotes controla los lotes, la caducidad y los movimientos de existencias por ingrediente.
+El historial de transacciones muestra cada cambio de existencias registrado.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
         <source>Productivity shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de productividad</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A → seleccionar todas las filas
+Supr → quitar los artículos seleccionados
+Ctrl+Z → deshacer la última eliminación</translation>
     </message>
 </context>
 <context>
@@ -17204,37 +17224,37 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="49"/>
         <source>Batch commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="50"/>
         <source>Batch delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="51"/>
         <source>Observation save</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación guardada</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="52"/>
         <source>Observation edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación editada</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="53"/>
         <source>Lot adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de lote</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
         <source>Manual correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección manual</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="55"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="56"/>
@@ -17244,103 +17264,103 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="57"/>
         <source>Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>Migración</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
         <source>Could not add lot (duplicate or invalid).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir el lote (duplicado o no válido).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="113"/>
         <source>Could not archive lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo archivar el lote.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="124"/>
         <source>Migration failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La migración falló.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="169"/>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
         <source>Insufficient inventory quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de inventario insuficiente.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="195"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
-        <translation type="unfinished"></translation>
+        <translation>Existencias híbridas insuficientes (antiguas + lotes).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="209"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Existencias con seguimiento por lotes insuficientes para registrar el lote de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="226"/>
         <source>Lot not found for observation delta.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el lote para la variación de la observación.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="235"/>
         <source>Insufficient lot quantity for delta consume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad del lote insuficiente para consumir la variación.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient aggregate stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Existencias agregadas insuficientes.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="309"/>
         <source>Inventory item not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el artículo de inventario.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="410"/>
         <source>Non-finite quantity delta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Variación de cantidad no finita.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="415"/>
         <source>Inventory item missing for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el artículo de inventario para el consumo.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="540"/>
         <source>Original transaction not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la transacción original.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="649"/>
         <source>Duplicate lot selection is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se permite seleccionar el mismo lote dos veces.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="653"/>
         <source>Selected lot was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el lote seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="655"/>
         <source>Archived or quarantined lots cannot be selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden seleccionar lotes archivados o en cuarentena.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="657"/>
         <source>Lot allocation exceeds available quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>La asignación de lotes supera la cantidad disponible.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="659"/>
         <source>Selected lot is expired (warning only).</source>
-        <translation type="unfinished"></translation>
+        <translation>El lote seleccionado está caducado (solo aviso).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="674"/>
         <source>Explicit lot selection does not cover required quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selección explícita de lotes no cubre la cantidad necesaria.</translation>
     </message>
 </context>
 <context>
@@ -17348,32 +17368,32 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/InventoryHistoryRows.cpp" line="68"/>
         <source> (reversed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (anulada)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="17"/>
         <source>Inventory Transaction History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de transacciones del inventario</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="20"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de auditoría de solo lectura. Los saldos agregados y por lote solo se restauran mediante la reversión / eliminación del lote de fabricación de la transacción original.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="28"/>
         <source>All types</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los tipos</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="34"/>
         <source>Ingredient index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
         <source>Batch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
@@ -17384,17 +17404,17 @@ Ctrl+Z → undo last removal</source>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
         <source>From (any)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde (cualquiera)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Timestamp (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de tiempo (UTC)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
@@ -17404,22 +17424,22 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotes</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>Quantity Δ</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad Δ</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
@@ -17447,83 +17467,83 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="20"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="21"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="28"/>
         <source>Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="29"/>
         <source>Data quality limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación de la calidad de los datos</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="30"/>
         <source>Blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="31"/>
         <source>Improvement opportunity</source>
-        <translation type="unfinished"></translation>
+        <translation>Oportunidad de mejora</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="32"/>
         <source>Context mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto no coincidente</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="33"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="49"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="99"/>
         <source>Evaluation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación no disponible</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="62"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="64"/>
         <source>Amino analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="66"/>
         <source>Guided Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio guiado</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="68"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="70"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="72"/>
         <source>Contribution coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de las contribuciones</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="74"/>
         <source>Ingredient synergy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergia de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="76"/>
@@ -17533,142 +17553,142 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
         <source>Tentative finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallazgo provisional</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
         <source>Based on incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Basado en datos incompletos</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="107"/>
         <source>No limiting factors detected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectaron factores limitantes</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="116"/>
         <source>Main limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor limitante principal</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="122"/>
         <source>A limiting factor currently constrains improvement under the QVN model. It does not automatically mean the recipe is poor, or that a high or above-target metric is a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un factor limitante restringe ahora la mejora según el modelo de QVN. No significa automáticamente que la receta sea mala ni que una métrica alta o por encima del objetivo sea un fallo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="130"/>
         <source>What limits this recipe?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué limita esta receta?</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="134"/>
         <source>Additional findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallazgos adicionales</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="88"/>
         <source>Amino profile coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>La cobertura de perfiles de aminoácidos es limitada</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="89"/>
         <source>Limiting-amino conclusions are less reliable because coverage is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las conclusiones sobre aminoácidos limitantes son menos fiables porque la cobertura está incompleta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="106"/>
         <source>Limiting amino acid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoácido limitante</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="107"/>
         <source>A limiting amino acid was identified for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se identificó un aminoácido limitante para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="137"/>
         <source>Popup lift support is insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>El soporte de flotación del pop-up es insuficiente</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="138"/>
         <source>This popup recipe lacks credible lift support for the selected goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>A esta receta de pop-up le falta un soporte de flotación creíble para el objetivo seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="147"/>
         <source>Hookbait technology support is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>El soporte técnico del cebo de anzuelo es limitado</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="148"/>
         <source>Hookbait tech materials that support lift or structure appear missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parecen faltar materiales técnicos para cebos de anzuelo que aporten flotación o estructura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="166"/>
         <source>Contribution not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución no disponible</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="167"/>
         <source>This property does not currently support ingredient contribution shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta propiedad no admite actualmente reparto de contribuciones por ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="175"/>
         <source>Incomplete contribution coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de contribuciones incompleta</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="176"/>
         <source>Not all of this property total is represented by ingredient terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>No todo el total de esta propiedad está representado por términos de ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="187"/>
         <source>Contribution residual present</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un residuo de contribución</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="188"/>
         <source>Part of the property total is outside per-ingredient terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del total de la propiedad queda fuera de los términos por ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="201"/>
         <source>Hydration estimate unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación de hidratación no disponible</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
         <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo estimar la hidratación para el rodado con los metadatos disponibles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
         <source>Rolling workability is outside the preferred band for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La manejabilidad para el rodado está fuera del rango preferido para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="213"/>
         <source>Dough may be too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>La masa puede estar demasiado seca</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="217"/>
         <source>Dough may be too wet</source>
-        <translation type="unfinished"></translation>
+        <translation>La masa puede estar demasiado húmeda</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="235"/>
         <source>Preservation support is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta apoyo a la conservación</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="236"/>
         <source>No strong humectant or preservative system was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectó un sistema humectante o conservante fuerte.</translation>
     </message>
 </context>
 <context>
@@ -17676,12 +17696,12 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="44"/>
         <source>Liquid Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución de los líquidos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
         <source>Supplier/manufacturer specs are used when available. Other liquid foods use safe catalog fallback assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usan las especificaciones del proveedor/fabricante cuando están disponibles. Los demás alimentos líquidos usan supuestos de respaldo seguros del catálogo.</translation>
     </message>
 </context>
 <context>
@@ -17699,17 +17719,17 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Materia seca</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
@@ -17725,7 +17745,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="123"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ frente al respaldo 70/30: agua %1 g, materia seca %2 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="133"/>
@@ -17734,7 +17754,11 @@ Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
 Supplier/spec liquids: %4
 Fallback liquids: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquido total: %1 ml
+Agua estimada de los líquidos: %2 g
+Materia seca estimada de los líquidos: %3 g
+Líquidos con especificación del proveedor: %4
+Líquidos con valor de respaldo: %5</translation>
     </message>
 </context>
 <context>
@@ -17742,12 +17766,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="60"/>
         <source>Liquid Jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarro de líquidos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento de flotabilidad</translation>
     </message>
 </context>
 <context>
@@ -17755,12 +17779,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de lotes de inventario %1 no contiene un objeto JSON.</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de precios de proveedores %1 no contiene un objeto JSON.</translation>
     </message>
 </context>
 <context>
@@ -17779,42 +17803,42 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi inventario</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleve el control de los ingredientes que tiene en existencias, con cantidad y coste.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recetas</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree y edite Mis recetas o experimente en el laboratorio de recetas.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectivas</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Examine una receta a fondo: análisis, carácter, perfiles de referencia y consejos.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare dos recetas o versiones en paralelo. QVN no declara un ganador global.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
@@ -17824,70 +17848,72 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare, escale y revise lotes de fabricación antes de registrarlos como producción.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de producción</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Review committed production history and frozen batch details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise el historial de producción registrado y los detalles congelados de los lotes de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
         <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no disponible</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>This part of Quorvane is not included in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta parte de Quorvane no está incluida en esta versión.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="181"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenida &amp;&amp; inicio rápido</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la bienvenida y la guía de inicio rápido (F1)</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="190"/>
         <source>Could not save ingredient preferences.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las preferencias de ingredientes.
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
         <source>Could not save %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1.
+%2</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="536"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="537"/>
@@ -17897,18 +17923,24 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la carpeta automáticamente.
+
+Ruta:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="564"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes guardados</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="567"/>
         <source>Settings were not saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardaron los ajustes.
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="584"/>
@@ -17916,75 +17948,75 @@ Path:
         <location filename="../src/app/ui/MainWindow.cpp" line="814"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
         <source>Data not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no guardados</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="593"/>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear copia de seguridad</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="600"/>
         <source>Backup Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad creada</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
         <source>The backup was created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad se creó correctamente.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="602"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde esta copia de seguridad en un lugar seguro. Use Restaurar copia de seguridad solo cuando quiera sustituir los datos actuales de QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Could not create backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la copia de seguridad.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la copia de seguridad</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="617"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="648"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="656"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="618"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad de QVN (*.zip);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="625"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="686"/>
         <source>Restore Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al restaurar</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
         <source>The selected backup could not be validated and was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo validar la copia de seguridad seleccionada y no se restauró.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
         <source>Current QVN data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos actuales de QVN no cambiaron.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="628"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una copia de seguridad de QVN válida (.zip) creada con Crear copia de seguridad, o exporte un paquete de soporte si necesita ayuda.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
@@ -17992,22 +18024,25 @@ Path:
 Backup version: %2
 Created: %3
 Files to restore: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de copia: %1
+Versión de la copia: %2
+Creada: %3
+Archivos a restaurar: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="649"/>
         <source>Restore this backup and replace current Quorvane data?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restaurar esta copia de seguridad y sustituir los datos actuales de Quorvane?</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="651"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recetas, el inventario, los ajustes y los archivos de datos locales relacionados pueden sustituirse. Pueden perderse los cambios en memoria no guardados. El programa deberá recargarse tras una restauración correcta.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="654"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero se creará una copia de seguridad de protección de sus datos actuales. Esta restauración solo se puede deshacer restaurando esa copia de protección (u otra copia).</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="657"/>
@@ -18018,80 +18053,80 @@ Files to restore: %4</source>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
         <source>Restore Failed — Data Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al restaurar — datos protegidos</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="676"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauración falló al aplicar los archivos restaurados. Quorvane intentó revertir los archivos modificados.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="677"/>
         <source>Rolled back files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos revertidos: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="679"/>
         <source>A safety backup of your data was created before restore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se creó una copia de seguridad de protección de sus datos antes de restaurar:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="682"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
-        <translation type="unfinished"></translation>
+        <translation>La reversión automática fue incompleta. Quedan archivos de recuperación en:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si algo no parece correcto, reinicie Quorvane y restaure la copia de protección indicada arriba.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="687"/>
         <source>The backup could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar la copia de seguridad.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="688"/>
         <source>Current Quorvane data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos actuales de Quorvane no cambiaron.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="690"/>
         <source>Safety backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de protección:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="691"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a elegir el archivo de copia de seguridad, compruebe que no lo esté usando otro programa e intente de nuevo Restaurar copia de seguridad.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="722"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="726"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar paquete de soporte</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="725"/>
         <source>Could not create support package.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el paquete de soporte.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="741"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="747"/>
         <source>Save Data Health Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe de estado de los datos</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="750"/>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="751"/>
         <source>Could not write the data health report.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el informe de estado de los datos.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
@@ -18099,117 +18134,122 @@ Files to restore: %4</source>
 %2
 
 Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos no se pudieron guardar en %1:
+%2
+
+Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro lugar.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="822"/>
         <source>Save Copy Elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar copia en otro lugar</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
         <source>Copies Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias guardadas</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="831"/>
         <source>A copy of each unsaved file was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó una copia de cada archivo no guardado.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
         <source>Copies Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias no guardadas</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Los cambios no se están guardando (%n archivo). Carpeta: %1
+%2</numerusform>
+            <numerusform>Los cambios no se están guardando (%n archivos). Carpeta: %1
+%2</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
         <source>Quorvane v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane v%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="70"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter de la receta</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
         <source>Added %1 ingredient(s) to Inventory with quantity 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadieron %1 ingrediente(s) al inventario con cantidad 0.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
         <source>%1 already in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está en el inventario</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>%1 added to inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 añadido al inventario</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient catalog restored successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo de ingredientes restaurado correctamente.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
         <source>Could not create a backup. Restore was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una copia de seguridad. Se canceló la restauración.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>The ingredient catalog was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El catálogo de ingredientes no cambió.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Could not load the default ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el catálogo de ingredientes predeterminado.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
         <source>Catalog was restored in memory but could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El catálogo se restauró en memoria, pero no se pudo guardar.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las vistas muestran el catálogo restaurado; se volverá a guardar al cerrar Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
         <source>Restore Default Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar el catálogo de ingredientes predeterminado</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
         <source>Backup Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad restaurada</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="73"/>
         <source>Backup restored successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad restaurada correctamente.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="75"/>
@@ -18218,165 +18258,172 @@ Safety backup:
 %2
 
 Quorvane must restart now to load the restored data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauraron %1 archivo(s).
+Copia de protección:
+%2
+
+Quorvane debe reiniciarse ahora para cargar los datos restaurados.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="82"/>
         <source>Close App</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el programa</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="127"/>
         <source>Data Health Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de estado de los datos</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar informe</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
         <source>Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de Quorvane</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane guarda sus importaciones, exportaciones, copias de seguridad y archivos de soporte en esta carpeta:
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
         <source>Save Copy in Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar copia en la carpeta de exportación</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
         <source>Save Copy Elsewhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar copia en otro lugar…</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir sin guardar</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
         <source>The backup file appears to be corrupt or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de copia de seguridad parece dañado o modificado.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ZIP seleccionado es demasiado grande o no es una copia de seguridad de QVN válida.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>One file inside the backup is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo dentro de la copia de seguridad es demasiado grande.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>The backup is too large to restore safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad es demasiado grande para restaurarla con seguridad.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ZIP seleccionado parece inseguro y se rechazó.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>Quorvane could not create the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane no pudo crear la carpeta seleccionada.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>The archive path could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la ruta del archivo comprimido.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The backup manifest contains duplicate file paths.</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifiesto de la copia contiene rutas de archivo duplicadas.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file names.</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifiesto de la copia contiene nombres de archivo duplicados.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains invalid file mappings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifiesto de la copia contiene asignaciones de archivos no válidas.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="55"/>
         <source>Could not complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo completar la operación.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="57"/>
         <source>This file is not a valid QVN backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es una copia de seguridad de QVN válida.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="60"/>
         <source>Operation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La operación falló: %1</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="77"/>
         <source>%1
 File: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Archivo: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
         <source>included</source>
-        <translation type="unfinished"></translation>
+        <translation>incluido</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="96"/>
         <source>Check completed with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación terminada con errores.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
         <source>Check completed with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación terminada con advertencias.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="98"/>
         <source>Check completed with no detected problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación terminada sin problemas detectados.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="100"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 error(es), %2 advertencia(s). Los detalles figuran abajo.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="40"/>
@@ -18386,7 +18433,7 @@ File: %2</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
         <source>Remove this ingredient permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar este ingrediente definitivamente?</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="581"/>
@@ -18417,27 +18464,27 @@ File: %2</source>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Recipe not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta no bloqueada</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta «%1» versión %2 NO está bloqueada.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="171"/>
         <source>Locking prevents accidental production changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bloqueo evita cambios accidentales en la producción.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <source>Commit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Registrar de todos modos?</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
@@ -18447,38 +18494,44 @@ File: %2</source>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Insufficient Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Existencias insuficientes</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
         <source>Inventory item highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículo de inventario resaltado.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
         <source>Batch saved in memory only</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote de fabricación guardado solo en memoria</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El lote de fabricación %1 se registró y el inventario se actualizó, pero estos archivos no se pudieron escribir: %2.
+
+Los registros se conservan y se volverán a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="232"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio se hizo, pero estos archivos no se pudieron escribir: %1.
+
+Se conserva y se volverá a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="48"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>El lote de fabricación necesita %1 %2, pero solo hay %3 %2 disponibles de %4.
+
+Reponga este ingrediente antes de registrar el lote de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="191"/>
@@ -18488,7 +18541,7 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="341"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote de fabricación %1 registrado (lote %2). Anotado en el registro de producción. Inventario actualizado.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="49"/>
@@ -18498,22 +18551,22 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="60"/>
         <source>Batch deleted; inventory restored from ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote de fabricación eliminado; inventario restaurado a partir del libro de movimientos.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="117"/>
         <source>Production observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones de producción</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="118"/>
         <source>No production record was found for batch %1. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún registro de producción para el lote de fabricación %1. No se cambió nada.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="131"/>
         <source>Inventory transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transacción de inventario</translation>
     </message>
 </context>
 <context>
@@ -18521,27 +18574,27 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="74"/>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
         <source>Files are saved only inside the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos solo se guardan dentro de la carpeta de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
         <source>The destination path is outside the managed folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta de destino está fuera de la carpeta gestionada.</translation>
     </message>
 </context>
 <context>
@@ -18549,23 +18602,24 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="28"/>
         <source>The export folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de exportación.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="48"/>
         <source>Export completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación completada correctamente.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="49"/>
         <source>Saved to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="60"/>
@@ -18575,61 +18629,68 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la carpeta automáticamente.
+
+Ruta:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="103"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="110"/>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de importación</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="111"/>
         <source>The selected file could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el archivo seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
         <source>Existing data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos existentes no cambiaron.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
         <source>Verify that the file is a supported format and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que el archivo tenga un formato compatible y vuelva a intentarlo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
         <source>Managed file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo gestionado:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="10"/>
         <source>File Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="11"/>
         <source>A file with this name already exists:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un archivo con este nombre:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
         <source>Replace it, save with a new name, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sustituirlo, guardarlo con otro nombre o cancelar?</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
         <source>Save with new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar con otro nombre</translation>
     </message>
 </context>
 <context>
@@ -18637,82 +18698,82 @@ Path:
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="48"/>
         <source>Export folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de exportación no está disponible.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="53"/>
         <source>The file name must not contain path separators.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo no debe contener separadores de ruta.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="55"/>
         <source>The file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo está vacío.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="59"/>
         <source>The export folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de exportación.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="63"/>
         <source>The destination path is outside the managed folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta de destino está fuera de la carpeta gestionada.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="101"/>
         <source>Temporary export file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo de exportación temporal.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="116"/>
         <source>Could not save the export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo de exportación.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="137"/>
         <source>The selected file does not exist or is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no existe o no es un archivo normal.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="139"/>
         <source>The selected file is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no se puede leer.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="150"/>
         <source>The selected file type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de archivo seleccionado no es compatible.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="155"/>
         <source>The Quorvane import folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de importación de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="168"/>
         <source>The managed import destination is outside the Imports folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino de importación gestionado está fuera de la carpeta Imports.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="174"/>
         <source>The selected file could not be copied into the Quorvane Imports folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el archivo seleccionado en la carpeta Imports de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="179"/>
         <source>The managed import copy is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de importación gestionada no se puede leer.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="201"/>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no existe.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="208"/>
         <source>The folder could not be opened automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la carpeta automáticamente.</translation>
     </message>
 </context>
 <context>
@@ -18720,34 +18781,34 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="39"/>
         <source>Better</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="41"/>
         <source>Worse</source>
-        <translation type="unfinished"></translation>
+        <translation>Peor</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="43"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="230"/>
         <source>Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="45"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="47"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="49"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="248"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos insuficientes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="51"/>
@@ -18762,146 +18823,146 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="61"/>
         <source>Higher value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Se prefiere un valor más alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="63"/>
         <source>Lower value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Se prefiere un valor más bajo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="65"/>
         <source>Closer to target</source>
-        <translation type="unfinished"></translation>
+        <translation>Más cerca del objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="67"/>
         <source>Entered target range</source>
-        <translation type="unfinished"></translation>
+        <translation>Entró en el rango objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="69"/>
         <source>Left target range</source>
-        <translation type="unfinished"></translation>
+        <translation>Salió del rango objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="71"/>
         <source>Same target distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Misma distancia al objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="73"/>
         <source>Higher data confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor confianza de los datos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="75"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="235"/>
         <source>Lower cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor coste</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="77"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="239"/>
         <source>Higher cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor coste</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="79"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="273"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="302"/>
         <source>Different recipe types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de receta distintos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="81"/>
         <source>Different target profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles objetivo distintos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="83"/>
         <source>Missing value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor que falta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="85"/>
         <source>Unsupported policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla no compatible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="87"/>
         <source>Informational metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrica informativa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="143"/>
         <source>One or both values are missing; comparison is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta uno o ambos valores; la comparación no está disponible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="146"/>
         <source>Both values are missing for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan ambos valores para esta métrica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
         <source>Values are equivalent within display precision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores son equivalentes dentro de la precisión mostrada.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="178"/>
         <source>%1 difference is shown without a quality judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diferencia de %1 se muestra sin juicio de calidad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="205"/>
         <source>Predicted attraction scores are equivalent (%1 / %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las puntuaciones de atracción previstas son equivalentes (%1 / %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="208"/>
         <source>Higher predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de atracción prevista más alta (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="211"/>
         <source>Lower predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de atracción prevista más baja (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="232"/>
         <source>Cost per kilogram is equivalent. This is an economic difference, not a better-recipe judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>El coste por kilogramo es equivalente. Es una diferencia económica, no un juicio sobre la mejor receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="236"/>
         <source>Recipe B costs less per kilogram. This does not mean it is the better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B cuesta menos por kilogramo. No significa que sea la mejor receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="240"/>
         <source>Recipe B costs more per kilogram. This does not mean it is a worse recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B cuesta más por kilogramo. No significa que sea una receta peor.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="249"/>
         <source>Cost comparison requires complete cost data for both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparación de costes requiere datos de coste completos de ambas recetas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="274"/>
         <source>Selected display scores represent different constructs across recipe types and are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las puntuaciones mostradas seleccionadas representan magnitudes distintas según el tipo de receta y no son directamente comparables.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="288"/>
         <source>Recipe B has a higher selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B tiene una puntuación mostrada seleccionada más alta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="289"/>
         <source>Recipe B has a lower selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B tiene una puntuación mostrada seleccionada más baja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
@@ -18912,47 +18973,47 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
         <source>The recipes use different bait types, so leakage quality targets are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recetas usan tipos de cebo distintos, por lo que los objetivos de calidad de la exudación no son directamente comparables.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="316"/>
         <source>Leakage is informational for this recipe type because no approved target is active. Higher leakage is not treated as better.</source>
-        <translation type="unfinished"></translation>
+        <translation>La exudación es informativa para este tipo de receta porque no hay ningún objetivo aprobado activo. Más exudación no se considera mejor.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrica objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Invalid target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto objetivo no válido.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="354"/>
         <source>Recipe B left the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B salió del rango objetivo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="359"/>
         <source>Recipe B entered the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B entró en el rango objetivo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="370"/>
         <source>Same distance to the target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misma distancia al punto objetivo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="373"/>
         <source>Recipe B is closer to the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B está más cerca del punto objetivo (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="376"/>
         <source>Recipe B is farther from the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B está más lejos del punto objetivo (%1).</translation>
     </message>
 </context>
 <context>
@@ -18960,50 +19021,50 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="53"/>
         <source>Data Confidence is recipe-wide catalog coverage and evidence quality — not fishing success, and not the same as metric confidence or amino estimate confidence. Metric confidence describes evidence quality for one analytical result only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza de los datos es la cobertura del catálogo y la calidad de la evidencia de toda la receta — no es el éxito de pesca ni lo mismo que la confianza de la métrica o de la estimación de aminoácidos. La confianza de la métrica describe la calidad de la evidencia de un solo resultado analítico.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
         <source>Evidence supporting this estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia que respalda esta estimación</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>Why confidence is not High</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué la confianza no es alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
         <source>Missing evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia que falta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
         <source>How to improve evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo mejorar la evidencia</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
         <source>Strongest available evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia disponible más sólida</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
         <source>Limiting evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia limitante</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="309"/>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>densidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
         <source>buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>flotabilidad</translation>
     </message>
 </context>
 <context>
@@ -19011,83 +19072,83 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="31"/>
         <source>Egg albumin strengthens the heat-set protein network during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>La albúmina de huevo refuerza la red proteica fraguada por calor durante la cocción.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="33"/>
         <source>Wheat gluten contributes mainly through dough cohesion and elasticity.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gluten de trigo contribuye sobre todo mediante la cohesión de la masa y la elasticidad.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="35"/>
         <source>Blood plasma supports heat setting and finished structural retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>El plasma sanguíneo favorece el fraguado térmico y la retención estructural final.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
         <source>Whole Egg Powder contributes as a whole-egg functional system, including moderate cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>El huevo entero en polvo actúa como sistema funcional de huevo entero, con cohesión moderada y fraguado térmico.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
         <source>Casein proteins support dough cohesion more than heat-set gel strength.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las proteínas de la caseína favorecen la cohesión de la masa más que la fuerza del gel por calor.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
         <source>Whey-family proteins contribute through cohesion and heat-set support during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las proteínas de la familia del suero contribuyen mediante cohesión y fraguado térmico durante la cocción.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
         <source>Cereal starch and protein solids support dough cohesion and heat-set behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>El almidón del cereal y los sólidos proteicos favorecen la cohesión de la masa y el fraguado térmico.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
         <source>Plant protein provides secondary structural support — useful, but not a primary heat-set binder in this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proteína vegetal aporta un soporte estructural secundario — útil, pero no un aglutinante principal de fraguado térmico en este modelo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
         <source>Plant protein with binder tags provides secondary cohesion and limited heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proteína vegetal con etiquetas de aglutinante aporta cohesión secundaria y un fraguado térmico limitado.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
         <source>This intact protein is not modelled as a structural binder for Binding, so it does not produce a meaningful Binding contribution here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta proteína intacta no se modela como aglutinante estructural para la aglutinación, por lo que aquí no aporta una contribución significativa a la aglutinación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="60"/>
         <source>No structural Binding mechanism is evidenced for this ingredient in the current model.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay evidencia de un mecanismo estructural de aglutinación para este ingrediente en el modelo actual.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
         <source>Fresh eggs provide structural cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los huevos frescos aportan cohesión estructural y fraguado térmico.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="65"/>
         <source>Pre-cooked cereal / birdfood solids provide limited cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sólidos precocidos de cereal / pasta para pájaros aportan cohesión y fraguado térmico limitados.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="71"/>
         <source>Binder-tagged solids contribute structural support through the binder fallback path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sólidos etiquetados como aglutinantes aportan soporte estructural mediante la vía de respaldo de aglutinantes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
         <source>Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
@@ -19097,7 +19158,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
         <source>Binding Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto en la aglutinación</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
@@ -19107,7 +19168,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
         <source>Hardness Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto en la dureza</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
@@ -19117,17 +19178,17 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
         <source>Structure Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto en la estructura</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="32"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad y potencial de liberación</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Solubility Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto en la solubilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
@@ -19137,37 +19198,37 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
         <source>Leakage Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto en la exudación</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Digestibility Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto en la digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="38"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
         <source>Fat &amp; Oil Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto en grasa y aceite</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>Recipe Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>RQ Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto en la CR</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
@@ -19181,7 +19242,7 @@ Path:
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="12"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="243"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="14"/>
@@ -19191,7 +19252,7 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="16"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptable</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="18"/>
@@ -19211,12 +19272,12 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="24"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="26"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos insuficientes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="28"/>
@@ -19231,47 +19292,47 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="250"/>
         <source>Current range: 0.90 to 1.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 0,90 a 1,00</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="252"/>
         <source>Current range: 0.75 to below 0.90</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 0,75 a menos de 0,90</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="254"/>
         <source>Current range: 0.55 to below 0.75</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 0,55 a menos de 0,75</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="256"/>
         <source>Current range: 0.30 to below 0.55</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 0,30 a menos de 0,55</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="258"/>
         <source>Current range: 0.00 to below 0.30</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 0,00 a menos de 0,30</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="260"/>
         <source>Current range: not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: no aplicable</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="262"/>
         <source>Current range: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: desconocido</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrica objetivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
         <source>Hookbait target profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil objetivo de cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
@@ -19281,107 +19342,112 @@ Status: %3
 Recipe type: %5
 Target source: %6
 Role: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Estado: %3
+%4
+Tipo de receta: %5
+Origen del objetivo: %6
+Función: %7</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="22"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable — añada ingredientes para calcular.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="28"/>
         <source>Current range: 90 to 100 (Elite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 90 a 100 (élite)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="30"/>
         <source>Current range: 75 to below 90 (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 75 a menos de 90 (muy bueno)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="32"/>
         <source>Current range: 60 to below 75 (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 60 a menos de 75 (bueno)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="34"/>
         <source>Current range: 40 to below 60 (Average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 40 a menos de 60 (medio)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="35"/>
         <source>Current range: 0 to below 40 (Problematic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 0 a menos de 40 (problemático)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="41"/>
         <source>Current range: greater than 70 (Elite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: más de 70 (élite)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="43"/>
         <source>Current range: greater than 65 to 70 (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de más de 65 a 70 (muy bueno)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="45"/>
         <source>Current range: greater than 58 to 65 (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de más de 58 a 65 (bueno)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="47"/>
         <source>Current range: greater than 48 to 58 (Average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de más de 48 a 58 (medio)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="48"/>
         <source>Current range: 0 to 48 (Problematic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 0 a 48 (problemático)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="55"/>
         <source>Current range: 90 to 100 (Exceptional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 90 a 100 (excepcional)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="57"/>
         <source>Current range: 75 to 90 (Very Strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 75 a 90 (muy fuerte)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="59"/>
         <source>Current range: 60 to 75 (Strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 60 a 75 (fuerte)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="61"/>
         <source>Current range: 40 to 60 (Moderate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 40 a 60 (moderado)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="63"/>
         <source>Current range: 0 to 40 (Weak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango actual: de 0 a 40 (débil)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="88"/>
         <source>Unsupported metric identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador de métrica no compatible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="98"/>
         <source>Use evaluateWarningSeverity for warning severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use evaluateWarningSeverity para la gravedad de las advertencias.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="109"/>
         <source>No approved Phase 2B quality policy for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna regla de calidad aprobada de la fase 2B para esta métrica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="135"/>
         <source>Score unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación no disponible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="167"/>
@@ -19393,7 +19459,14 @@ Analytical Quality Index: %5
 %6
 Scores near 100 represent the upper practical formulation range evaluated by QVN, not a guarantee of fishing performance.
 Popup and Wafter recipes use Performance Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 / 100
+Banda: %3
+%4
+Bandas de puntuación: menos de 40 problemático · 40–59 medio · 60–74 bueno · 75–89 muy bueno · 90–100 élite
+Índice analítico de calidad: %5
+%6
+Las puntuaciones cercanas a 100 representan el rango práctico superior de formulación evaluado por QVN, no una garantía de resultados de pesca.
+Las recetas de pop-up y wafter usan la puntuación de rendimiento.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="174"/>
@@ -19402,27 +19475,31 @@ Band: %3
 %4
 %5
 Popup and Wafter recipes use Performance Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Banda: %3
+%4
+%5
+Las recetas de pop-up y wafter usan la puntuación de rendimiento.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
         <source>Amino confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de los datos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="192"/>
         <source>Confidence is not applicable for this recipe context. This describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza no es aplicable en este contexto de receta. Describe la fiabilidad de los datos, no la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="199"/>
         <source>Insufficient data to estimate confidence. This describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos insuficientes para estimar la confianza. Describe la fiabilidad de los datos, no la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="206"/>
@@ -19431,17 +19508,21 @@ Band: %3
 %4
 Scale bands: 0.00–&lt;0.30 Low · 0.30–&lt;0.55 Limited · 0.55–&lt;0.75 Moderate · 0.75–&lt;0.90 High · 0.90–1.00 Very High
 Confidence describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2%
+Banda: %3
+%4
+Bandas de la escala: 0,00–&lt;0,30 baja · 0,30–&lt;0,55 limitada · 0,55–&lt;0,75 moderada · 0,75–&lt;0,90 alta · 0,90–1,00 muy alta
+La confianza describe la fiabilidad de los datos, no la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="219"/>
         <source>Amino data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de datos de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="223"/>
         <source>Amino coverage unavailable. Insufficient data — not a Critical recipe fault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de aminoácidos no disponible. Datos insuficientes — no es un fallo crítico de la receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="229"/>
@@ -19449,37 +19530,40 @@ Confidence describes data reliability, not recipe quality.</source>
 Band: %2
 %3
 Coverage describes profile completeness, not bait quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de datos de aminoácidos: %1%
+Banda: %2
+%3
+La cobertura describe la integridad del perfil, no la calidad del cebo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="239"/>
         <source>Warning severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad de la advertencia</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="247"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="251"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="255"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="274"/>
         <source>Carp Attraction Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de atracción de carpas</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="285"/>
         <source>Carp Attraction Score unavailable. This is an estimated fishing-attraction composite, not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de atracción de carpas no disponible. Es un compuesto estimado de atracción en la pesca, no la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="304"/>
@@ -19488,7 +19572,11 @@ Rating: %2
 %3
 Scale bands: ≤40 Weak · ≤60 Moderate · ≤75 Strong · ≤90 Very Strong · &gt;90 Exceptional
 Estimated relative attraction potential based on the current recipe model. Not a guaranteed catch rate, not a percentage chance of attracting carp, and not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de atracción de carpas: %1 / 100
+Valoración: %2
+%3
+Bandas de la escala: ≤40 débil · ≤60 moderada · ≤75 fuerte · ≤90 muy fuerte · &gt;90 excepcional
+Potencial de atracción relativo estimado según el modelo actual de la receta. No es una tasa de capturas garantizada, ni una probabilidad porcentual de atraer carpas, ni la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="319"/>
@@ -19606,12 +19694,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="305"/>
         <source>%1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 100</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="309"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
@@ -19627,7 +19715,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
@@ -19704,12 +19792,12 @@ Target source: %6
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="137"/>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Supplier data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha técnica del proveedor</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha técnica del fabricante</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
@@ -19730,7 +19818,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
         <source>Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceite</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
@@ -19740,7 +19828,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/MoistureModel.cpp" line="152"/>
@@ -20133,12 +20221,12 @@ Target source: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="107"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
@@ -20168,7 +20256,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
         <source>Matrix Openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura de la matriz</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
@@ -20359,7 +20447,7 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recetas</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
@@ -21264,12 +21352,12 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="111"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="115"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="130"/>
@@ -21381,7 +21469,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
@@ -21621,7 +21709,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
         <source>Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de producción</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="214"/>
@@ -21815,7 +21903,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="64"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptable</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="65"/>
@@ -21908,7 +21996,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
@@ -21953,7 +22041,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter de la receta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
@@ -21963,7 +22051,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>De apoyo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
@@ -22201,7 +22289,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <source>Estimated shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil estimada</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
@@ -22221,7 +22309,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
@@ -22263,7 +22351,7 @@ Change the filters or date range.</source>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="144"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="145"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de los datos</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="146"/>
@@ -22415,7 +22503,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
@@ -22425,7 +22513,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
@@ -22480,7 +22568,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
         <source>Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
@@ -22820,7 +22908,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos insuficientes</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
@@ -23556,7 +23644,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter de la receta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
@@ -23665,7 +23753,7 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>De apoyo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
@@ -23756,7 +23844,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
@@ -23817,7 +23905,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
@@ -24171,7 +24259,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterExportBlocks.cpp" line="30"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="191"/>
@@ -24258,7 +24346,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
         <source>Functional Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas funcionales</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
@@ -24363,7 +24451,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza baja</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
@@ -24401,12 +24489,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
@@ -24632,7 +24720,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>Watch-outs</source>
-        <translation type="unfinished"></translation>
+        <translation>A tener en cuenta</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
@@ -24644,7 +24732,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="139"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="144"/>
@@ -24804,7 +24892,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
@@ -24835,7 +24923,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="331"/>
@@ -25071,7 +25159,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención estructural</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
@@ -25287,7 +25375,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="106"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar JSON de la comparación inteligente</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="119"/>
@@ -25589,7 +25677,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad y potencial de liberación</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
@@ -25606,13 +25694,13 @@ Export a professional Excel report for documentation.</source>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="120"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="121"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
@@ -25804,7 +25892,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixto</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="322"/>
@@ -26438,7 +26526,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="36"/>
         <source>Trade-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromisos</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
@@ -26572,7 +26660,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="131"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar JSON</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="132"/>
@@ -27466,7 +27554,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
@@ -27559,12 +27647,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
         <source>0 min</source>
-        <translation type="unfinished"></translation>
+        <translation>0 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="99"/>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
@@ -27589,7 +27677,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="113"/>
@@ -29241,7 +29329,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="141"/>
         <source>Recipe Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
@@ -29317,7 +29405,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
         <source>Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinantes</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
@@ -29337,7 +29425,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
         <source>Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Aditivos</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
@@ -29767,7 +29855,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixto</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
@@ -30030,13 +30118,13 @@ A new version will be created. Existing history is preserved.</source>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="38"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="84"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="40"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="85"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="42"/>
@@ -30210,7 +30298,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectivas</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
@@ -30250,7 +30338,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
@@ -30265,7 +30353,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo terminado</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
@@ -30320,12 +30408,12 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="264"/>
         <source>Amino profile coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>La cobertura de perfiles de aminoácidos es limitada</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
@@ -30677,7 +30765,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores de coste</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
@@ -30699,7 +30787,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie de cebado</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
@@ -31881,7 +31969,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <source>buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
@@ -32634,7 +32722,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo terminado</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
@@ -32781,7 +32869,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
         <source>Liquid Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución de los líquidos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
@@ -33126,7 +33214,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="385"/>
         <source>Add Missing Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ingredientes que faltan</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="387"/>
@@ -33155,7 +33243,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
@@ -33327,7 +33415,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="416"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable — añada ingredientes para calcular.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
@@ -33896,7 +33984,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="232"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
@@ -34040,7 +34128,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="699"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
@@ -34111,7 +34199,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de los datos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="789"/>
@@ -35046,7 +35134,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="81"/>
         <source>Missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos que faltan</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="85"/>
@@ -35118,12 +35206,12 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="21"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="22"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasa</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="23"/>
@@ -35133,7 +35221,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="24"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="25"/>
@@ -35178,7 +35266,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="33"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="34"/>
@@ -35208,7 +35296,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="39"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención estructural</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="40"/>
@@ -35233,7 +35321,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="85"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="89"/>
@@ -35253,7 +35341,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="100"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza baja</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="101"/>
@@ -35263,7 +35351,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="131"/>
         <source>Preferred: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferido: %1</translation>
     </message>
 </context>
 <context>
@@ -35707,7 +35795,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -35787,7 +35875,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -36050,7 +36138,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligencia de precios</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
@@ -36106,7 +36194,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
@@ -36117,7 +36205,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Restore Default Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar el catálogo de ingredientes predeterminado</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
@@ -36138,7 +36226,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
@@ -36228,7 +36316,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenida &amp;&amp; inicio rápido</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
@@ -36248,12 +36336,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear copia de seguridad</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
@@ -36263,7 +36351,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar paquete de soporte</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
@@ -36579,7 +36667,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="188"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de precios de proveedores %1 no contiene un objeto JSON.</translation>
     </message>
 </context>
 <context>
@@ -36587,7 +36675,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="68"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar paquete de soporte</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
@@ -36647,7 +36735,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
@@ -36718,12 +36806,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="83"/>
@@ -36738,12 +36826,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="87"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcialmente alineado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="89"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
@@ -36824,7 +36912,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
@@ -36949,12 +37037,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
@@ -36969,12 +37057,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcialmente alineado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="156"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineado</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
@@ -37014,7 +37102,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
