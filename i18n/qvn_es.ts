@@ -24783,32 +24783,32 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="342"/>
         <source>liquid changes</source>
-        <translation type="unfinished"></translation>
+        <translation>cambios de líquidos</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>cereal and bulk ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>cereales e ingredientes de relleno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Recipe B differs mainly through %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B difiere sobre todo por %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B difiere sobre todo por los cambios de ingredientes indicados abajo.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los totales de la fórmula cambiaron sin desplazamientos importantes de líneas de ingredientes.</translation>
     </message>
 </context>
 <context>
@@ -24816,12 +24816,12 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para ver qué cambió.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Major changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios importantes</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
@@ -24838,7 +24838,7 @@ Esto puede afectar al análisis de la receta.
         <location filename="../src/compare/RecipeCompareExports.cpp" line="336"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="98"/>
         <source>Excel export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La exportación a Excel falló.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="139"/>
@@ -24848,12 +24848,12 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="144"/>
         <source>Could not access the Excel worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo acceder a la hoja de Excel.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
         <source>Recipe Comparison Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de comparación de recetas</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
@@ -24863,17 +24863,17 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="204"/>
         <source>Normalized to 1 kg. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizado a 1 kg. %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="205"/>
         <source>Includes % change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye el % de cambio.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="205"/>
         <source>Absolute change only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo cambio absoluto.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
@@ -24885,25 +24885,25 @@ Esto puede afectar al análisis de la receta.
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>A (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>B (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ %</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ %</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
@@ -24914,23 +24914,23 @@ Esto puede afectar al análisis de la receta.
         <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <source>removed</source>
-        <translation type="unfinished"></translation>
+        <translation>quitado</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>añadido</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>igual</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiado</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
@@ -24941,43 +24941,43 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
         <source>Added ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes añadidos</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
         <source>Removed ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes quitados</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
         <source>Total Δ dry (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ seco total (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="269"/>
         <source>Cost A / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste A / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
         <source>Cost B / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste B / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Δ Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ coste / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="280"/>
         <source>Performance comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de rendimiento</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrica</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
@@ -24992,13 +24992,13 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
         <source>Δ (B−A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (B−A)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
@@ -25008,17 +25008,17 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="308"/>
@@ -25029,7 +25029,7 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="325"/>
         <source>Character change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de carácter</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
@@ -25039,17 +25039,17 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="331"/>
         <source>Generated at export</source>
-        <translation type="unfinished"></translation>
+        <translation>Generado al exportar</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
         <source>Recipe Comparison — %1 vs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de recetas — %1 frente a %2</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
         <source>−</source>
-        <translation type="unfinished"></translation>
+        <translation>−</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
@@ -25059,7 +25059,7 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
@@ -25069,152 +25069,153 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleccione la segunda receta&lt;/b&gt;&lt;br/&gt;Elija otra receta o versión para completar la comparación.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleccione dos recetas para comparar&lt;/b&gt;&lt;br/&gt;Elija una receta o versión para cada lado.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
         <source>Character comparison is not available for these recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparación de carácter no está disponible para estas recetas.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitados: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitados: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor aumento: %1 (+%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
         <source>Biggest Increase: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor aumento: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor disminución: %1 (%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
         <source>Biggest Decrease: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor disminución: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Change Severity: Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad del cambio: menor</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad del cambio: moderada</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
         <source>Change Severity: Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad del cambio: importante</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de textura: %1/%2 → %3/%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
         <source>Texture: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura: sin cambios</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
         <source>Shelf life shift: %1 days → %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de vida útil: %1 días → %2 días</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
         <source>Shelf life: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil: sin cambios</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio estacional: I %1→%2 / V %3→%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Seasonal performance: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento estacional: sin cambios</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
         <source>shift</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Se detectó una deriva funcional de la fórmula.
+Revise la hidratación, la aglutinación y el equilibrio estructural.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
         <source>New warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias nuevas: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
         <source>New warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias nuevas: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
         <source>Resolved warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias resueltas: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
         <source>Resolved warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias resueltas: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
         <source>Optimization impact: Increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la optimización: más riesgo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
         <source>Optimization impact: Improved stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la optimización: mejor estabilidad</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <source>Optimization impact: Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la optimización: sin cambios</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
@@ -25224,18 +25225,19 @@ Review hydration, binding and structural balance.</source>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
         <source>Resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;No se detectaron diferencias de optimización entre versiones.&lt;/i&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de los datos — A: %1 (%2%) · B: %3 (%4%)
+Una mayor confianza de los datos significa un análisis más fiable, no una receta mejor.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
@@ -25280,12 +25282,12 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para comparar las diferencias de perspectivas.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;No hay diferencias de perspectivas disponibles para estas recetas.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
@@ -25295,32 +25297,32 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Las métricas de rendimiento son muy parecidas.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
         <source>Left recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta izquierda</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="117"/>
         <source>Right recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta derecha</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="130"/>
         <source>Left recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la receta izquierda</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="131"/>
         <source>Right recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la receta derecha</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="174"/>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="216"/>
@@ -25331,32 +25333,32 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="241"/>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencias</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="264"/>
         <source>Performance delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia de rendimiento</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="265"/>
         <source>Select two recipes to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione dos recetas para comparar las diferencias de perspectivas.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="279"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una mayor confianza no significa la mejor receta. La confianza refleja la integridad de los datos, no el rendimiento.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="318"/>
         <source>View Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver explicación de la comparación</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="319"/>
         <source>View Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver desglose del rendimiento</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
@@ -25366,122 +25368,122 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Dry (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seco (g)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Liquid (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquido (ml)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Eggs (count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos (número)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Hydration (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación (%)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="338"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="362"/>
         <source>Change Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad del cambio</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="477"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="555"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="159"/>
         <source>Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de recetas</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="478"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
         <source>About Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de la comparación de recetas</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
         <source>Select recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar versión de la receta</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
         <source>Hide identical ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar ingredientes idénticos</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
         <source>Show % change</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar % de cambio</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
         <source>Copy CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar CSV</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
         <source>Save CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar CSV…</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
         <source>Export Excel…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a Excel…</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
         <source>Functional Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio funcional</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
         <source>Optimization Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia de optimización</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="571"/>
         <source>Optimization impact: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de la optimización: –</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="529"/>
         <source>Select the second recipe to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la segunda receta para comparar las diferencias de perspectivas.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
         <source>Save comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar comparación</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="74"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="97"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de exportación</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="75"/>
         <source>Could not write CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
         <source>Export Recipe Comparison (Excel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar comparación de recetas (Excel)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="106"/>
@@ -25491,7 +25493,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="119"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La exportación falló</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="120"/>
@@ -25501,78 +25503,84 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación objetiva de los cambios de ingredientes y composición entre las dos recetas.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
         <source>Score context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto de la puntuación</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="160"/>
         <source>Compare two recipes side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare dos recetas en paralelo.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="161"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifique al instante las diferencias de ingredientes, coste e hidratación.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="162"/>
         <source>Track formulation changes between versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siga los cambios de fórmula entre versiones.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="163"/>
         <source>How comparison works</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo funciona la comparación</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="164"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recetas se normalizan a 1 kg para una comparación precisa.
+Los ingredientes se alinean automáticamente por nombre.
+Los ingredientes que faltan se marcan como añadidos o quitados.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="166"/>
         <source>Understanding differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Entender las diferencias</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="167"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores verdes indican aumentos.
+Los valores rojos indican disminuciones.
+Puede ver cambios absolutos o porcentuales.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
         <source>Filtering &amp; clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros y claridad</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculte los ingredientes idénticos para centrarse en los cambios.
+Ordene las columnas para encontrar rápidamente las diferencias importantes.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
         <source>Version comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de versiones</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione versiones concretas de una receta para seguir su evolución.
+Así puede verificar los ajustes de la fórmula antes de producir.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="173"/>
         <source>Totals &amp; formulation impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales e impacto en la fórmula</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="174"/>
@@ -25584,12 +25592,19 @@ This helps verify formulation adjustments before production.</source>
 • Cost per kg
 
 These metrics reveal functional and economic changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los totales muestran diferencias en:
+• peso seco
+• fase líquida
+• huevos
+• hidratación
+• coste por kg
+
+Estas métricas revelan cambios funcionales y económicos.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
         <source>Change summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de cambios</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
@@ -25597,19 +25612,24 @@ These metrics reveal functional and economic changes.</source>
 • Ingredients added or removed
 • Largest increases and decreases
 • Overall formulation shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Vea rápidamente:
+• ingredientes añadidos o quitados
+• mayores aumentos y disminuciones
+• cambio global de la fórmula</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
         <source>Export &amp; reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación e informes</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie los resultados al portapapeles para compartirlos rápido.
+Guarde un CSV para hojas de cálculo.
+Exporte un informe profesional de Excel para documentar.</translation>
     </message>
 </context>
 <context>
@@ -25617,118 +25637,118 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="70"/>
         <source>No positive-mass ingredients to evaluate.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ingredientes con masa positiva que evaluar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="74"/>
         <source>Empty recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta vacía</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="75"/>
         <source>This recipe has no positive ingredient amounts, so analysis confidence cannot be assessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta no tiene cantidades positivas de ingredientes, por lo que no se puede evaluar la confianza del análisis.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="77"/>
         <source>Add ingredients with positive amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada ingredientes con cantidades positivas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="95"/>
         <source>Nutrition Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos nutricionales</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="97"/>
         <source>Macro-data availability across the recipe mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad de macronutrientes en la masa de la receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="106"/>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="115"/>
         <source>Amino Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="107"/>
         <source>Amino confidence is not part of the overall hookbait confidence model for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza de aminoácidos no forma parte del modelo global de confianza del cebo de anzuelo para este tipo de cebo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="109"/>
         <source>Not applicable to overall confidence for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable a la confianza global para este tipo de cebo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="116"/>
         <source>Protein-mass amino profile coverage and source confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de perfiles de aminoácidos de la masa proteica y confianza de las fuentes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="137"/>
         <source>Physical Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos físicos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="139"/>
         <source>Explicit buoyancy, density, and physical-property coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura explícita de flotabilidad, densidad y propiedades físicas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="157"/>
         <source>Recipe Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos de la receta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="159"/>
         <source>Preparation and recipe context completeness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Integridad de la preparación y del contexto de la receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="167"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis se basa en una buena cobertura de ingredientes y nutrición.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="169"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis es utilizable, con algunas lagunas de datos o valores estimados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="171"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis se basa en evidencia parcial; revise las lagunas de datos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="175"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de apoyo son escasos; trate las conclusiones como provisionales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="289"/>
         <source>Ingredient Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="290"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de la masa de la receta resuelta con ingredientes del catálogo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="291"/>
         <source>Unresolved or custom rows reduce recognition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las filas sin resolver o personalizadas reducen el reconocimiento.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="299"/>
         <source>Functional Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia funcional</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="302"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura del conocimiento de ingredientes y calidad de la evidencia de los sistemas funcionales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="25"/>
@@ -25816,27 +25836,27 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
         <source>Critical Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos críticos</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="235"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas importantes detectados en la receta actual. Revíselos antes de producir.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
         <source>Suggested Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejoras sugeridas</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios orientativos generados a partir del análisis existente. Las sugerencias no se aplican automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
         <source>Why this critical point?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Por qué este punto crítico?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
@@ -25847,12 +25867,12 @@ Export a professional Excel report for documentation.</source>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio del mix</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equilibrio del mix muestra el perfil de la receta en estructura, exudación, índice de digestibilidad y carga de grasa y aceite. Los segmentos de color indican el nivel relativo del perfil, no un veredicto global de apto/no apto.</translation>
     </message>
 </context>
 <context>
@@ -25868,37 +25888,37 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
         <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo huevos frescos está seleccionado, pero no hay huevos frescos introducidos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
         <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>También hay huevo entero en polvo. Seleccione Mixto o quite el ingrediente sustituto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
         <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>También hay huevos frescos introducidos. Seleccione Mixto o ponga los huevos frescos a cero.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
         <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo huevo entero en polvo está seleccionado, pero no hay ningún ingrediente sustituto de huevo entero.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
         <source>Mixed mode requires fresh eggs.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo mixto requiere huevos frescos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
         <source>Mixed mode requires a whole-egg replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo mixto requiere un ingrediente sustituto de huevo entero.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
         <source>Egg sources are present although None is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay orígenes de huevo aunque se ha seleccionado Ninguno.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="288"/>
@@ -25913,42 +25933,42 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
         <source>Egg source review needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que revisar el origen del huevo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Confirm Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar mixto</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Review ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Change mode to Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el modo a mixto</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Change mode to Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el modo a huevos frescos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Change mode to Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el modo a huevo entero en polvo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Set fresh eggs to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner los huevos frescos a cero</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Focus egg ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar los ingredientes de huevo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
@@ -25958,17 +25978,17 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Fresh eggs, eggs per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos, huevos por kilogramo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Whole egg powder per kg Base Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo entero en polvo por kg de mix base</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Recommended reconstitution water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua de reconstitución recomendada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
@@ -25978,12 +25998,12 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Extra water, millilitres per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra, mililitros por kilogramo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Effective egg contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Aporte efectivo de huevo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="310"/>
@@ -26008,85 +26028,88 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="322"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación de manejabilidad solo para la parte de HEP. No se aplica automáticamente. No es una garantía de vida útil.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
         <source>WEP water advice only — not auto-applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo consejo sobre el agua del HEP — no se aplica automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="451"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/kg
+%2 equivalentes de huevo%3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="452"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo entero en polvo, %1 gramos por kilogramo, equivalente a %2 huevos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="457"/>
         <source>None present</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="458"/>
         <source>Whole egg powder, none present</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo entero en polvo, no hay</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="467"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Compuesto de huevo: %1 g/kg
+%2 equivalente de compuesto</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="476"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Albúmina: %1 g/kg
+Solo soporte estructural</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="484"/>
         <source>Recommended for WEP: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado para HEP: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="486"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua de reconstitución recomendada, %1 mililitros por kilogramo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="488"/>
         <source>Current extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra actual: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="490"/>
         <source>Remaining recommendation: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación restante: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Recommendation met</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación cumplida</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="495"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>El agua extra manual supera la recomendación en %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Add remaining %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir los %1 ml/kg restantes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="500"/>
         <source>Apply remaining water</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el agua restante</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="512"/>
@@ -26096,12 +26119,17 @@ WEP: %2 g/kg
 Egg Compound: %3 g/kg
 Extra water: %4 ml/kg
 Inferred mode: Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta antigua contiene huevos frescos y un sustituto de huevo entero. QVN la clasificó como mixta. Revise los valores y confirme el origen del huevo.
+Huevos frescos: %1 /kg
+HEP: %2 g/kg
+Compuesto de huevo: %3 g/kg
+Agua extra: %4 ml/kg
+Modo deducido: mixto</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="527"/>
         <source>Source does not match recipe contents. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El origen no coincide con el contenido de la receta. %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="547"/>
@@ -26110,7 +26138,11 @@ Inferred mode: Mixed</source>
 %3 ml true water
 %4 g solids
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos: %1 huevos
+%2 ml de líquido manejable
+%3 ml de agua real
+%4 g de sólidos
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
@@ -26120,14 +26152,21 @@ Whole egg powder:
 %2 egg equivalents
 %3 ml recommended water
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Huevo entero en polvo:
+%1 g
+%2 equivalentes de huevo
+%3 ml de agua recomendada
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Compuesto de huevo: %1 g (%2 eq.)
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="554"/>
@@ -26136,12 +26175,16 @@ Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
 Moisture uses true egg water.
 Recommended WEP water is advisory until applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Agua extra manual: %1 ml/kg
+La manejabilidad usa todo el líquido del huevo fresco.
+La humedad usa el agua real del huevo.
+El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="559"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos, %1 huevos por kilogramo</translation>
     </message>
 </context>
 <context>
@@ -26149,12 +26192,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="110"/>
         <source>Invalid export path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de exportación no válida.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="118"/>
         <source>Could not write export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de exportación.</translation>
     </message>
 </context>
 <context>
@@ -26162,101 +26205,101 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="85"/>
         <source>Imported reference profile ID is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID del perfil de referencia importado no es válido.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="88"/>
         <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>El targetSnapshot importado está mal formado; los valores no se sustituyeron por cero.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
         <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta importada hace referencia a un perfil que falta sin un estado de objetivos utilizable; la comparación puede estar incompleta.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="93"/>
         <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta importada hace referencia a un perfil que falta; se conservaron los objetivos históricos copiados.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="96"/>
         <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La huella importada difiere del perfil de la biblioteca; el estado no se actualizó en silencio.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
         <source>Imported recipe references an archived profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta importada hace referencia a un perfil archivado.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="126"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 está fuera de %3 a %4; se usó %5.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
         <source>Selected file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no existe.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="256"/>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="260"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de receta es demasiado grande para importarlo (más de 10 MiB).</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="262"/>
         <source>Could not open recipe file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de receta.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="269"/>
         <source>Invalid or corrupted recipe file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de receta no válido o dañado.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="274"/>
         <source>Missing required field: formatVersion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un campo obligatorio: formatVersion.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="277"/>
         <source>File created with newer version — attempting compatibility import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo creado con una versión más reciente — se intenta una importación compatible.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="282"/>
         <source>Missing required object: recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un objeto obligatorio: recipe.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="287"/>
         <source>Missing required field: recipe.name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un campo obligatorio: recipe.name.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="289"/>
         <source>Missing required field: recipe.ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un campo obligatorio: recipe.ingredients.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="332"/>
         <source>Recipe contains no importable ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta no contiene ingredientes importables.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se limitó %n cantidad de ingrediente fuera de 0 a %1 g por kg.</numerusform>
+            <numerusform>Se limitaron %n cantidades de ingredientes fuera de 0 a %1 g por kg.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
         <source>%1 ingredient(s) could not be matched confidently and were preserved as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrediente(s) no se pudieron asignar con seguridad y se conservaron tal como se importaron.</translation>
     </message>
 </context>
 <context>
@@ -26264,12 +26307,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
         <source>Attraction-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado en la atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
         <source>Nutritional</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutricional</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
@@ -26279,27 +26322,27 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
         <source>Digestibility-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado en la digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
         <source>Structure-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado en la estructura</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
         <source>Shelf-stable</source>
-        <translation type="unfinished"></translation>
+        <translation>De larga conservación</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>Instant response</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta inmediata</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
         <source>Long-term feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebado a largo plazo</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
@@ -26309,32 +26352,32 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
         <source>High oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Rico en aceite</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
         <source>Hookbait technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Técnico para cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="42"/>
         <source>Buoyancy-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado en la flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="43"/>
         <source>Mixed or unclear</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixto o poco claro</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundaria</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
@@ -26344,12 +26387,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
         <source>Evidence needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita evidencia</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="58"/>
         <source>Not recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>No recomendado</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
@@ -26382,17 +26425,17 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="77"/>
         <source>Primary strategy assessed as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategia principal evaluada como %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="79"/>
         <source>Secondary strategies: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategias secundarias: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="81"/>
         <source>Primary strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategia principal</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
@@ -26402,7 +26445,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
         <source>Strength: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto fuerte: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
@@ -26414,68 +26457,68 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="288"/>
         <source>No single dominant limitation was identified with the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se identificó una única limitación dominante con la evidencia disponible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="121"/>
         <source>%1 is strong but expression is %2, which may limit how the system presents in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es fuerte, pero la expresión es %2, lo que puede limitar cómo se presenta el sistema en uso.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="124"/>
         <source>%1 is assessed as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se evalúa como %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
         <source>Primary limitation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitación principal: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="146"/>
         <source>%1 %2 %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 (%4).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="152"/>
         <source>How %1 relates to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se relaciona %1 con %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="176"/>
         <source>A documented ingredient relationship was detected (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó una relación documentada entre ingredientes (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="177"/>
         <source>%1 — %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
         <source>Evidence status: experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la evidencia: experimental.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="182"/>
         <source>Interaction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacción: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="207"/>
         <source>See suggestion %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vea la sugerencia %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="210"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Matiz: la expresión de exudación/liberación está limitada, por lo que aumentar la atracción soluble puede no expresarse por completo sin resolver las limitaciones de liberación de la matriz.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="213"/>
         <source>%1 recommendation: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
@@ -26485,32 +26528,32 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
         <source>Functional systems uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertidumbre de los sistemas funcionales</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="243"/>
         <source>Interaction uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertidumbre de las interacciones</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="247"/>
         <source>Finished protein coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura proteica del cebo terminado</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
         <source>Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cobertura proteica del cebo terminado está por debajo de 0,5 (%1), lo que limita la certeza nutricional.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="254"/>
         <source>Preservation metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos de conservación</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="255"/>
         <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los metadatos de conservación parecen limitados; la vida útil debe interpretarse con cautela.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
@@ -26521,39 +26564,39 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
         <source>Assigned reference profile %1 is usable for comparison context.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de referencia asignado %1 es utilizable como contexto de comparación.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="276"/>
         <source>This recipe is explained primarily as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta se explica principalmente como %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
         <source>Strongest systems in evidence: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas más fuertes según la evidencia: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="284"/>
         <source>Primary limitation centers on %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La limitación principal se centra en %1 (%2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="291"/>
         <source>Primary recommendation: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación principal: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
         <source>Overall explanatory confidence is approximately %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza explicativa global es de aproximadamente %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="498"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
         <source>Executive summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen ejecutivo</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="36"/>
@@ -26565,27 +26608,27 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="65"/>
         <source>%1: both recipes share the same assessment (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ambas recetas tienen la misma evaluación (%2).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="66"/>
         <source>%1: %2 prioritizes %3, while %4 prioritizes %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 prioriza %3, mientras que %4 prioriza %5.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="77"/>
         <source>Evidence coverage: both recipes share coverage %1 (confidence %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de evidencia: ambas recetas tienen la cobertura %1 (confianza %2).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="79"/>
         <source>Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de evidencia: %1 ofrece una cobertura de evidencia mayor (%2 / %3) que %4 (%5 / %6).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="84"/>
         <source>Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de evidencia: %1 — %2 (%3); %4 — %5 (%6).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
@@ -26604,12 +26647,12 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="120"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategia</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="111"/>
         <source>Strongest capability</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad más fuerte</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
@@ -26626,12 +26669,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
         <source>Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacciones</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="120"/>
         <source>Ingredient roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones de los ingredientes</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
@@ -26642,33 +26685,33 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
         <source>Reference profile fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste al perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="132"/>
         <source>Comparison explains differences only; it does not rank recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparación solo explica diferencias; no clasifica recetas.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
         <source>Current evidence label: live Insights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta de evidencia actual: Perspectivas en vivo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="144"/>
         <source>Compare Explanation (current evidence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación de la comparación (evidencia actual)</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="105"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de explicabilidad de la receta congelado</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="110"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó un informe de explicabilidad de la receta para este registro histórico.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
@@ -26679,34 +26722,34 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de explicabilidad de la receta actual</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="141"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de explicabilidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="30"/>
         <source>Key strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos fuertes clave</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="34"/>
         <source>Ingredient interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacciones entre ingredientes</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="35"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendaciones</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="37"/>
         <source>Uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertidumbre</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="93"/>
@@ -26741,32 +26784,32 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
         <source>Primary strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategia principal: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="117"/>
         <source>Secondary strategies: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategias secundarias: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="130"/>
         <source>Overall confidence: %1 | Coverage: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza global: %1 | Cobertura: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityCompareDialog.cpp" line="58"/>
         <source>Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación de la comparación</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="101"/>
         <source>Export Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar informe de explicabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="112"/>
         <source>Export Explainability Report HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar informe de explicabilidad en HTML</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="131"/>
@@ -26776,7 +26819,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="132"/>
         <source>Export HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar HTML</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="133"/>
@@ -26786,17 +26829,17 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay informe de explicabilidad de la receta disponible para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="382"/>
         <source>Main strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto fuerte principal</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="386"/>
         <source>Primary action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción principal</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="387"/>
@@ -26809,34 +26852,34 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="185"/>
         <source>Reference profile property matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencias con propiedades del perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="187"/>
         <source>A profile target property is within the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una propiedad objetivo del perfil está dentro de la banda deseada.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="198"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="320"/>
         <source>Reference profile property deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación de una propiedad del perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="200"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="321"/>
         <source>A profile target property is outside the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una propiedad objetivo del perfil está fuera de la banda deseada.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="209"/>
         <source>Reference profile missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan datos del perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="211"/>
         <source>One or more profile target properties could not be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una o más propiedades objetivo del perfil no se pudieron comparar.</translation>
     </message>
 </context>
 <context>
@@ -26844,17 +26887,17 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="18"/>
         <source>The recipe file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de receta está dañado: %1</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="23"/>
         <source>The recipe file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de receta %1: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
         <source>it does not hold a list of recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene una lista de recetas.</translation>
     </message>
 </context>
 <context>
@@ -26864,67 +26907,67 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="30"/>
         <source>10–30 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–30 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="117"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="28"/>
         <source>10–20 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–20 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="118"/>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="183"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="29"/>
         <source>10–25 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–25 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="167"/>
         <source>20–40 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>20–40 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="212"/>
         <source>Strengthen nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Reforzar el perfil nutricional</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="26"/>
         <source>%1 g is the smallest available adjustment that reaches the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g es el ajuste disponible más pequeño que alcanza el rango objetivo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="29"/>
         <source>Only one positive adjustment was available, so QVN used that amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo había un ajuste positivo disponible, así que QVN usó esa cantidad.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="31"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga de aceite mejora pero sigue siendo alta. Ninguno de los ajustes disponibles alcanza el rango moderado, por lo que QVN eligió el ajuste positivo menor para limitar el cambio en la receta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="34"/>
         <source>Why this amount?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Por qué esta cantidad?</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
         <source>Recipe impact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto en la receta:</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
         <source>This change is about %1% of the dry mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cambio supone aproximadamente el %1% del mix seco.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
         <source>This change removes about %1% of the current %2 amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cambio quita aproximadamente el %1% de la cantidad actual de %2.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
@@ -26954,63 +26997,63 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AdviceRuleStages.cpp" line="16"/>
         <source>Checking improvement options…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando opciones de mejora…</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <source>Improve soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar la atracción soluble</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="64"/>
         <source>Fine-tune soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinar la atracción soluble</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="144"/>
         <source>Reduce oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la carga de aceite</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="56"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="145"/>
         <source>Fine-tune oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinar la carga de aceite</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
         <source>Review oil load trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar el compromiso de la carga de aceite</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="58"/>
         <source>Fine-tune oil load context</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinar el contexto de la carga de aceite</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
         <source>Stabilize breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilizar la descomposición</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="60"/>
         <source>Fine-tune breakdown stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinar la estabilidad de la descomposición</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="61"/>
         <source>Improve amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar el equilibrio de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
         <source>Fine-tune amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinar el equilibrio de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
@@ -27018,104 +27061,104 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="395"/>
         <source>Improve Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar la aglutinación</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="66"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
         <source>Fine-tune Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinar la aglutinación</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="67"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="29"/>
         <source>Improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar la digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="68"/>
         <source>Fine-tune digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinar la digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="70"/>
         <source>Fine-tune nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinar el perfil nutricional</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
         <source>Increase energy signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la señal energética</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="72"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
         <source>Fine-tune energy signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinar la señal energética</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <source>Reduce Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la dureza</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="74"/>
         <source>Fine-tune Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinar la dureza</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="75"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
         <source>Improve shelf stability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar el apoyo a la vida útil</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="76"/>
         <source>Fine-tune shelf stability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinar el apoyo a la vida útil</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="73"/>
         <source>Balance buoyancy and leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrar flotabilidad y exudación</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="78"/>
         <source>Fine-tune buoyancy and leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinar flotabilidad y exudación</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="130"/>
         <source>Interaction note: this recipe already shows active soluble-attraction ingredient relationships. Adding more soluble hydrolysate may be redundant for attraction balance — verify need before increasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de interacción: esta receta ya muestra relaciones activas de ingredientes de atracción soluble. Añadir más hidrolizado soluble puede ser redundante para el equilibrio de atracción; compruebe si es necesario antes de aumentarlo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="136"/>
         <source>Interaction note: a dense binder relationship is already active. Increasing albumin further may strengthen binder support at the expense of release — consider trade-offs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de interacción: ya hay activa una relación de aglutinantes densos. Aumentar más la albúmina puede reforzar el soporte de aglutinación a costa de la liberación; valore los compromisos.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="140"/>
         <source>Interaction note: a conflict/redundancy relationship is active among structural ingredients. Review binder balance before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de interacción: hay activa una relación de conflicto/redundancia entre ingredientes estructurales. Revise el equilibrio de aglutinantes antes de añadir más.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
         <source>Interaction note: oil-related dispersion/emulsification support is weak or unevaluable for this recipe. Increasing oil may need matching emulsifying support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de interacción: el apoyo a la dispersión/emulsión del aceite es débil o no evaluable en esta receta. Aumentar el aceite puede requerir un emulsionante acorde.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="173"/>
         <source>System note: soluble attraction appears already strong, but release may be restricted. Improving matrix openness or reducing binder density may help expression more than adding another attractor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota del sistema: la atracción soluble ya parece fuerte, pero la liberación puede estar limitada. Mejorar la apertura de la matriz o reducir la densidad de aglutinantes puede ayudar más a la expresión que añadir otro atrayente.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="175"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota del sistema: la expresión de exudación/liberación parece limitada por el sistema de aglutinación o estructura. Resuelva la expresión antes de aumentar la carga soluble.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
@@ -27125,212 +27168,212 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
         <source>Fine-tune gradually and re-check recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Afine poco a poco y vuelva a comprobar la receta</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="193"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Según los perfiles de aminoácidos disponibles de los ingredientes, %1 puede ser la principal señal estimada de aminoácido limitante.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="197"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis estimado de aminoácidos sugiere que %1 podría estar relativamente limitado.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal estimada de aminoácido limitante: %1 puede estar relativamente limitado en este perfil aproximado.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos ingredientes de esta receta usan ahora perfiles de aminoácidos estimados.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="213"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere harina de pescado, concentrado de proteína láctea, proteína de suero o lactoalbúmina</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
         <source>+20–60 g/kg high-protein component</source>
-        <translation type="unfinished"></translation>
+        <translation>+20–60 g/kg de componente rico en proteína</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
         <source>Nutritional protein signal may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La señal de proteína nutricional puede ser limitada.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir proteína puede reforzar la señal nutricional, pero puede subir el coste y cambiar la textura.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
         <source>Consider Hydrolyzed Fish Protein, Yeast Extract, or reducing heavy cereal fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere proteína de pescado hidrolizada, extracto de levadura o reducir la fracción de cereal pesado</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>+10–20 g/kg soluble digestible source</source>
-        <translation type="unfinished"></translation>
+        <translation>+10–20 g/kg de fuente soluble y digestible</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>Digestibility appears below balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La digestibilidad parece estar por debajo del rango equilibrado.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
         <source>Improving digestibility may boost feed response, but reducing cereals can lower bulk and structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar la digestibilidad puede favorecer la respuesta alimentaria, pero reducir cereales puede disminuir volumen y estructura.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="49"/>
         <source>Consider preservation support and reducing free water additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere apoyo a la conservación y reducir los añadidos de agua libre</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
         <source>Consider humectant or preservative support for the finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere un humectante o conservante para el cebo terminado</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Depende de la receta; use ajustes pequeños y graduales</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Finished bait stability signals suggest possible preservation risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las señales de estabilidad del cebo terminado sugieren un posible riesgo de conservación.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir apoyo a la conservación puede mejorar la vida útil, pero puede afectar al sabor y al coste.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="58"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>El apoyo a la larga conservación aún no está totalmente asegurado para este perfil de humedad del cebo terminado.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>Adjust binder/soluble ratio with small steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste la relación aglutinante/soluble en pasos pequeños</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>±5–15 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>±5–15 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cebos de superficie suelen beneficiarse de un ajuste más fino entre estructura y liberación.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la flotabilidad y la exudación puede mejorar la presentación, pero los cambios pueden desplazar el equilibrio entre estructura y liberación.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
         <source>Egg-source-compatible suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencia compatible con el origen del huevo</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
         <source>Treat albumin as structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Trate la albúmina solo como soporte estructural</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>La albúmina favorece la estructura, pero no es un sustituto completo del huevo entero.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
-        <translation type="unfinished"></translation>
+        <translation>La albúmina puede reforzar la matriz proteica e influir en el manejo de la humedad, pero no sustituye al huevo entero.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
         <source>Suggested physical extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra física sugerida</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="105"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más agua física puede mejorar la manejabilidad para el rodado. El valor es orientativo y no se ha aplicado.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="107"/>
         <source>~%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>~%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El agua de reconstitución es orientativa. El agua real no se ha cambiado.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el agua restante es una acción explícita del sistema de huevo, no un cambio automático del asesor.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
         <source>Mixed egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de huevo mixto</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
         <source>Keep fresh eggs and powder contributions separate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga separados los aportes de huevos frescos y de polvo</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los huevos frescos y el huevo entero en polvo contribuyen por separado.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
-        <translation type="unfinished"></translation>
+        <translation>No sume equivalentes de polvo a los huevos físicos ni cuente el agua dos veces.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta de larga conservación contiene huevos frescos</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Review preservation and drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise la conservación y el secado</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los huevos frescos añaden riesgo por agua física en fórmulas de larga conservación; revise el secado y el apoyo a la conservación.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una presión de riesgo según el contexto, no una prohibición incondicional.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="432"/>
         <source>5–10 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>5–10 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="247"/>
         <source>This recipe is already strong. Suggestions below are fine-tuning ideas only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta ya es fuerte. Las sugerencias de abajo son solo ideas de ajuste fino.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
@@ -27341,147 +27384,147 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="281"/>
         <source>Estimated manual guidance based on current insight metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación manual estimada según las métricas actuales de perspectivas.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="396"/>
         <source>about %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>unos %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="398"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El soporte de aglutinación puede ser insuficiente con una carga líquida mayor, por lo que el cebo puede deshacerse más rápido.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="400"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aglutinación parece moderada; revise el equilibrio de aglutinantes si aumenta los líquidos.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir aglutinante puede mejorar el rodado y la durabilidad, pero en exceso puede ralentizar la exudación.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="413"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora prevista de la aglutinación: +%1 (análisis simulado de toda la receta).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="419"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caseína de cuajo usa la vía funcional genérica de proteína aglutinante en el modelo actual.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="207"/>
         <source>Test breakdown time first. If breakdown is too fast, add a small amount of neutral structure ingredient rather than strong binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe primero el tiempo de descomposición. Si se deshace demasiado rápido, añada una pequeña cantidad de ingrediente estructural neutro en lugar de aglutinantes fuertes.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="209"/>
         <source>Adding strong binders can slow release and increase hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir aglutinantes fuertes puede ralentizar la liberación y aumentar la dureza.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="214"/>
         <source>Avoid adding more egg-based ingredients; test the finished bait texture and adjust other components instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evite añadir más ingredientes a base de huevo; pruebe la textura del cebo terminado y ajuste otros componentes.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
         <source>Adding more egg-based ingredients can increase density, rubbery texture, and water retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir más ingredientes a base de huevo puede aumentar la densidad, la textura gomosa y la retención de agua.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="230"/>
         <source>Fix broken ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir líneas de ingredientes rotas</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="231"/>
         <source>Review the ingredient table and replace or remove broken lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise la tabla de ingredientes y sustituya o quite las líneas rotas.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
         <source>Broken ingredient references can make analysis, costing, and production quantities unreliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las referencias rotas a ingredientes pueden hacer poco fiables el análisis, el cálculo de costes y las cantidades de producción.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="235"/>
         <source>No formulation trade-off; this should be fixed before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un compromiso de formulación; debe corregirse antes de producir.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="237"/>
         <source>This recipe contains ingredient lines that no longer match the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta contiene líneas de ingredientes que ya no coinciden con el catálogo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="241"/>
         <source>Review inventory changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar cambios de inventario</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="242"/>
         <source>Check updated inventory costs and quantities, then accept inventory changes if they are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los costes y cantidades actualizados del inventario y acepte los cambios si son correctos.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
         <source>Outdated inventory snapshots can make recipe cost and production availability inaccurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los estados de inventario desactualizados pueden hacer inexactos el coste de la receta y la disponibilidad para producir.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="246"/>
         <source>Accepting inventory changes updates the recipe baseline for future comparisons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar los cambios de inventario actualiza el estado inicial de la receta para futuras comparaciones.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="250"/>
         <source>Review egg level</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar el nivel de huevo</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="251"/>
         <source>Test the finished bait texture before changing egg level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe la textura del cebo terminado antes de cambiar el nivel de huevo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="252"/>
         <source>Higher egg content can improve binding but may make the bait denser or more rubbery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más huevo puede mejorar la aglutinación, pero puede hacer el cebo más denso o gomoso.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir el huevo puede mejorar la textura y la exudación, pero puede reducir la aglutinación y la durabilidad.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="260"/>
         <source>Review drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar el perfil de secado</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="261"/>
         <source>Increase drying time or adjust the drying profile if you need a harder finished bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumente el tiempo de secado o ajuste el perfil de secado si necesita un cebo terminado más duro.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
         <source>Water-retentive recipes may stay softer and may need longer drying for the same final firmness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recetas que retienen agua pueden quedar más blandas y necesitar más secado para la misma firmeza final.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="265"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un secado más largo puede reducir la exudación y endurecer el cebo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
         <source>Predicted drying loss is lower than typical for this drying profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pérdida por secado prevista es menor de lo habitual para este perfil de secado.</translation>
     </message>
 </context>
 <context>
@@ -27489,35 +27532,35 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="81"/>
         <source>Recipe Improvement Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Asesor de mejora de recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="82"/>
         <source>No improvement suggestions available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sugerencias de mejora para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="84"/>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="118"/>
         <source>High priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad alta</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="86"/>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="119"/>
         <source>Medium priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad media</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="88"/>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="120"/>
         <source>Low priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad baja</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="90"/>
         <source>Suggestions are advisory only. Test changes in small batches and re-check the recipe after editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las sugerencias son solo orientativas. Pruebe los cambios en lotes de fabricación pequeños y vuelva a comprobar la receta tras editarla.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="133"/>
@@ -27535,89 +27578,89 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recetas usan sistemas de huevo físicos distintos. Los valores se muestran para comparar fórmulas y no representan una clasificación de calidad.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores del sistema de huevo son informativos y no representan una clasificación de calidad.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
         <source>Egg source mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de origen del huevo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Fresh eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos frescos por kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
         <source>Whole egg powder g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo entero en polvo g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
         <source>WEP egg equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente en huevos HEP</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
         <source>Egg Compound g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Compuesto de huevo g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
         <source>Egg Compound equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente de compuesto de huevo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Albumin g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Albúmina g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
         <source>Yolk powder g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Yema en polvo g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Actual extra water ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra real ml/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Recommended WEP water ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua HEP recomendada ml/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
         <source>Remaining recommendation ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación restante ml/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
         <source>Total whole-egg equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente total en huevos enteros</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
         <source>Recipe B improves %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B mejora %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source>Recipe B worsens %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta B empeora %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
@@ -27627,12 +27670,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
         <source>Balance score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de equilibrio</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
         <source>Recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
@@ -27643,7 +27686,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diferencia de estructura es informativa; más estructura no se considera mejor en general.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
@@ -27670,7 +27713,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste / kg</translation>
     </message>
 </context>
 <context>
@@ -27678,82 +27721,82 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="65"/>
         <source>Initial water contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto inicial con el agua</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="68"/>
         <source>Slow initial leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación inicial lenta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="69"/>
         <source>Controlled attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación controlada de la atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="70"/>
         <source>Gradual surface softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablandamiento gradual de la superficie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="71"/>
         <source>Long soak phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase de remojo larga</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="72"/>
         <source>Durable structure likely remains intact</source>
-        <translation type="unfinished"></translation>
+        <translation>Es probable que la estructura duradera se mantenga intacta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
         <source>Initial leakage phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase de exudación inicial</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="76"/>
         <source>Active attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación activa de la atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="77"/>
         <source>Surface softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablandamiento de la superficie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="78"/>
         <source>Extended soak phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase de remojo prolongada</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="79"/>
         <source>Bait may remain mostly intact depending on structure and water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>El cebo puede mantenerse casi intacto según la estructura y las condiciones del agua</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="83"/>
         <source>Rapid leakage begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza una exudación rápida</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="84"/>
         <source>Strong attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación fuerte de la atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
         <source>Significant softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablandamiento importante</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
         <source>Advanced softening / partial breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablandamiento avanzado / riesgo de descomposición parcial</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
         <source>May lose structure depending on conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede perder la estructura según las condiciones</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
@@ -27768,22 +27811,22 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
         <source>2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="103"/>
         <source>6 h</source>
-        <translation type="unfinished"></translation>
+        <translation>6 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="105"/>
         <source>12 h</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="107"/>
         <source>24 h+</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h+</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
@@ -27793,17 +27836,17 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="113"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="121"/>
         <source>Recommended eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos recomendados: 0 (cubiertos por el huevo en polvo, eq. ~%1 huevos)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="125"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>La albúmina favorece la estructura, pero no es un sustituto completo del huevo entero.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="128"/>
@@ -27813,62 +27856,62 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="135"/>
         <source>The recipe contains whole egg powder. Actual extra water is below the settings-based rolling recommendation. The recommendation is advisory and has not been added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta contiene huevo entero en polvo. El agua extra real está por debajo de la recomendación de rodado de los ajustes. La recomendación es orientativa y no se ha añadido automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="139"/>
         <source>Current water exceeds the recommendation. The excess is physical actual water and has not been reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>El agua actual supera la recomendación. El exceso es agua física real y no se ha reducido automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="143"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los huevos frescos y el huevo entero en polvo contribuyen por separado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="174"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evolución temporal estima la liberación de la atracción y el ablandamiento, no una desintegración física garantizada.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="176"/>
         <source>Dough texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura de la masa: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="177"/>
         <source>Rolling behaviour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento al rodar: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="178"/>
         <source>Boilie firmness after boiling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmeza del boilie tras hervir: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="17"/>
         <source>Low cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohesión baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="18"/>
         <source>Moderate cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohesión moderada</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="19"/>
         <source>Good cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Buena cohesión</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="20"/>
         <source>Very high cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohesión muy alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="21"/>
@@ -27894,12 +27937,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="24"/>
         <source>Strong but too closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte pero demasiado cerrada</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="25"/>
         <source>Strong and suitably open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte y adecuadamente abierta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="27"/>
@@ -27914,44 +27957,44 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="62"/>
         <source>Binding &amp; matrix: Dough %1 · Heat set %2 · Finished matrix %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinación y matriz: masa %1 · fraguado térmico %2 · matriz final %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="68"/>
         <source>Primary dough cohesion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohesión principal de la masa: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="72"/>
         <source>Primary heat-set support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraguado térmico principal: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
         <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza en la interpretación estructural está limitada por metadatos funcionales incompletos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
         <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cohesión baja de la masa puede hacer que el mix se desmorone antes de la cocción.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>
         <source>The finished matrix may be overly closed, which can restrict release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La matriz final puede estar demasiado cerrada, lo que puede limitar la liberación.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Elite</source>
-        <translation type="unfinished"></translation>
+        <translation>Élite</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="51"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy bueno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
@@ -27963,444 +28006,444 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
         <source>Problematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemático</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionCore.cpp" line="298"/>
         <source>Scoring calibrated for bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación calibrada para el estilo de cebo: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="70"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liberación de la atracción es rápida. Las señales pueden salir rápido en el agua.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="73"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liberación de la atracción es lenta. La liberación de la señal puede tardar más.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="76"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estructura del boilie puede ser muy dura. La liberación de la señal puede tardar más.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
         <source>Low leakage profile detected. Attraction release may be slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó un perfil de exudación bajo. La liberación de la atracción puede ser lenta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="82"/>
         <source>Very high leakage — soluble signals may release quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación muy alta — las señales solubles pueden liberarse rápido.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
         <source>Mix may be difficult to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>El mix puede ser difícil de rodar</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="86"/>
         <source>Mix may swell significantly during cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>El mix puede hincharse bastante durante la cocción</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="88"/>
         <source>Protein base of the mix is strong</source>
-        <translation type="unfinished"></translation>
+        <translation>La base proteica del mix es fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="91"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de aglutinantes estructurales es débil. Considere sémola o gluten de trigo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de desencadenantes solubles es bajo. El extracto de levadura o los hidrolizados pueden mejorar la atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
         <source>Oil content of the mix is relatively high</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido de aceite del mix es relativamente alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mixes a base de harina de pescado suelen beneficiarse de hidrolizados como el hígado en polvo o el extracto de levadura</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mixes de proteína láctea suelen requerir aglutinantes estructurales como la sémola</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mixes de pasta para pájaros funcionan bien con desencadenantes solubles como el extracto de levadura o el hígado en polvo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de energía es bajo. Pequeñas adiciones de aceite de salmón o de pescado pueden mejorar el valor calórico.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La digestibilidad es baja. Considere proteínas lácteas, CPSP o harina de pescado enzimática.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mix está cargado de aglutinantes. Considere aumentar los ingredientes solubles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
         <source>Binding strength is very low. Mix may crumble.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuerza de aglutinación es muy baja. El mix puede desmoronarse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="155"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solubilidad es baja. La exudación de la atracción puede ser limitada.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="158"/>
         <source>Very high solubility may reduce structural durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una solubilidad muy alta puede reducir la durabilidad estructural.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="160"/>
         <source>Oil level is low. Energy density may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de aceite es bajo. La densidad energética puede ser limitada.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="163"/>
         <source>High oil intensity may reduce cold water attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una intensidad de aceite alta puede reducir la atracción en agua fría.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="167"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir los aglutinantes fuertes aproximadamente un %1% para mejorar la exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="171"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar los ingredientes solubles aproximadamente un %1% (extracto de levadura, hígado en polvo, hidrolizados)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="176"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad energética es baja. Considere añadir un %1% de aceite de pescado o de salmón</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Una aglutinación alta combinada con baja solubilidad puede reducir la exudación del cebo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Una intensidad de aceite alta con baja solubilidad puede frenar la liberación de la atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="187"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ingredientes de aglutinación muy fuerte pueden endurecer demasiado el cebo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="190"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Una digestibilidad baja combinada con aglutinantes pesados puede reducir la respuesta alimentaria</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="240"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó sinergia marino + levadura (atracción de aminoácidos reforzada)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="243"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó sinergia marino + hidrolizado (refuerzo del desencadenante alimentario)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="245"/>
         <source>Milk protein synergy improves digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>La sinergia de proteínas lácteas mejora la digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="247"/>
         <source>Birdfood + Oil synergy improves leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>La sinergia pasta para pájaros + aceite mejora la exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="249"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>La sinergia levadura + extracto mejora la atracción soluble</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="310"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
-        <translation type="unfinished"></translation>
+        <translation>La albúmina de huevo combinada con harina de pescado puede dar boilies demasiado duros</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="313"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ingredientes ricos en aceite con aglutinantes de almidón pueden reducir la exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="316"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>La pasta para pájaros combinada con aglutinantes fuertes puede reducir la apertura del mix</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="320"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Sémola + albúmina de huevo mejoran mucho la fuerza de aglutinación</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="326"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Harina de pescado + GLM crean un fuerte desencadenante alimentario</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="328"/>
         <source>Birdfood with solubles increases leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>La pasta para pájaros con solubles aumenta la exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="362"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó un complejo de aminoácidos marinos (harina de pescado + krill + hidrolizados)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó un complejo desencadenante de aminoácidos solubles (levadura + hidrolizados)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó un complejo de digestibilidad (proteínas marinas + proteínas lácteas)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó un complejo desencadenante soluble (levadura + hidrolizado + hígado)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="380"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó un complejo de energía y exudación (pasta para pájaros + aceite + ingredientes solubles)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="390"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>La harina de pescado funciona bien con el extracto de levadura para reforzar la atracción soluble</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="392"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mixes de harina de pescado suelen beneficiarse de hidrolizados como el hígado en polvo o el hidrolizado de pescado</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="396"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mixes de pasta para pájaros se benefician de desencadenantes solubles como el extracto de levadura o el hígado en polvo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="405"/>
         <source>Recipe shows strong cold water attraction profile</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta muestra un fuerte perfil de atracción en agua fría</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="408"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ingredientes ricos en aceite o densos pueden reducir el rendimiento en agua fría</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="412"/>
         <source>Low binding may cause crumbly boilies</source>
-        <translation type="unfinished"></translation>
+        <translation>Una aglutinación baja puede dar boilies quebradizos</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="414"/>
         <source>Very strong binding may reduce leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Una aglutinación muy fuerte puede reducir la exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="416"/>
         <source>Very soluble mix may break down too quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mix muy soluble puede deshacerse demasiado rápido</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="418"/>
         <source>High oil content may reduce cold water attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contenido de aceite alto puede reducir la atracción en agua fría</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="420"/>
         <source>Low digestibility may reduce feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Una digestibilidad baja puede reducir la respuesta alimentaria</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="422"/>
         <source>Mix lacks strong binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Al mix le falta un aglutinante fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinantes sugeridos: albúmina de huevo, gluten de trigo, plasma sanguíneo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="426"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere ingredientes solubles para mejorar la exudación (p. ej., hígado en polvo, levadura, hidrolizados)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="430"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>La digestibilidad podría mejorar con proteínas lácteas o harina de pescado enzimática</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
         <source>Soluble trigger density is very low</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad de desencadenantes solubles es muy baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
         <source>Soluble trigger level is modest</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de desencadenantes solubles es modesto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="484"/>
         <source>Protein density may be too low for long-term foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad proteica puede ser demasiado baja para un cebo de cebado a largo plazo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
         <source>Binder density is high and may restrict leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad de aglutinantes es alta y puede limitar la exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="488"/>
         <source>Structural binder base may be insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de aglutinantes estructurales puede ser insuficiente</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
         <source>Energy density is low which may limit feeding duration</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad energética es baja, lo que puede limitar la duración de la alimentación</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="500"/>
         <source>High oil intensity may reduce cold water attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Una intensidad de aceite alta puede reducir la atracción en agua fría</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Digestibility may be too low for optimal feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>La digestibilidad puede ser demasiado baja para una respuesta alimentaria óptima</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
         <source>Marine bait lacks soluble amino triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cebo marino le faltan desencadenantes solubles de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
         <source>Weak point detected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto débil detectado: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fuentes de proteína dominan el mix. Añadir pasta para pájaros o sémola puede mejorar la textura</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>Al mix puede faltarle una base estructural. Considere sémola o gluten de trigo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad energética podría mejorar con aceite de pescado o de salmón</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
         <source>%1 contributes a large share of recipe cost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supone una gran parte del coste de la receta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
-        <translation type="unfinished"></translation>
+        <translation>El polvo de GLM es caro. Considere calamar en polvo, hígado en polvo o hidrolizado de krill.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización de costes posible: la harina de pescado es un factor de coste elevado. Sustituirla en parte por CPSP o proteína de ave puede reducir el coste, pero puede cambiar la nutrición y la atracción.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un factor de coste importante. Revise su tasa de inclusión o compare alternativas funcionalmente adecuadas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idea general de formulación: la harina de krill a veces se sustituye en parte por harina de gamba o de calamar; simúlelo antes de adoptarlo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización de costes posible: el hígado en polvo es un factor de coste elevado. Sustituirlo en parte por extracto de levadura o hidrolizados puede reducir el coste, pero puede cambiar el perfil de atracción.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>El calamar en polvo es caro. Sustituirlo en parte por hidrolizado de pescado puede reducir el coste</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>El CPSP es caro. La proteína de ave o la harina de pescado LT pueden aportar una nutrición parecida</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Los hidrolizados a veces se pueden sustituir por extracto de levadura para reducir el coste</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere reducir %1 en ~%2 g para ablandar el mix</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar %1 en ~%2 g puede mejorar la exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="691"/>
         <source>Shelf life may be limited due to high water activity</source>
-        <translation type="unfinished"></translation>
+        <translation>La vida útil puede ser limitada por una actividad del agua alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="693"/>
         <source>Recipe shows good shelf life stability</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta muestra una buena vida útil</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
@@ -28411,42 +28454,42 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rendimiento final alto mantiene la mayor parte de la masa húmeda en el cebo terminado (factor de retención de humedad — no es lo mismo que el agua libre añadida).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida por secado prevista baja — sale poca masa durante el secado al aire (independiente del rendimiento final y de la humedad residual).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="143"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Mucho huevo → puede dar un cebo demasiado denso o gomoso</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="151"/>
         <source>High water ratio with high yield → structure may be too weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Mucha agua con rendimiento alto → la estructura puede ser demasiado débil</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="179"/>
         <source>Finished bait moisture is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>La humedad del cebo terminado es demasiado alta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="182"/>
         <source>Finished bait moisture is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>La humedad del cebo terminado es demasiado baja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
         <source>Finished-bait yield factor is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>El factor de rendimiento del cebo terminado es bajo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="191"/>
         <source>Finished-bait protein is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proteína del cebo terminado es baja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
@@ -28456,47 +28499,47 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
         <source>Recipe water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua de la receta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="240"/>
         <source>Air-dried profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de secado al aire</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="494"/>
         <source>%1 exceeds optimal functional range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera el rango funcional óptimo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="497"/>
         <source>%1 exceeds safe functional limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera el límite funcional seguro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="502"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puede estar infrautilizado (óptimo %2–%3 g)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="578"/>
         <source>%1 supports binding</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 favorece la aglutinación</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="581"/>
         <source>%1 contributes to solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contribuye a la solubilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="584"/>
         <source>%1 supports digestible protein content</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 favorece el contenido de proteína digestible</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
         <source>%1 adds oil contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aporta aceite</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
@@ -28555,317 +28598,317 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
         <source>Seasonal performance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento estacional: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="63"/>
         <source>Water type suitability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneidad según el tipo de agua: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="67"/>
         <source>Feeding strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategia de cebado: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightTextSections.cpp" line="126"/>
         <source>%1 drives %2% of recipe functional influence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 determina el %2% de la influencia funcional de la receta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="224"/>
         <source>Lift strength: high — strong floating tendency from mix physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de flotación: alta — fuerte tendencia a flotar por la física del mix</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="226"/>
         <source>Lift strength: moderate — typical popup-style lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de flotación: moderada — flotación típica de pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="229"/>
         <source>Lift strength: low — consider more buoyant / low-density components</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de flotación: baja — considere componentes más flotantes / de baja densidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="235"/>
         <source>Buoyancy stability (~%1 h soak preview): strong — retains most lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad de la flotabilidad (vista previa de remojo de ~%1 h): fuerte — conserva la mayor parte de la flotación</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="238"/>
         <source>Buoyancy stability (~%1 h soak preview): moderate — expect noticeable lift loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad de la flotabilidad (vista previa de remojo de ~%1 h): moderada — cabe esperar una pérdida de flotación apreciable</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
         <source>Buoyancy stability (~%1 h soak preview): limited — lift may fade quickly in water</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad de la flotabilidad (vista previa de remojo de ~%1 h): limitada — la flotación puede disminuir rápido en el agua</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de exudación: lenta — los atrayentes se liberan poco a poco (señal más duradera)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de exudación: equilibrada — lavado constante para pesca activa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de exudación: agresiva — lavado rápido; vigile la durabilidad del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Critically Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Críticamente débil</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Weak Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up débil</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Balanced Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up equilibrado</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Strong Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="164"/>
         <source>Ultra Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación extrema</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="26"/>
         <source>Good all-season bait (spring / autumn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buen cebo para todo el año (primavera / otoño)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="30"/>
         <source>Excellent cold water bait (winter / early spring)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excelente cebo para agua fría (invierno / principios de primavera)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="32"/>
         <source>Better suited to warm water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Más adecuado para agua cálida</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="36"/>
         <source>Nutritional foodbait designed for campaign fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo nutritivo pensado para campañas de cebado</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
         <source>Instant attraction bait with strong leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de atracción inmediata con fuerte exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
         <source>Active birdfood bait with strong particle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo activo de pasta para pájaros con fuerte exudación de partículas</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
         <source>Balanced bait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de cebo equilibrado</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="45"/>
         <source>Highly effective in natural lakes and pressured waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy eficaz en lagos naturales y aguas muy presionadas</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
         <source>Best suited to warmer commercial fisheries</source>
-        <translation type="unfinished"></translation>
+        <translation>Más adecuado para aguas comerciales más cálidas</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="49"/>
         <source>Versatile bait suitable for most waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo versátil adecuado para la mayoría de las aguas</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="56"/>
         <source>Attraction release is fast. Bait may leak signals quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liberación de la atracción es rápida. El cebo puede soltar las señales rápido.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="58"/>
         <source>Attraction release is moderate. Release profile looks balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liberación de la atracción es moderada. El perfil de liberación parece equilibrado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="60"/>
         <source>Attraction release is slow. Durable structure may hold signals longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liberación de la atracción es lenta. Una estructura duradera puede retener las señales más tiempo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="63"/>
         <source>Slow attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación lenta de la atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
         <source>Very fast amino diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Difusión de aminoácidos muy rápida</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
         <source>Balanced attraction diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Difusión equilibrada de la atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="76"/>
         <source>Controlled sustained attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación sostenida y controlada de la atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="85"/>
         <source>High energy bait suited for warm water feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de alta energía adecuado para la alimentación en agua cálida</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="87"/>
         <source>Moderate energy foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de cebado de energía moderada</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="89"/>
         <source>Low oil bait with light nutritional load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo bajo en aceite con carga nutricional ligera</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="90"/>
         <source>Release profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de liberación: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="91"/>
         <source>Attraction diffusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Difusión de la atracción: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="92"/>
         <source>Energy profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil energético: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="97"/>
         <source>Marine proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Las proteínas marinas dominan la base nutricional</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="99"/>
         <source>Milk proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Las proteínas lácteas dominan la base nutricional</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="101"/>
         <source>Mixed protein sources dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fuentes de proteína mixtas dominan la base nutricional</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="103"/>
         <source>Protein density is moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad proteica es moderada</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="106"/>
         <source>Very high soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de desencadenantes solubles muy alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
         <source>Moderate soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de desencadenantes solubles moderada</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
         <source>Low soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de desencadenantes solubles baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
         <source>Strong structural binder base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de aglutinantes estructurales fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
         <source>Balanced structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base estructural equilibrada</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="117"/>
         <source>Light structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base estructural ligera</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="123"/>
         <source>High energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de alta densidad energética</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
         <source>Low energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de baja densidad energética</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
         <source>Moderate energy density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad energética moderada</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="137"/>
         <source>Protein base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base proteica: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
         <source>Soluble trigger density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de desencadenantes solubles: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="139"/>
         <source>Structural base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base estructural: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
         <source>Energy density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad energética: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="150"/>
         <source>Detected bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de cebo detectado: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
         <source>Protein density is high. Suitable for nutritional bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad proteica es alta. Adecuado para un cebo nutritivo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="157"/>
         <source>Protein density is low. Nutritional value may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad proteica es baja. El valor nutricional puede ser limitado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
         <source>Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de desencadenantes solubles es bajo. Considere extracto de levadura, hígado en polvo o hidrolizados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="166"/>
         <source>Binder dominance detected. Mix may become overly hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó predominio de aglutinantes. El mix puede quedar demasiado duro.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
@@ -28875,117 +28918,117 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="104"/>
         <source>Non-fishmeal profile detected. Marine proteins could add amino complexity, but are optional for this bait style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó un perfil sin harina de pescado. Las proteínas marinas podrían añadir complejidad de aminoácidos, pero son opcionales para este estilo de cebo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="106"/>
         <source>Protein mix contains little fishmeal. Marine proteins can improve amino complexity in fishmeal-style baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mix proteico contiene poca harina de pescado. Las proteínas marinas pueden mejorar la complejidad de aminoácidos en cebos de estilo harina de pescado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="141"/>
         <source>Milk protein mixes usually require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mixes de proteína láctea suelen requerir aglutinantes estructurales como la sémola</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="168"/>
         <source>Nut based mixes may benefit from milk proteins to improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mixes a base de frutos secos pueden beneficiarse de proteínas lácteas para mejorar la digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="72"/>
         <source>This recipe is marked as a feeding boilie, but digestibility appears low. Feeding baits usually benefit from digestible proteins, cereals and soluble food signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta está marcada como boilie de cebado, pero la digestibilidad parece baja. Los cebos de cebado suelen beneficiarse de proteínas digestibles, cereales y señales alimentarias solubles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="82"/>
         <source>This recipe is marked as a feeding boilie, but the food-value profile looks weak. Consider improving nutritional value rather than relying only on signal ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta está marcada como boilie de cebado, pero el perfil de valor alimenticio parece débil. Considere mejorar el valor nutricional en lugar de depender solo de ingredientes de señal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="88"/>
         <source>This recipe is marked as a feeding boilie, but structure/binding may be weak for production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta está marcada como boilie de cebado, pero la estructura/aglutinación puede ser débil para producir.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="94"/>
         <source>This recipe is marked as a hookbait, but attraction/signal strength appears low. Hookbaits usually benefit from stronger soluble signals, flavours, attractors or visual support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta está marcada como cebo de anzuelo, pero la fuerza de atracción/señal parece baja. Los cebos de anzuelo suelen beneficiarse de señales solubles más fuertes, aromas, atrayentes o apoyo visual.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="100"/>
         <source>This recipe is marked as a hookbait, but structure or hardness may be weak. Hookbaits usually need enough durability to stay intact on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta está marcada como cebo de anzuelo, pero la estructura o la dureza pueden ser débiles. Los cebos de anzuelo suelen necesitar durabilidad suficiente para seguir intactos en el montaje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="105"/>
         <source>This recipe is marked as a hookbait and may release signal quickly, but the structure looks weak. Consider balancing leakage with binder or hardening support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta está marcada como cebo de anzuelo y puede liberar señal rápido, pero la estructura parece débil. Considere equilibrar la exudación con aglutinante o endurecimiento.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="112"/>
         <source>This recipe is marked as a hard hookbait, but hardness/durability appears low. Consider stronger binders or hardening ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta está marcada como cebo de anzuelo duro, pero la dureza/durabilidad parece baja. Considere aglutinantes más fuertes o ingredientes endurecedores.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="117"/>
         <source>This recipe is marked as a hard hookbait, but leakage/solubility appears high. Hard hookbaits usually need controlled release and longer durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta está marcada como cebo de anzuelo duro, pero la exudación/solubilidad parece alta. Los cebos de anzuelo duros suelen necesitar liberación controlada y mayor durabilidad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="122"/>
         <source>This recipe is marked as a hard hookbait, but structure/binding may be weak for long rig exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta está marcada como cebo de anzuelo duro, pero la estructura/aglutinación puede ser débil para una exposición larga en el montaje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
         <source>Neutral buoyancy signal: strong — density and lift are well matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal de flotabilidad neutra: fuerte — densidad y flotación bien ajustadas</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="126"/>
         <source>Neutral buoyancy signal: moderate — near critical balance band</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal de flotabilidad neutra: moderada — cerca de la banda crítica de equilibrio</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="129"/>
         <source>Neutral buoyancy signal: weak — mix may skew bottom-heavy or too buoyant</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal de flotabilidad neutra: débil — el mix puede quedar demasiado pesado o demasiado flotante</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="136"/>
         <source>Balance stability (~%1 h soak preview): indeterminate at current physics data</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad del equilibrio (vista previa de remojo de ~%1 h): indeterminada con los datos físicos actuales</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="142"/>
         <source>Balance stability (~%1 h soak preview): stable — neutral trim holds well</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad del equilibrio (vista previa de remojo de ~%1 h): estable — el ajuste neutro se mantiene bien</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="146"/>
         <source>Balance stability (~%1 h soak preview): shifting — expect some drift in trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad del equilibrio (vista previa de remojo de ~%1 h): variable — cabe esperar cierta deriva del ajuste</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="150"/>
         <source>Balance stability (~%1 h soak preview): poor — balance may collapse when wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad del equilibrio (vista previa de remojo de ~%1 h): mala — el equilibrio puede perderse al mojarse</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de exudación: conservadora — rastro soluble más lento (adecuado para wafters)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de exudación: equilibrada — atracción constante sin vaciado inmediato</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de exudación: alta — lavado rápido; puede alterar el delicado equilibrio del wafter</translation>
     </message>
 </context>
 <context>
@@ -29018,103 +29061,103 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
         <source>Egg source mode is None, but egg sources are present in the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo de origen del huevo es Ninguno, pero la receta contiene orígenes de huevo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
         <source>Egg source mode is Fresh eggs, but eggsPerKg is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo de origen del huevo es huevos frescos, pero eggsPerKg es cero.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
         <source>Egg source mode is Fresh eggs, but a whole-egg replacement ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo de origen del huevo es huevos frescos, pero hay un ingrediente sustituto de huevo entero.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="48"/>
         <source>Egg source mode is Whole egg powder, but fresh eggs are present.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo de origen del huevo es huevo entero en polvo, pero hay huevos frescos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="50"/>
         <source>Egg source mode is Whole egg powder, but no WEP/Compound ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo de origen del huevo es huevo entero en polvo, pero no hay ningún ingrediente HEP/compuesto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="55"/>
         <source>Egg source mode is Mixed, but both fresh eggs and a whole-egg replacement are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo de origen del huevo es mixto, pero se requieren huevos frescos y un sustituto de huevo entero.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
         <source>eggsPerKg is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>eggsPerKg no es válido.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pesar de un % de hidratación normal, el mix se comporta más compacto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="240"/>
         <source>Feels dry due to high absorption ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se nota seco por ingredientes de alta absorción.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="242"/>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="248"/>
         <source>Oil reduces effective hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>El aceite reduce la hidratación efectiva.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>La manejabilidad para el rodado está por debajo del rango interpretado para este mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="246"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>La manejabilidad para el rodado está por encima del rango interpretado para este mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación para el rodado manejable con apoyo de humectante como plastificante.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="253"/>
         <source>Balanced for high absorption mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado para un mix de alta absorción.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="255"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hidratación para el rodado está equilibrada para este nivel de absorción.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
         <source>Oil slightly reduces effective hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>El aceite reduce ligeramente la hidratación efectiva.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="262"/>
         <source>Added water offsets dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>El agua añadida compensa los ingredientes secos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="268"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los líquidos estructurales aportan parte de la fase acuosa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="270"/>
         <source>Water-dominant mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix con predominio de agua.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="276"/>
         <source>Hydration is balanced for this absorption level.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hidratación está equilibrada para este nivel de absorción.</translation>
     </message>
 </context>
 <context>
@@ -29123,23 +29166,23 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="41"/>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="47"/>
         <source>reduces free water</source>
-        <translation type="unfinished"></translation>
+        <translation>reduce el agua libre</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="43"/>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="48"/>
         <source>supports preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>favorece la conservación</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="45"/>
         <source>prevents spoilage</source>
-        <translation type="unfinished"></translation>
+        <translation>evita el deterioro</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="57"/>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="59"/>
@@ -29149,7 +29192,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="61"/>
         <source>%1 %2 g %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 g %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -29177,22 +29220,22 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="70"/>
         <source>Nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil nutricional</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="72"/>
         <source>Structure and binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura y aglutinación</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="74"/>
         <source>Attraction and solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción y solubilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="76"/>
         <source>Energy and fat load</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía y carga de grasa</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="78"/>
@@ -29212,7 +29255,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólido</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
@@ -29222,22 +29265,22 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
         <source>Watch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área a vigilar</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="100"/>
         <source>Supports overall recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorece la calidad global de la receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
         <source>May limit overall recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede limitar la calidad global de la receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="103"/>
         <source>Neutral influence on overall recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Influencia neutra en la calidad global de la receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
@@ -29269,12 +29312,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este desglose usa métricas públicas de QVN. No es el índice interno de rendimiento.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
         <source>Public profile metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Métricas públicas del perfil</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
@@ -29299,48 +29342,48 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
         <source>Profile strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos fuertes del perfil</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
         <source>Profile watch areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Áreas a vigilar del perfil</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="162"/>
         <source>Saturation (informational)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación (informativa)</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="172"/>
         <source>Ingredient impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacto de los ingredientes</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="183"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestran los %1 mayores contribuyentes de %2. Use Mostrar todo para ver la lista completa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="148"/>
         <source>Recipe Quality change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio en la calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="207"/>
         <source>Baseline source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del estado inicial</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="208"/>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Después</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
@@ -29350,92 +29393,92 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
         <source>Profile areas affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Áreas del perfil afectadas</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="242"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de proteína está por encima del equilibrio preferido para este objetivo de optimización.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
         <source>Structure or binding is limiting overall balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estructura o la aglutinación limitan el equilibrio global.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
         <source>Fat and oil load is limiting preferred balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga de grasa y aceite limita el equilibrio preferido.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="247"/>
         <source>%1 is limiting overall balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 limita el equilibrio global.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="22"/>
         <source>High formula share — associated with primary structural or nutritional presence (informational; not exact score causality).</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción alta en la fórmula — asociada a una presencia estructural o nutricional principal (informativo; no es una causalidad exacta de la puntuación).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="25"/>
         <source>Moderate share — supportive presence in the blend (informational).</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción moderada — presencia de apoyo en la mezcla (informativo).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="26"/>
         <source>Minor share — fine-tuning presence (informational).</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción menor — presencia de ajuste fino (informativo).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="28"/>
         <source>Very small share — further increases often yield little (informational interpretation; not controlled diminishing-returns evidence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción muy pequeña — aumentarla suele aportar poco (interpretación informativa; no es evidencia controlada de rendimientos decrecientes).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="69"/>
         <source>Protein share appears elevated (at or above 55%). This is an observational note only; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción de proteína parece elevada (55% o más). Es solo una nota de observación; la puntuación no cambia.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="72"/>
         <source>Binder share appears elevated (at or above 18%). Structure may dominate the blend (informational; score unchanged).</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción de aglutinantes parece elevada (18% o más). La estructura puede dominar la mezcla (informativo; puntuación sin cambios).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="75"/>
         <source>Hydrolysate / soluble attraction share appears elevated (at or above 12%). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción de hidrolizados / atracción soluble parece elevada (12% o más). Informativo; puntuación sin cambios.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="78"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción de aceite parece elevada (10% o más). La exudación en agua fría puede ralentizarse (informativo; puntuación sin cambios).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="81"/>
         <source>Milk protein share appears elevated (at or above 25%). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción de proteína láctea parece elevada (25% o más). Informativo; puntuación sin cambios.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="84"/>
         <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La señal de saturación de aceite parece alta (oilScore de 0,75 o más). Informativo; puntuación sin cambios.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="86"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de atracción soluble parece elevado (solubilidad y exudación por encima de los rangos explicativos preferidos). Informativo; puntuación sin cambios.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="104"/>
         <source>Referenced in a formulation warning (informational; not exact score causality).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mencionado en una advertencia de formulación (informativo; no es una causalidad exacta de la puntuación).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="156"/>
         <source>Category contribution change between recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de la contribución por categoría entre recetas.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="141"/>
@@ -29454,54 +29497,54 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
         <source>Popup / hookbait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de pop-up / cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
         <source>Wafter / balanced hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter / cebo de anzuelo equilibrado</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
         <source>Marine / fishmeal boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie marino / de harina de pescado</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
         <source>Milk protein profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de proteína láctea</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="35"/>
         <source>Birdfood / cereal profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de pasta para pájaros / cereal</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
         <source>High-leakage attraction bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de atracción con exudación alta</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="39"/>
         <source>High-protein food-bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de cebado alto en proteína</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="41"/>
         <source>Nut / sweet profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de frutos secos / dulce</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="43"/>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="47"/>
         <source>Mixed / general food-bait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de cebado mixto / general</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
         <source>Protein meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Harinas proteicas</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
@@ -29511,7 +29554,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
         <source>Cereal bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de cereal</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
@@ -29521,17 +29564,17 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
         <source>Soluble triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Desencadenantes solubles</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="64"/>
         <source>Oils</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceites</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="66"/>
         <source>Fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
@@ -29541,87 +29584,87 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
         <source>Fishmeal and pre-digested marine proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Harina de pescado y proteínas marinas predigeridas</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
         <source>Krill / shellfish support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo de krill / marisco</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="104"/>
         <source>Soluble liquids and feeding triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquidos solubles y desencadenantes alimentarios</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="106"/>
         <source>Milk proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteínas lácteas</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="108"/>
         <source>Birdfood and seed meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta para pájaros y harinas de semillas</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
         <source>Nut, seed and oil-rich materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales ricos en frutos secos, semillas y aceite</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="113"/>
         <source>Cereal binder bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de aglutinante de cereal</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="115"/>
         <source>Free amino / peptide feeding signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Señales alimentarias de aminoácidos libres / péptidos</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="117"/>
         <source>Hookbait lift and buoyancy materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales de flotación y flotabilidad para cebos de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="121"/>
         <source>Birdfood and cereal structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura de pasta para pájaros y cereal</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
         <source>Milk proteins support firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Las proteínas lácteas favorecen la firmeza</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
         <source>Binder-rich structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura rica en aglutinantes</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="136"/>
         <source>Liquid phase is moderate-high.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fase líquida es moderada-alta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="138"/>
         <source>Liquid phase is moderate-low.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fase líquida es moderada-baja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="140"/>
         <source>Liquid phase is moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fase líquida es moderada.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
         <source>Shelf-stable boilie signals detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectaron señales de boilie de larga conservación</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="145"/>
         <source>Best read as a food-bait attraction profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Se interpreta mejor como perfil de atracción de un cebo de cebado</translation>
     </message>
 </context>
 <context>
@@ -29630,13 +29673,13 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="209"/>
         <source>Elite</source>
-        <translation type="unfinished"></translation>
+        <translation>Élite</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="198"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="211"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy bueno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
@@ -29648,13 +29691,13 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="215"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="203"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="216"/>
         <source>Problematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemático</translation>
     </message>
 </context>
 <context>
@@ -29662,27 +29705,27 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>atracción</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>structure</source>
-        <translation type="unfinished"></translation>
+        <translation>estructura</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
         <source>digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
         <source>hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>dureza</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>solubilidad</translation>
     </message>
 </context>
 <context>
@@ -29690,107 +29733,107 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de atracción fuerte gracias a harinas marinas y líquidos solubles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="68"/>
         <source>Marine protein and meal content support feeding signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido de proteína y harina marinas respalda la señal alimentaria.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="70"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buena atracción soluble gracias a hidrolizados, extractos o levadura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
         <source>Solid soluble attraction and leakage profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil sólido de atracción soluble y exudación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
         <source>Protein level sits in a practical range for carp baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de proteína está en un rango práctico para cebos de carpa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cobertura utilizable de perfiles de aminoácidos respalda la confianza nutricional.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
         <source>Free amino / peptide signal adds early attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>La señal de aminoácidos libres / péptidos añade atracción temprana.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
         <source>Structure sits within the preferred handling range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estructura está dentro del rango de manejo preferido.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estructura está por debajo del rango preferido para el manejo y la descomposición.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
         <source>Oil level is moderate and session-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de aceite es moderado y adecuado para la sesión.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
         <source>Hydration demand looks balanced for the current mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demanda de hidratación parece equilibrada para el mix actual.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
         <source>Preservation / shelf-stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay apoyo a la conservación / larga conservación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="91"/>
         <source>Digestibility signal is supportive.</source>
-        <translation type="unfinished"></translation>
+        <translation>La señal de digestibilidad es favorable.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="93"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clase de flotabilidad del pop-up parece adecuada para el montaje objetivo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="95"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equilibrio estructural del wafter favorece un hundimiento lento.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="100"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aglutinación es moderada; el cebo puede ablandarse si se aumentan los líquidos.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una dureza blanda con más exudación puede hacer que el cebo se deshaga antes con carga líquida.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La retención de humedad del cebo terminado es elevada para el perfil de secado actual.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="107"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fase líquida es alta; el secado y la conservación son importantes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="111"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mix parece seco; puede que haya que vigilar la aglutinación y el rodado.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga de aceite es alta; la exudación puede ralentizarse en agua más fría.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
@@ -30100,7 +30143,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -33215,7 +33258,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de exportación</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
@@ -35412,7 +35455,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="40"/>
         <source>Recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="41"/>
@@ -36207,7 +36250,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrica</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
@@ -36663,7 +36706,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
-        <translation type="unfinished"></translation>
+        <translation>La albúmina puede reforzar la matriz proteica e influir en el manejo de la humedad, pero no sustituye al huevo entero.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
@@ -36678,7 +36721,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El agua de reconstitución es orientativa. El agua real no se ha cambiado.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
@@ -37203,7 +37246,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
