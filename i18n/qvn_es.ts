@@ -29838,102 +29838,102 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Early soluble attraction signal looks limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La señal de atracción soluble temprana parece limitada.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La señal proteica del cebo terminado es baja para un perfil de cebo de cebado.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de proteína es muy alto; equilíbrelo con aglutinantes y soportes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estimación de vida útil indica que hay apoyo a la estabilización.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="126"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La humedad final es elevada; la vida útil depende del secado y la conservación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vida útil puede necesitar apoyo de conservación o control de humedad.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
         <source>Digestibility signal is below the balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La señal de digestibilidad está por debajo del rango equilibrado.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La flotabilidad del pop-up puede necesitar ajuste para una presentación fiable.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equilibrio del wafter puede ser demasiado flotante o demasiado pesado para el montaje objetivo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="141"/>
         <source>Amino quality detail is limited for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>El detalle de la calidad de aminoácidos es limitado para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="143"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
-        <translation type="unfinished"></translation>
+        <translation>La explicación de aminoácidos usa una cobertura limitada del catálogo — tómela como indicativa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="145"/>
         <source>Amino basis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de aminoácidos: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan algunos ingredientes del catálogo en el inventario — las puntuaciones usan los datos disponibles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>popup performance</source>
-        <translation type="unfinished"></translation>
+        <translation>rendimiento del pop-up</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>balance</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrio</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>calidad de la receta</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta puntúa bien en %1 con pocas preocupaciones prácticas.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="154"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta muestra un perfil de %1 viable, con una mezcla de puntos fuertes y aspectos a vigilar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="156"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta tiene %1 moderado — céntrese en los aspectos a vigilar de abajo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="158"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta puede mejorar en %1 — revise los puntos fuertes y los aspectos a vigilar.</translation>
     </message>
 </context>
 <context>
@@ -29941,57 +29941,57 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
         <source>Popup Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix de pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="18"/>
         <source>Wafter Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix de wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="19"/>
         <source>Modern Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Marino moderno</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="20"/>
         <source>Marine Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Harina de pescado marina</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="21"/>
         <source>Milk Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína láctea</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="22"/>
         <source>Birdfood Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix de pasta para pájaros</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="23"/>
         <source>High Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="24"/>
         <source>High Protein Foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de cebado alto en proteína</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="25"/>
         <source>Nut / Seed Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix de frutos secos / semillas</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="26"/>
         <source>Soluble Stick Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix soluble para stick</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Comercial equilibrado</translation>
     </message>
 </context>
 <context>
@@ -30019,32 +30019,32 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
         <source>Split egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de huevo separado</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="43"/>
         <source>Legacy unified</source>
-        <translation type="unfinished"></translation>
+        <translation>Unificado antiguo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="69"/>
         <source>Ingredient added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente añadido</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="71"/>
         <source>Ingredient removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente quitado</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="73"/>
         <source>Amount increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad aumentada</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="75"/>
         <source>Amount decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad reducida</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="79"/>
@@ -30054,7 +30054,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="152"/>
         <source>Usage purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso previsto</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
@@ -30064,7 +30064,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
         <source>Extra water (ml/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra (ml/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
@@ -30074,7 +30074,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
         <source>Mass accounting</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de masas</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="165"/>
@@ -30084,7 +30084,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
         <source>Version note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de la versión</translation>
     </message>
 </context>
 <context>
@@ -30093,27 +30093,27 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="192"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="230"/>
         <source>Version History — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de versiones — %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="228"/>
         <source>Version History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de versiones</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="231"/>
         <source>Show unchanged ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ingredientes sin cambios</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="232"/>
         <source>Ingredient changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="233"/>
         <source>Recipe-level changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios a nivel de receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
@@ -30128,17 +30128,17 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Old g</source>
-        <translation type="unfinished"></translation>
+        <translation>g anteriores</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>New g</source>
-        <translation type="unfinished"></translation>
+        <translation>g nuevos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -30158,33 +30158,33 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="236"/>
         <source>No ingredient changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios de ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="237"/>
         <source>No recipe-level changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios a nivel de receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="238"/>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspeccionar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="239"/>
         <source>Compare to Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con la actual</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="240"/>
         <source>Compare Two…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar dos…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="241"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="418"/>
         <source>Restore Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar versión</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="242"/>
@@ -30194,7 +30194,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>v%1 — %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
@@ -30206,7 +30206,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="310"/>
         <source>Historical</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórica</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
@@ -30221,34 +30221,36 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="301"/>
         <source>No version selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna versión seleccionada.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="308"/>
         <source>v%1 • %2 • %3</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="311"/>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="311"/>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="357"/>
         <source>No differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin diferencias</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="419"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restaurar v%1 como nueva versión actual?
+
+Se creará una versión nueva. El historial existente se conserva.</translation>
     </message>
 </context>
 <context>
@@ -30256,17 +30258,17 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
         <source>Recipe Warning Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de advertencias de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
         <source>Recipe Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="36"/>
         <source>No warnings to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay advertencias que mostrar.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="38"/>
@@ -30290,7 +30292,7 @@ A new version will be created. Existing history is preserved.</source>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="44"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="87"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="95"/>
@@ -30303,106 +30305,106 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="47"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="54"/>
         <source>critical</source>
-        <translation type="unfinished"></translation>
+        <translation>crítica</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="56"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="61"/>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>advertencia</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="57"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="62"/>
         <source>warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>advertencias</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="64"/>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>nota</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="65"/>
         <source>notes</source>
-        <translation type="unfinished"></translation>
+        <translation>notas</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="66"/>
         <source>No urgent issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin problemas urgentes</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="67"/>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin advertencias</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="66"/>
         <source>Broken ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de ingredientes rotas</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
         <source>This recipe contains one or more ingredient lines that no longer match the ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta contiene una o más líneas de ingredientes que ya no coinciden con el catálogo de ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="69"/>
         <source>Review the recipe ingredients and replace or remove broken lines before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los ingredientes de la receta y sustituya o quite las líneas rotas antes de producir.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="82"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="77"/>
         <source>Base mix is far from 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>El mix base está lejos de 1000 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
         <source>The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis rescales them to 1000 g, so its figures may not describe the amounts entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las líneas secas suman %1 g en lugar de 1000 g (%2 % de la base). El análisis las reescala a 1000 g, por lo que sus cifras pueden no describir las cantidades introducidas.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="81"/>
         <source>Check the amounts for a typing slip and bring the dry lines to 1000 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe si hay un error de escritura en las cantidades y lleve las líneas secas a 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="86"/>
         <source>Base mix: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix base: %1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="90"/>
         <source>Target: 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: 1000 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="99"/>
         <source>Inventory data may be outdated</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de inventario pueden estar desactualizados</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="101"/>
         <source>Inventory costs or quantities may have changed since this recipe was last accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los costes o cantidades del inventario pueden haber cambiado desde la última aceptación de esta receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
         <source>Review inventory costs and quantities, then click Accept Inventory Changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los costes y cantidades del inventario y haga clic en Aceptar cambios de inventario.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
@@ -30412,17 +30414,17 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
         <source>Recipe version is editable</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de la receta es editable</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="111"/>
         <source>This recipe version is still editable and may change before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión de la receta sigue siendo editable y puede cambiar antes de producir.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="112"/>
         <source>Lock and approve this recipe version only when the formulation is final.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquee y apruebe esta versión de la receta solo cuando la fórmula sea definitiva.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
@@ -30432,17 +30434,17 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
         <source>Cost calculation is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>El cálculo de costes está incompleto</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="119"/>
         <source>Some ingredients may be missing inventory cost data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que falten datos de coste de inventario de algunos ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
         <source>Check inventory costs for all ingredients used in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los costes de inventario de todos los ingredientes usados en esta receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
@@ -30457,37 +30459,37 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Recipe warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia de la receta</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Ingredient conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Mix balance warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia de equilibrio del mix</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Ratio warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia de proporción</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
@@ -30497,12 +30499,12 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Usage note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de uso</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="138"/>
         <source>Review this note and adjust the recipe only if it conflicts with your goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise esta nota y ajuste la receta solo si entra en conflicto con su objetivo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
@@ -30512,37 +30514,37 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
         <source>Finished yield: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento final: %1%</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="199"/>
         <source>Typical target: up to 95% finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo habitual: hasta un 95% de rendimiento final</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="204"/>
         <source>This signal reflects how much wet-dough mass remains after drying — a moisture-retention factor, not added free water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta señal refleja cuánta masa húmeda queda tras el secado — un factor de retención de humedad, no agua libre añadida.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="208"/>
         <source>Moisture sources (not Extra Water): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de humedad (no agua extra): %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="210"/>
         <source>Retention factors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores de retención: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="217"/>
         <source>Predicted drying loss: %1 g/kg dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida por secado prevista: %1 g/kg de materia seca</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="220"/>
         <source>Residual moisture after drying is estimated at %1% (separate metric).</source>
-        <translation type="unfinished"></translation>
+        <translation>La humedad residual tras el secado se estima en un %1% (métrica aparte).</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
@@ -30552,12 +30554,12 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="246"/>
         <source>Finished bait warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia del cebo terminado</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="248"/>
         <source>Finished bait note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota del cebo terminado</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
@@ -30572,52 +30574,52 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
         <source>Only part of the recipe protein mass has usable amino profile data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo una parte de la masa proteica de la receta tiene datos utilizables de perfil de aminoácidos.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="266"/>
         <source>Consider adding more complete protein sources or improving amino coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere añadir fuentes de proteína más completas o mejorar la cobertura de aminoácidos.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="271"/>
         <source>Amino contributor detail is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>El detalle de los contribuyentes de aminoácidos es limitado</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="272"/>
         <source>Detailed limiting-amino contributor breakdown is not available for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay un desglose detallado de los contribuyentes de aminoácidos limitantes para este mix.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
         <source>Review amino insights with caution until more profile data is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise las perspectivas de aminoácidos con cautela hasta que haya más datos de perfil.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="280"/>
         <source>Amino profile confidence is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>La confianza del perfil de aminoácidos es limitada</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
         <source>Amino profile confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza del perfil de aminoácidos: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
         <source>Review amino insights as estimates rather than exact measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere las perspectivas de aminoácidos como estimaciones, no como mediciones exactas.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
         <source>Amino intelligence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sobre el conocimiento de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
         <source>Review this warning before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise esta advertencia antes de producir.</translation>
     </message>
 </context>
 <context>
@@ -30625,45 +30627,46 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="43"/>
         <source>Improvement applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora aplicada</translation>
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="21"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sugerencia ya no es válida porque la receta ha cambiado.
+Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación fuerte</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación moderada</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
@@ -30671,57 +30674,60 @@ Re-analyze to generate an updated suggestion.</source>
 Liquid Load: %2 %
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Flotación del pop-up: %1
+Carga líquida: %2 %
+
+</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
         <source>Lift boosters improve buoyancy stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los potenciadores de flotación mejoran la estabilidad de la flotabilidad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
         <source>Consider lift boosters for improved stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere potenciadores de flotación para mejorar la estabilidad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
         <source>Neutral balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio neutro</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
         <source>Optimized for sensitive presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizado para una presentación delicada.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
         <source>Lift tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia a flotar</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
         <source>May counteract hook weight strongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede contrarrestar mucho el peso del anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
         <source>Heavy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia a pesar</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
         <source>May sit heavier on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede quedar más pesado en el montaje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
         <source>Variable balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio variable</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
         <source>Balance depends on rig weight and hook.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equilibrio depende del peso del montaje y del anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
@@ -30729,22 +30735,25 @@ Liquid Load: %2 %
 Liquid Load: %2 %
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio del wafter: %1
+Carga líquida: %2 %
+
+</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
         <source>BUOYANCY</source>
-        <translation type="unfinished"></translation>
+        <translation>FLOTABILIDAD</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
         <source>----------------</source>
-        <translation type="unfinished"></translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
         <source>Protein: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
@@ -30754,137 +30763,137 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
         <source>Fat: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasa: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
         <source>Fiber: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
         <source>• Rolling dough: Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>• Masa para rodar: demasiado seca</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
         <source>• Rolling dough: Firm / plasticized</source>
-        <translation type="unfinished"></translation>
+        <translation>• Masa para rodar: firme / plastificada</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
         <source>• Rolling dough: Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>• Masa para rodar: firme</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
         <source>• Rolling dough: Workable</source>
-        <translation type="unfinished"></translation>
+        <translation>• Masa para rodar: manejable</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
         <source>• Rolling dough: Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>• Masa para rodar: blanda</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
         <source>• Rolling dough: Wet / sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>• Masa para rodar: húmeda / pegajosa</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Recipe Quick Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico rápido de la receta</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Moisture Model (Air Dried)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de humedad (secado al aire)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
         <source>Finished mass: %1 g/kg dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa final: %1 g/kg en seco</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
         <source>Yield: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
         <source>Moisture: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
         <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos sugeridos: 0 (cubiertos por el huevo en polvo, eq. ~%1 huevos)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
         <source>Liquid phase: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase líquida: —</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
         <source>Suggested eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos sugeridos: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
         <source>Liquid phase: ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase líquida: ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
         <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra sugerida (el polvo sustituye a los huevos líquidos): ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
         <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra sugerida (para alcanzar la banda de hidratación para el rodado): ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
         <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>• La hidratación para el rodado refleja el manejo de la masa, no la vida útil final.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
         <source>• Binding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• Aglutinación: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
         <source>• Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• Solubilidad: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
         <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>• Dureza de la masa cruda (antes de hervir): %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
         <source>Wet Dough Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición de la pasta húmeda</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
         <source>Includes eggs, liquids and water before drying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye huevos, líquidos y agua antes del secado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
         <source>Percentages are diluted by wet mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los porcentajes se diluyen por la masa húmeda.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
         <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un %% de proteína más bajo puede ser normal porque los huevos/líquidos añaden masa de humedad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
@@ -30894,27 +30903,27 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
         <source>Based only on the dry ingredient total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basado solo en el total de ingredientes secos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
         <source>Finished Bait Nutrition (Air Dried)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición del cebo terminado (secado al aire)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
         <source>Estimated after drying and yield correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimado tras el secado y la corrección del rendimiento.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
         <source>Finished bait nutrition unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición del cebo terminado no disponible</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
         <source>• High ingredient cost</source>
-        <translation type="unfinished"></translation>
+        <translation>• Coste de ingredientes alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
@@ -30924,17 +30933,17 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
         <source>• %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
         <source>Protein Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución proteica</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
         <source>• %1 – %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – %2 %</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
@@ -30948,7 +30957,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
         <source>Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
@@ -30957,87 +30966,87 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
         <source>Hard hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de anzuelo duro</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>High-attraction pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up de alta atracción</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
         <source>Washed-out pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up desvaído</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
         <source>Cold-water pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up para agua fría</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
         <source>Long-session pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up para sesiones largas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
         <source>Hard pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up duro</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="154"/>
         <source>Shelf-stable pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up de larga conservación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
         <source>Balanced wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter equilibrado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>High-attraction wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter de alta atracción</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>Cold-water wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter para agua fría</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="161"/>
         <source>Long-session wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter para sesiones largas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Hard wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter duro</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="164"/>
         <source>Shelf-stable wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter de larga conservación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
         <source>Instant attraction bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de atracción inmediata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
         <source>Long-session food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de cebado para sesiones largas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
         <source>Prebaiting bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo para precebado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="173"/>
         <source>Shelf-stable bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de larga conservación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
@@ -31047,57 +31056,57 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
         <source>Colour / visual signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Color / señal visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
         <source>Cold-water activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activación en agua fría</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <source>Colour / visual support</source>
-        <translation type="unfinished"></translation>
+        <translation>Color / apoyo visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
         <source>Lightweight structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura ligera</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
         <source>Dry binder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura de aglutinante seco</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
         <source>Low-oil base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base baja en aceite</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
         <source>Soluble protein support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo de proteína soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
         <source>Digestible carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
         <source>Suggested Ingredient Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de ingredientes sugerida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="378"/>
         <source>Recommended roles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones recomendadas:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
         <source>Catalog not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo no disponible.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
@@ -31108,27 +31117,27 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="383"/>
         <source>Choose a primary strategy to see suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una estrategia principal para ver sugerencias.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="387"/>
         <source>Catalog matches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencias en el catálogo:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="389"/>
         <source>No matching catalog ingredients found for this strategy.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron ingredientes del catálogo para esta estrategia.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="399"/>
         <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las sugerencias se basan solo en una coincidencia simple de estrategia/categoría. Todavía no se añaden automáticamente a la receta.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
         <source>Choose a primary strategy to see guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una estrategia principal para ver orientación.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="71"/>
@@ -31136,138 +31145,138 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
         <source>Winter bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de invierno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
         <source>Cold-water bait with fast activation and easy digestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo para agua fría con activación rápida y fácil digestión.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
         <source>soluble protein</source>
-        <translation type="unfinished"></translation>
+        <translation>proteína soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
         <source>digestible base</source>
-        <translation type="unfinished"></translation>
+        <translation>base digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
         <source>low-oil attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>atrayente bajo en aceite</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
         <source>low oil</source>
-        <translation type="unfinished"></translation>
+        <translation>poco aceite</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
         <source>high digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>alta digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
         <source>good solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>buena solubilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
         <source>avoid excessive oil</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar el exceso de aceite</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
         <source>avoid heavy fatty profile</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar un perfil pesado y graso</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
         <source>Spring / autumn bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de primavera / otoño</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
         <source>Balanced seasonal bait for changing water temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de temporada equilibrado para temperaturas del agua cambiantes.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
         <source>seasonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>base de temporada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
         <source>moderate attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>atrayentes moderados</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
         <source>binder balance</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrio de aglutinantes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>balanced seasonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>base de temporada equilibrada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>moderate leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>exudación moderada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
         <source>temperature tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>tolerancia a la temperatura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
         <source>avoid extreme seasonal bias</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar sesgos estacionales extremos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
         <source>watch temperature swings</source>
-        <translation type="unfinished"></translation>
+        <translation>vigilar los cambios de temperatura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
         <source>Summer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de verano</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
         <source>Warmer-water bait with stronger food signal and sustained release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo para agua más cálida con una señal alimentaria más fuerte y liberación sostenida.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
         <source>food base</source>
-        <translation type="unfinished"></translation>
+        <translation>base alimentaria</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
         <source>birdfood or cereal carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>soporte de pasta para pájaros o cereal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
         <source>marine attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>atrayente marino</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
         <source>stronger food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>señal alimentaria más fuerte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
@@ -31275,22 +31284,22 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
         <source>controlled leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>exudación controlada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
         <source>durable structure</source>
-        <translation type="unfinished"></translation>
+        <translation>estructura duradera</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
         <source>avoid overloading solubles</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar sobrecargar de solubles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
         <source>watch softness in warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>vigilar el ablandamiento en agua cálida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
@@ -31298,7 +31307,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
         <source>Hardening binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinante endurecedor</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
@@ -31307,7 +31316,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
         <source>Durability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo a la durabilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
@@ -31319,7 +31328,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
         <source>Attractor carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de atrayentes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
@@ -31330,7 +31339,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
         <source>Hardness / durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza / durabilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
@@ -31339,7 +31348,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <source>Low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura de baja exudación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
@@ -31347,7 +31356,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta atracción</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
@@ -31356,7 +31365,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
         <source>Oil / energy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo de aceite / energía</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
@@ -31374,19 +31383,19 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
         <source>Premium competition signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal premium de competición</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
         <source>Wafter hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de anzuelo wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <source>Pop-up hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de anzuelo pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
@@ -31396,32 +31405,32 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estructura de un cebo de anzuelo duro choca con una exudación rápida. Los añadidos para exudación se limitan.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation type="unfinished"></translation>
+        <translation>La alta atracción y la baja exudación tiran en direcciones opuestas. Las sugerencias se equilibran de forma conservadora.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
         <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los objetivos de digestibilidad y resistencia pueden chocar porque la resistencia suele aumentar la dureza. Las sugerencias se limitan.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
         <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La formulación de bajo coste y el presupuesto premium chocan. Las sugerencias de presupuesto se tratan solo como orientación.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
         <source>Economy budget limits premium suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>El presupuesto económico limita las sugerencias premium.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
         <source>Fast-response bait designed to create a strong attraction signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de respuesta rápida pensado para crear una fuerte señal de atracción.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
@@ -31431,37 +31440,37 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>extracto de levadura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
         <source>liver / krill / GLM style signals</source>
-        <translation type="unfinished"></translation>
+        <translation>señales de estilo hígado / krill / GLM</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>atrayentes solubles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>señal de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
         <source>fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>exudación rápida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
         <source>avoid too many strong attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar demasiados atrayentes fuertes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
         <source>avoid unbalanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar una exudación desequilibrada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
@@ -31469,53 +31478,53 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado en la digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
         <source>Food bait focused on easy digestion and long-term acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de cebado centrado en la digestión fácil y la aceptación a largo plazo.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>predigested protein</source>
-        <translation type="unfinished"></translation>
+        <translation>proteína predigerida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>milk / yeast support</source>
-        <translation type="unfinished"></translation>
+        <translation>apoyo de lácteos / levadura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
         <source>low heavy filler</source>
-        <translation type="unfinished"></translation>
+        <translation>poco relleno pesado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>digestible proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>proteínas digestibles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <source>controlled fat</source>
-        <translation type="unfinished"></translation>
+        <translation>grasa controlada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
         <source>low heavy fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>pocos rellenos pesados</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
         <source>avoid stripping all food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>no eliminar toda la señal alimentaria</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
         <source>watch binding vs solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>vigilar aglutinación frente a solubilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
@@ -31523,111 +31532,111 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Larga conservación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
         <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de receta centrada en la conservación, el control de la actividad del agua y la estabilidad.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>humectant</source>
-        <translation type="unfinished"></translation>
+        <translation>humectante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>salt</source>
-        <translation type="unfinished"></translation>
+        <translation>sal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
         <source>preservative</source>
-        <translation type="unfinished"></translation>
+        <translation>conservante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
         <source>low-free-water liquid system</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema líquido con poca agua libre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>controlled free water</source>
-        <translation type="unfinished"></translation>
+        <translation>agua libre controlada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>preservative system</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema conservante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
         <source>stable moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>humedad estable</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
         <source>recipe quality and shelf stability are separate</source>
-        <translation type="unfinished"></translation>
+        <translation>la calidad de la receta y la vida útil son cosas distintas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
         <source>control water phase, not just moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>controlar la fase acuosa, no solo la humedad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
         <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de cebo de anzuelo flotante con estructura ligera y exudación controlada.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>base de pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
         <source>lightweight structural powder</source>
-        <translation type="unfinished"></translation>
+        <translation>polvo estructural ligero</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>atrayente soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <source>buoyancy structure</source>
-        <translation type="unfinished"></translation>
+        <translation>estructura de flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>low density</source>
-        <translation type="unfinished"></translation>
+        <translation>baja densidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
         <source>avoid making the mix too heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar que el mix sea demasiado pesado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
         <source>protect buoyancy base percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>proteger el porcentaje de base de flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
@@ -31659,7 +31668,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
         <source>Pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
@@ -31667,19 +31676,19 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <source>Wafter base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
         <source>Marine / fishmeal heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marino / con mucha harina de pescado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <source>Balanced commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Comercial equilibrado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
@@ -31698,7 +31707,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
         <source>Sweet / creamy milk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lácteo dulce / cremoso</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="57"/>
@@ -31709,260 +31718,260 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <source>Nut / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Frutos secos / semillas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="58"/>
         <source>Custom guided selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección guiada personalizada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
         <source>Created with Guided Recipe Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creada con el constructor guiado de recetas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
         <source>Recipe name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la receta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
         <source>(unnamed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
         <source>Base profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil base:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
         <source>Reference id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de referencia: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
         <source>Recipe type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de receta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
         <source>Usage purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso previsto:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Strategy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategia:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Primary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
         <source>Secondary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundaria: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="77"/>
         <source>Budget: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
         <source>Manual base replacements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituciones manuales de la base:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
         <source>Budget substitutions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituciones por presupuesto:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
         <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son sustituciones de la base de referencia del modo económico, no extras añadidos.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="88"/>
         <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: las sustituciones económicas son heurísticas; revise el equilibrio final si muchas afectan a ingredientes parecidos.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="92"/>
         <source>Optional extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras opcionales:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
         <source>Dry extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras secos:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="98"/>
         <source>Liquid extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras líquidos:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <source>Optional reference liquids:</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquidos de referencia opcionales:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
         <source>None selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno seleccionado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Hydration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Eggs per kg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos por kg: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
         <source>Extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua extra: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="107"/>
         <source>Dry base:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base seca:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="108"/>
         <source>Reference dry total: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Total seco de referencia: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
         <source>Created with Free Experiment Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Creada con el laboratorio de experimento libre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="122"/>
         <source>No ingredients were added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se añadió ningún ingrediente automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
         <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de cebo de anzuelo con flotabilidad equilibrada, menos peso y estructura estable.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
         <source>wafter base</source>
-        <translation type="unfinished"></translation>
+        <translation>base de wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
         <source>density balancing ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>ingrediente para equilibrar la densidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
         <source>binder system</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema de aglutinantes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
         <source>balanced buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>flotabilidad equilibrada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
         <source>stable binders</source>
-        <translation type="unfinished"></translation>
+        <translation>aglutinantes estables</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
         <source>controlled density</source>
-        <translation type="unfinished"></translation>
+        <translation>densidad controlada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
         <source>avoid drifting into full sinking bait</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar derivar a un cebo que se hunde del todo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
         <source>balance density carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrar la densidad con cuidado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
         <source>Durable hookbait direction designed for strength and resistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de cebo de anzuelo duradero pensada para la solidez y la resistencia.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
         <source>binder</source>
-        <translation type="unfinished"></translation>
+        <translation>aglutinante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
         <source>hardening protein</source>
-        <translation type="unfinished"></translation>
+        <translation>proteína endurecedora</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
         <source>low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>estructura de baja exudación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
         <source>strong binders</source>
-        <translation type="unfinished"></translation>
+        <translation>aglutinantes fuertes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
         <source>low breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>poca descomposición</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
         <source>nuisance resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>resistencia a peces molestos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
         <source>avoid making bait nutritionally dead</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar un cebo sin valor nutricional</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
         <source>hardness should not kill all leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>la dureza no debe anular toda la exudación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
         <source>Custom / experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado / experimental</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
         <source>Free-form guided target for testing a custom bait idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo guiado libre para probar una idea de cebo propia.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
@@ -31974,84 +31983,84 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
         <source>Balanced food-base direction for general sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de base alimentaria equilibrada para sesiones generales.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
         <source>fishmeal or cereal base</source>
-        <translation type="unfinished"></translation>
+        <translation>base de harina de pescado o cereal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
         <source>moderate soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>atrayentes solubles moderados</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
         <source>binder / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>aglutinante / estructura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
         <source>stable base</source>
-        <translation type="unfinished"></translation>
+        <translation>base estable</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
         <source>session durability</source>
-        <translation type="unfinished"></translation>
+        <translation>durabilidad durante la sesión</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
         <source>avoid overloading extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar sobrecargar los extremos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
         <source>keep leakage predictable</source>
-        <translation type="unfinished"></translation>
+        <translation>mantener la exudación previsible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de cebado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Nutrient-dense feeding bait direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de cebo de cebado rico en nutrientes.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>cereal carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>soporte de cereal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
         <source>marine or milk signal</source>
-        <translation type="unfinished"></translation>
+        <translation>señal marina o láctea</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
         <source>food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>señal alimentaria</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
         <source>balanced protein</source>
-        <translation type="unfinished"></translation>
+        <translation>proteína equilibrada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
         <source>avoid excessive oil in warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar el exceso de aceite en agua cálida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
         <source>watch total soluble load</source>
-        <translation type="unfinished"></translation>
+        <translation>vigilar la carga soluble total</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
@@ -32060,65 +32069,65 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
         <source>Low-cost formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulación de bajo coste</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
         <source>Economical formulation using staple carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulación económica con soportes básicos.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
         <source>staple flours</source>
-        <translation type="unfinished"></translation>
+        <translation>harinas básicas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
         <source>economy carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>soportes económicos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
         <source>simple attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>atrayentes sencillos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
         <source>economical carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>soportes económicos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
         <source>repeatable mix</source>
-        <translation type="unfinished"></translation>
+        <translation>mix repetible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
         <source>avoid sacrificing all nutrition for cost</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar sacrificar toda la nutrición por el coste</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
         <source>check binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>comprobar la fuerza de aglutinación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
         <source>Popup balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up equilibrado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
         <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de anzuelo flotante equilibrado con exudación controlada.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>lightweight powder</source>
-        <translation type="unfinished"></translation>
+        <translation>polvo ligero</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
@@ -32129,285 +32138,285 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>Maximum lift pop-up direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de pop-up de máxima flotación.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
         <source>cork / airball</source>
-        <translation type="unfinished"></translation>
+        <translation>corcho / airball</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
         <source>minimal dense meals</source>
-        <translation type="unfinished"></translation>
+        <translation>mínimas harinas densas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
         <source>binder shell</source>
-        <translation type="unfinished"></translation>
+        <translation>cáscara de aglutinante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>maximum lift</source>
-        <translation type="unfinished"></translation>
+        <translation>flotación máxima</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
         <source>air / cork structure</source>
-        <translation type="unfinished"></translation>
+        <translation>estructura de aire / corcho</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvaído / visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
         <source>Subtle visual and flavour contrast for cautious fish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste visual y de sabor sutil para peces desconfiados.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <source>colour / visual</source>
-        <translation type="unfinished"></translation>
+        <translation>color / visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>soft flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>aroma suave</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
         <source>low noise attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>atrayentes discretos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>visual contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>contraste visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
         <source>subtle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>exudación sutil</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
         <source>avoid invisible bait with zero signal</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar un cebo invisible sin señal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
         <source>balance subtle vs blank</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrar sutil frente a vacío</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
         <source>Wafter balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter equilibrado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
         <source>Neutral-density hookbait with stable binder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de anzuelo de densidad neutra con aglutinante estable.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
         <source>density balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrio de densidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
         <source>neutral density</source>
-        <translation type="unfinished"></translation>
+        <translation>densidad neutra</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
         <source>repeatable shape</source>
-        <translation type="unfinished"></translation>
+        <translation>forma repetible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad neutra</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
         <source>Fine-tuned sinking-neutral wafter direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de wafter afinada entre hundimiento y neutralidad.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
         <source>density powder</source>
-        <translation type="unfinished"></translation>
+        <translation>polvo de densidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
         <source>fine-tuned meal mix</source>
-        <translation type="unfinished"></translation>
+        <translation>mix de harinas afinado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
         <source>density tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuste de densidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
         <source>slow breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>descomposición lenta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>Cold water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua fría</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>soluble digestible signal</source>
-        <translation type="unfinished"></translation>
+        <translation>señal soluble y digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
         <source>fast activation</source>
-        <translation type="unfinished"></translation>
+        <translation>activación rápida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>Warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua cálida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>stable food base</source>
-        <translation type="unfinished"></translation>
+        <translation>base alimentaria estable</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
         <source>sustained leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>exudación sostenida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>Instant action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción inmediata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>hydrolysate / soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>hidrolizado / atrayente soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
         <source>early signal release</source>
-        <translation type="unfinished"></translation>
+        <translation>liberación temprana de la señal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>Long session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión larga</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>digestible base ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>ingredientes base digestibles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
         <source>sustained food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>señal alimentaria sostenida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
         <source>High pressure water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua muy presionada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
         <source>balanced subtle attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>atrayentes sutiles equilibrados</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
         <source>natural profile</source>
-        <translation type="unfinished"></translation>
+        <translation>perfil natural</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <source>Nuisance fish resistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistente a peces molestos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>harder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>estructura más dura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <source>Crayfish / crab resistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistente a cangrejos de río / cangrejos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
         <source>hard binder system</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema de aglutinantes duro</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
         <source>stronger physical durability</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor durabilidad física</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>Low cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo coste</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>economical base ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>ingredientes base económicos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
         <source>cost-controlled ingredient choice</source>
-        <translation type="unfinished"></translation>
+        <translation>elección de ingredientes con coste controlado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
         <source>Premium / competition</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium / competición</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
         <source>premium attractor system</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema de atrayentes premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
         <source>high performance signal</source>
-        <translation type="unfinished"></translation>
+        <translation>señal de alto rendimiento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
@@ -32419,12 +32428,12 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>binder / gluten structure</source>
-        <translation type="unfinished"></translation>
+        <translation>estructura de aglutinante / gluten</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
         <source>tighter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>estructura más compacta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
@@ -32436,12 +32445,12 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>soluble hydrolysate layer</source>
-        <translation type="unfinished"></translation>
+        <translation>capa de hidrolizado soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
         <source>faster soluble signal</source>
-        <translation type="unfinished"></translation>
+        <translation>señal soluble más rápida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
@@ -32451,12 +32460,12 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>Nuisance fish resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistencia a peces molestos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
         <source>harder physical structure</source>
-        <translation type="unfinished"></translation>
+        <translation>estructura física más dura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
@@ -32465,41 +32474,41 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
         <source>Crayfish / crab resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistencia a cangrejos de río / cangrejos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
         <source>stronger binder shell</source>
-        <translation type="unfinished"></translation>
+        <translation>cáscara de aglutinante más fuerte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación rápida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
         <source>early soluble burst</source>
-        <translation type="unfinished"></translation>
+        <translation>estallido soluble temprano</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exudación lenta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>casein / milk binder</source>
-        <translation type="unfinished"></translation>
+        <translation>aglutinante de caseína / lácteo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
         <source>controlled timed release</source>
-        <translation type="unfinished"></translation>
+        <translation>liberación controlada en el tiempo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
@@ -32518,7 +32527,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
         <source>Base / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Base / estructura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
@@ -32541,7 +32550,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <source>Binder / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinante / estructura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
@@ -32562,7 +32571,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
         <source>Cereal / carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Cereal / soporte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
@@ -32574,7 +32583,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <source>Fishmeal / marine meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Harina de pescado / harina marina</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
@@ -32587,7 +32596,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <source>Digestible bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
@@ -32654,7 +32663,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
         <source>Protein boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuerzo proteico</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
@@ -32670,7 +32679,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
         <source>Solubility / leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilidad / exudación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
@@ -32678,7 +32687,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
         <source>Warm-water food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal alimentaria para agua cálida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
@@ -32696,7 +32705,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
         <source>Long-session food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal alimentaria para sesiones largas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
@@ -32711,7 +32720,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
         <source>Flavour / sweetener</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma / edulcorante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
@@ -32726,12 +32735,12 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
         <source>Fruit / sweet fruit (blueprint pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruta / fruta dulce (plantilla pendiente)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
         <source>Pop-up Base Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia de base de pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
@@ -32746,53 +32755,53 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
         <source>Buoyancy / density</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad / densidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
         <source>Wafter Base Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia de base de wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
         <source>Density balancing ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente para equilibrar la densidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>flavour / sweetener accent</source>
-        <translation type="unfinished"></translation>
+        <translation>toque de aroma / edulcorante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>palatability accent</source>
-        <translation type="unfinished"></translation>
+        <translation>toque de palatabilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
         <source>Design focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque del diseño:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
         <source>Targets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
         <source>Ingredient roles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones de los ingredientes:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
         <source>Watch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilar:</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
         <source>Imported from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importado de un archivo</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
@@ -32803,17 +32812,17 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Keep Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener el cambio</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
         <source>Status: %1 (~%2 h in water)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: %1 (~%2 h en el agua)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="115"/>
         <source>Ingredient added to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente añadido a la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
@@ -32821,32 +32830,32 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="454"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los ajustes sugeridos de la receta antes de aplicar cualquier cambio.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="383"/>
         <source>No improvement preview is available for the current data.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay vista previa de mejoras disponible para los datos actuales.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una receta con detalle de diagnóstico para abrir el informe.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el informe de diagnóstico completo. No cambia la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="384"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="455"/>
         <source>Select a recipe to review improvements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una receta para revisar mejoras.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
@@ -32861,7 +32870,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
         <source>Eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
@@ -32871,7 +32880,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
         <source>Wet dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta húmeda</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
@@ -32881,17 +32890,17 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
         <source>Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
         <source>Rolling hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación para el rodado</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
         <source>Rolling dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa para rodar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
@@ -32902,7 +32911,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="402"/>
         <source>Scale factor: %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de escala: %1x</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
@@ -32910,7 +32919,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
-        <translation type="unfinished"></translation>
+        <translation>55%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
@@ -32918,19 +32927,19 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
-        <translation type="unfinished"></translation>
+        <translation>65%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="472"/>
         <source>Recipe analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
@@ -32941,29 +32950,29 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
         <source>Recipe Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
         <source>Recipe information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
         <source>Recipe information content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de la información de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="164"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
         <source>Residual moisture (Air Dried est.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad residual (secado al aire, est.)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <source>Nutrition (dry mix):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrición (mix seco):</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
@@ -32975,13 +32984,13 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de los hallazgos del diagnóstico. Use Ver diagnóstico detallado para el informe completo o Mejorar para revisar los ajustes sugeridos.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
@@ -32993,32 +33002,32 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <source>Improve</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Batch Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalado del lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de las cantidades de ingredientes y líquidos para el tamaño objetivo seleccionado. Use la pestaña Lotes de fabricación para preparar y Registrar lote de fabricación para anotarlo en el registro de producción.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
         <source> kg</source>
-        <translation type="unfinished"></translation>
+        <translation> kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño objetivo de la vista previa. Cambiar este valor no registra producción.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
         <source>Target hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación objetivo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
@@ -33028,70 +33037,70 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
         <source>View estimated liquid water and dry matter contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver el agua líquida estimada y la contribución de materia seca.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>View Liquid Jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver tarro de líquidos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el tarro de contribución de líquidos de esta receta de cebo de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
         <source>Accept inventory changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar cambios de inventario</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sugerencia no se puede aplicar a la receta actual.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="32"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="166"/>
         <source>Optimizer backend is disabled for rebuild.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor del optimizador está desactivado por reconstrucción.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="206"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="217"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="250"/>
         <source>Apply Improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar mejora</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="125"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="126"/>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="124"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una versión histórica y de solo lectura. Vuelva a la versión actual para aplicar cambios.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión está bloqueada (aprobada para producción) y es de solo lectura. Desbloquéela para aplicar cambios.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="129"/>
         <source>Read-only Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de solo lectura</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
@@ -33109,80 +33118,80 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
         <source>Usage %</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso %</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="101"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con los balances de análisis actuales no se puede atribuir a este ingrediente ninguna contribución directa a la métrica seleccionada.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva receta de laboratorio</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>New Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="47"/>
         <source>Usage Purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso previsto:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="50"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre de receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="83"/>
         <source>Duplicate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre duplicado</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una receta de laboratorio con este nombre. Introduzca otro nombre o cambie el tipo.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="168"/>
         <source>Lab recipe created</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta de laboratorio creada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="171"/>
         <source>Recipe created</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta creada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Rename Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
         <source>Recipe renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la receta cambiado</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
@@ -33190,68 +33199,68 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="434"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
         <source>Save as My Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como Mi receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
         <source>Please select a lab recipe first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una receta de laboratorio.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
         <source>Saved as My Recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada como Mi receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
         <source>All ingredients are available in Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los ingredientes están disponibles en el inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>Some ingredients are not in your inventory yet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos ingredientes aún no están en su inventario:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="281"/>
         <source>…and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>…y %1 más.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una cantidad; se mantiene el valor anterior. Escriba un número como %2.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aceptó «%1»: no es un número.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="150"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>El máximo permitido aquí es %1% para mantener el total en el 100%.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="389"/>
         <source>Ingredient removed from recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente quitado de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
         <source>Export Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
         <source>Please select a recipe to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una receta para exportar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
         <source>Could not resolve active recipe version.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo determinar la versión activa de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
@@ -33263,44 +33272,44 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
         <source>Recipe could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
         <source>Import Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de receta QVN (*.qvnrecipe)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
         <source>Recipe Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe file is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de receta no es válido.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
         <source>Import Compatibility Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia de compatibilidad de la importación</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
         <source>Import Completed with Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación completada con advertencias</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
         <source>Unresolved imported ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes importados sin resolver</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
@@ -33308,32 +33317,35 @@ Liquid Load: %2 %
 %2
 
 Custom and historical identities are kept unchanged. You can review them later with Ǐind matching QVN ingredient or reference profile” if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación completada. %1 ingrediente(s) no se pudieron asignar con seguridad y se conservaron tal como se importaron:
+%2
+
+Las identidades personalizadas e históricas no cambian. Puede revisarlas más tarde, si lo desea, con «Buscar ingrediente QVN o perfil de referencia coincidente».</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="131"/>
         <source>Recipe imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta importada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
         <source>Inventory changes accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de inventario aceptados</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="186"/>
         <source>Missing ingredients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes que faltan: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <source>Inventory costs or units have changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Los costes o unidades del inventario han cambiado</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="191"/>
         <source>Inventory changes detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de inventario detectados:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="193"/>
@@ -33345,25 +33357,29 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
         <source>Change summary:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de cambios:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="371"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan los siguientes ingredientes en el inventario:
+
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="375"/>
         <source>…and %1 more.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>…y %1 más.
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="376"/>
         <source>Add them to Inventory with quantity 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadirlos al inventario con cantidad 0?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="385"/>
@@ -33373,23 +33389,23 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="387"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los ingredientes de esta receta de laboratorio ya están en su inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="402"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="403"/>
         <source>%1 recipe ingredients could not be matched to the current ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingredientes de la receta no se pudieron asignar al catálogo de ingredientes actual.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recetas de laboratorio</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
@@ -33402,147 +33418,147 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
         <source>Recipe Lab is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El laboratorio de recetas está vacío</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiece una fórmula provisional o use el constructor guiado antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Start Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>No saved recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay recetas guardadas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree una receta o importe una para empezar a trabajar en Mis recetas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="146"/>
         <source>No lab recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay recetas de laboratorio</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
         <source>Current • Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual • Producción</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
         <source>Historical • Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórica • Producción</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="244"/>
         <source>Historical • Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórica • Borrador</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
         <source>Current • Draft • Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual • Borrador • Modificada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
         <source>Current • Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual • Borrador</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="285"/>
         <source>v%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>🔒 Production Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒 Aprobada para producción</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft Version</source>
-        <translation type="unfinished"></translation>
+        <translation>✏ Versión borrador</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="446"/>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="405"/>
         <source>No matching ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ingredientes coincidentes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="408"/>
         <source>No matching ingredients in My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ingredientes coincidentes en Mis ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="411"/>
         <source>No matching favourite ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ingredientes favoritos coincidentes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="414"/>
         <source>No matching recently used ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ingredientes usados recientemente coincidentes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="419"/>
         <source>Try another search term or clear the active filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe otro término de búsqueda o quite los filtros activos.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="59"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise los ajustes sugeridos de la receta. Aplicar cambios requiere una versión desbloqueada o una versión nueva.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="167"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de humedad (perfil de secado al aire). La masa final y el rendimiento usan el mismo modelo que las líneas de arriba.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="170"/>
         <source>Moisture model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de humedad</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="173"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación de humedad no disponible (p. ej., sin mix seco). La línea del cebo terminado muestra la masa de la pasta húmeda hasta que haya una estimación de secado.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="199"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
         <source>No diagnostic detail is available for the current recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay detalle de diagnóstico disponible para la receta actual.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="200"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="453"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>Select a recipe to open detailed diagnostics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una receta para abrir el diagnóstico detallado.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="286"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cebo terminado muestra la masa de la pasta húmeda; estimación de secado no disponible.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
@@ -33552,7 +33568,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="306"/>
         <source>%1 / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
@@ -33563,7 +33579,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
         <source>incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>incompleto</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
@@ -33574,13 +33590,13 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
         <source>Recipe Confidence: %1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza de la receta: %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="407"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
         <source>No lab recipe selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna receta de laboratorio seleccionada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="408"/>
@@ -33590,7 +33606,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="449"/>
         <source>No recipe selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna receta seleccionada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
@@ -33600,20 +33616,20 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="114"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acepte los cambios de inventario antes de exportar la hoja de producción.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="119"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Export Production Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar hoja de producción</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="138"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="147"/>
         <source>Could not save Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo de Excel.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
@@ -33628,7 +33644,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>v%1 • %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
@@ -33638,7 +33654,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="183"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores del sistema de huevo son un resumen de referencia cruzada. Las cantidades físicas de ingredientes siguen en la lista de ingredientes. El agua de reconstitución recomendada es orientativa y no se incluye automáticamente salvo que figure en el agua extra real.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
@@ -33648,52 +33664,52 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="237"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Explícita %1 · Estimada %2 · Ausente %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="243"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>El comportamiento del cebo de anzuelo es una predicción cualitativa basada en los metadatos físicos disponibles de los ingredientes. No se modelan el peso del anzuelo, el diámetro del cebo ni las condiciones reales del agua.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede exportar la hoja de producción en PDF porque faltan datos de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede exportar el PDF porque el tamaño del lote de fabricación debe ser mayor que cero.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede exportar la hoja de producción en PDF porque la receta seleccionada no tiene ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="292"/>
         <source>Export Production Sheet PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar hoja de producción en PDF</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="295"/>
         <source>Please select a recipe first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="324"/>
         <source>Could not create PDF production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la hoja de producción en PDF.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="333"/>
         <source>Could not save PDF production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la hoja de producción en PDF.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="129"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite el perfil de objetivo en Perspectivas. La conservación es un control aparte.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
@@ -33703,56 +33719,60 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Please select a recipe first</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabState.cpp" line="303"/>
         <source>Initial lab version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión inicial de laboratorio</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix base: %1 g / %2 g · %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="52"/>
         <source>Base Mix: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix base: %1 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="95"/>
         <source>✓ No urgent issues</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Sin problemas urgentes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="143"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína: %1 %
+Grasa: %2 %
+Fibra: %3 %</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="147"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína: %1
+Grasa: %2
+Fibra: %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="148"/>
         <source>(Dry mix basis — not finished bait)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Base del mix seco — no del cebo terminado)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="222"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ⚠ lejos de 1000 g, compruebe las cantidades</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="231"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Total del mix seco: %1 g. Análisis normalizado a una base de 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="237"/>
@@ -33761,49 +33781,55 @@ Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
 Total Dry Formulation (all dry table lines): %4 g
 Total dry solids incl. fresh-egg solids: %5 g</source>
-        <translation type="unfinished"></translation>
+        <translation>El mix base es la masa seca de la tabla sin los sólidos secos del sistema de huevo (huevo entero en polvo, yema, compuesto de huevo). La albúmina de huevo usada como aglutinante seco se queda en el mix base.
+Mix base: %1 g (%2 de la base de visualización de 1000 g)
+Sólidos secos del sistema de huevo: +%3 g
+Formulación seca total (todas las líneas secas de la tabla): %4 g
+Sólidos secos totales incl. los del huevo fresco: %5 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="246"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mix base es la masa seca de la tabla usada para la base de visualización de 1000 g del editor.
+Si no hay sólidos secos del sistema de huevo, el mix base es igual a la formulación seca total (todas las líneas secas de la tabla).
+Los huevos frescos y los líquidos no se incluyen en este total del mix base.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <source>45%</source>
-        <translation type="unfinished"></translation>
+        <translation>45%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>52%</source>
-        <translation type="unfinished"></translation>
+        <translation>52%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>56%</source>
-        <translation type="unfinished"></translation>
+        <translation>56%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="330"/>
         <source>Critically Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio crítico</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
         <source>Slow Rise</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida lenta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="333"/>
         <source>Slow Sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundimiento lento</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="371"/>
@@ -33814,55 +33840,57 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="65"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquea esta versión aprobada para producción para editarla; se confirma escribiendo UNLOCK.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="433"/>
         <source>Export a print-ready production sheet as PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar una hoja de producción lista para imprimir en PDF.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína, grasa y fibra solo de los ingredientes secos, divididas por la masa del mix seco. No es la nutrición del cebo terminado ni la carga de grasa y aceite.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="80"/>
         <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base del mix seco: macronutrientes de los ingredientes secos sobre la masa del mix seco. Independiente de la nutrición del cebo terminado y de la carga de grasa y aceite.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recetas son el espacio de formulación para crear fórmulas de cebo con líneas secas, líquidas y de aroma por kilogramo de mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis recetas usa su inventario para recetas listas para producción, costes, disponibilidad, escalado de lotes de fabricación y exportaciones de producción.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El laboratorio de recetas es un espacio solo de diseño en el que puede probar ideas con el catálogo de ingredientes completo antes de guardarlas como Mis recetas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
         <source>My Recipes and Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis recetas y laboratorio de recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis recetas es para las recetas que posee, produce, exporta y registra mediante el flujo normal de lotes de fabricación.
+El laboratorio de recetas es para probar ideas con ingredientes del catálogo que aún no están en su inventario.
+Las recetas de laboratorio se guardan aparte y se pueden analizar como cualquier receta, pero deben guardarse como Mis recetas antes de producir.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="136"/>
         <source>Building recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="137"/>
@@ -33870,60 +33898,71 @@ Lab recipes are saved separately and can be analysed like any recipe, but they m
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
 Ingredients added in Recipe Lab start at 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree una receta y añada ingredientes del inventario en Mis recetas o del catálogo de ingredientes en el laboratorio de recetas.
+Introduzca cantidades en gramos por kilogramo o como porcentajes; el modo de porcentaje usa la base seca + aroma.
+Use las notas para su estrategia, resultados de lotes o documentación de plantillas.
+Los ingredientes añadidos en el laboratorio de recetas empiezan en 0.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="143"/>
         <source>Smart versioning &amp; production safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionado inteligente y seguridad de producción</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="144"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis recetas admite versiones, para poder seguir en el tiempo los cambios importantes de una receta.
+Las versiones aprobadas para producción están bloqueadas; desbloquee una versión solo cuando necesite editarla.
+El laboratorio de recetas no tiene bloqueo de producción.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
         <source>Hydration &amp; dough behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratación y comportamiento de la masa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hidratación combina el líquido del huevo (huevos/kg × ml por huevo de los ajustes, salvo que se indique otro valor), el agua extra y las filas de líquidos/aromas frente a los sólidos secos.
+Rangos de trabajo habituales: boilies 55–65%, wafters aprox. 52–60%, pop-ups aprox. 45–55%.
+Los huevos y el agua extra cambian la fase de la masa sin reescribir los porcentajes secos.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Batch scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalado de lotes de fabricación</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escale a cualquier tamaño manteniendo la receta base sin cambios.
+El factor de escala actualiza la masa húmeda, el rendimiento y el coste.
+Las recetas de laboratorio no se usan para producir hasta que se guardan como Mis recetas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
         <source>Inventory awareness</source>
-        <translation type="unfinished"></translation>
+        <translation>Control del inventario</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis recetas controla los precios del catálogo, la disponibilidad en el inventario y la preparación para producir.
+Aparecen advertencias cuando los datos de inventario están desactualizados o las líneas ya no coinciden con un artículo del inventario; Aceptar cambios de inventario confirma los precios actuales.
+El laboratorio de recetas puede añadir al inventario los ingredientes del catálogo que faltan, con cantidad cero.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>Recipe Performance &amp; diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento de la receta y diagnóstico</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
@@ -33931,41 +33970,48 @@ Recipe Lab can add missing catalog ingredients to the Inventory with zero quanti
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
 Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación principal es el mismo índice de calidad de la receta que en Perspectivas para esta versión, redondeado para mostrarlo.
+El diagnóstico y los factores de coste muestran qué limita la receta y cuánto cuesta.
+Los gráficos de equilibrio del mix son solo indicaciones estructurales.
+La nutrición del mix seco es por kilogramo de mix seco; las líneas de pasta húmeda, cebo terminado y humedad siguen el lote escalado.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="168"/>
         <source>In-tab vs Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>En la pestaña frente a Perspectivas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="169"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite y escale recetas aquí con contexto de flotabilidad, hidratación, nutrición y coste.
+Perspectivas añade el desglose del índice de calidad de la receta, la vida útil de los boilies, los aminoácidos limitantes, las sugerencias de mejora, los perfiles de optimización y las tarjetas de rendimiento de pesca.
+Las bandas de vida útil son estimaciones, no una certificación de seguridad alimentaria.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>Production &amp; export</source>
-        <translation type="unfinished"></translation>
+        <translation>Producción y exportación</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo Mis recetas muestra Importar receta, Exportar receta, Exportar hoja de producción y las acciones relacionadas con la producción.
+El laboratorio de recetas oculta las acciones de producción y de importación/exportación y mantiene Guardar como Mi receta y Añadir al inventario los ingredientes que faltan.
+Registre los lotes de fabricación desde la pestaña Lotes de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción no elimina el historial del registro de producción de lotes anteriores.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
@@ -33976,32 +34022,32 @@ Commit batches from the Batches tab.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
         <source>Unlock Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión está aprobada para producción. Escriba %1 para permitir la edición.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="122"/>
         <source>Still Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue bloqueada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión sigue bloqueada. Para desbloquearla, escriba %1 exactamente, en mayúsculas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
         <source>Version Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión bloqueada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
         <source>Production-approved versions cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las versiones aprobadas para producción no se pueden eliminar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
@@ -34009,130 +34055,132 @@ Commit batches from the Batches tab.</source>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
         <source>Delete Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <source>Delete recipe &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la receta «%1»?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
         <source>This removes the only version and deletes the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto quita la única versión y elimina la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
         <source>Recipe deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta eliminada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Delete Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar versión</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la versión v%1 de «%2»?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="171"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se quitará esta versión. Las demás versiones de la receta se mantienen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
         <source>Version deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión eliminada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta bloqueada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta está aprobada para producción y no se puede eliminar.
+
+Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto quita la receta y todas sus versiones de Mis recetas / laboratorio de recetas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="337"/>
         <source>Version History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de versiones</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="337"/>
         <source>Version History is available in My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de versiones está disponible en Mis recetas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
         <source>Restore Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar versión</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recetas de ejemplo integradas no se pueden restaurar como copias editables.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>Restored from version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurada desde la versión %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="399"/>
         <source>Restored as v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurada como v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="220"/>
         <source>My Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="221"/>
         <source>Manage saved and versioned recipes used for production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione las recetas guardadas y con versiones que se usan para producir.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="223"/>
         <source>Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorio de recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="224"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente con una fórmula provisional antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="227"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="228"/>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="229"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar navegación</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="230"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de navegación desplegado</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
@@ -34144,57 +34192,57 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar análisis</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="234"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de análisis desplegado</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="236"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="237"/>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="238"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="240"/>
         <source>Restore the default Recipes workspace layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar el diseño predeterminado del espacio de recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="239"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer diseño</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="243"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo laboratorio de recetas: las recetas de prueba son solo de diseño y no se pueden usar para producir lotes de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="244"/>
         <source>About Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de las recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="420"/>
         <source>Recipe navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación de recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="421"/>
         <source>Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Constructor guiado</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="422"/>
         <source>Open the guided recipe strategy builder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el constructor guiado de estrategias de receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
@@ -34204,7 +34252,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
@@ -34214,7 +34262,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
         <source>Delete entire recipe (all versions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la receta entera (todas las versiones)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
@@ -34224,13 +34272,13 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una receta guardada en Mis recetas a partir de esta fórmula de laboratorio. No registra producción ni consume inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
@@ -34240,38 +34288,38 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="442"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
         <source>Browse version history, compare, and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar el historial de versiones, comparar y restaurar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
         <source>Back to Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la actual</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="445"/>
         <source>Return to the editable current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la versión actual editable</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Delete the selected version only</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar solo la versión seleccionada</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="450"/>
         <source>Lab Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta de laboratorio</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="503"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
         <source>Search inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en el inventario…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="504"/>
@@ -34292,37 +34340,37 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="703"/>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Show ingredient amounts in grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las cantidades de ingredientes en gramos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts as percentages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las cantidades de ingredientes en porcentajes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Current Base Mix total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total actual del mix base</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad y el porcentaje actuales del mix base. Los ingredientes del sistema de huevo se calculan aparte.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="711"/>
         <source>Contribution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribución:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
@@ -34332,13 +34380,13 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Add Ingredients to Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ingredientes al inventario</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear las filas de inventario que faltan para los ingredientes de esta receta de laboratorio (la cantidad empieza en cero). Los artículos de inventario existentes no cambian.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
@@ -34348,7 +34396,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="738"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo completos y fiables que son los datos disponibles de ingredientes y de la receta. No es la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
@@ -34358,32 +34406,32 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="789"/>
         <source>Recipe editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="318"/>
         <source>Reset the Recipes workspace layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer el diseño del espacio de recetas?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto restablece solo el diseño activo del laboratorio de recetas. Los datos de las recetas no cambian.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="321"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto restablece solo el diseño activo de Mis recetas. Los datos de las recetas no cambian.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="328"/>
         <source>Layout Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño restablecido</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="19"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recetas del laboratorio de recetas son solo de prueba. Guárdelas como Mi receta antes de las acciones de producción.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
@@ -34393,227 +34441,227 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
         <source>Search catalog…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en el catálogo…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar esta receta según las cantidades y la disponibilidad actuales del inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inventario coincide con esta receta — no hay nada que aceptar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="106"/>
         <source>Select a recipe to accept inventory changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una receta para aceptar los cambios de inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra una receta de laboratorio antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie al laboratorio de recetas para usar Guardar como Mi receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="138"/>
         <source>Open a Lab recipe with ingredients first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra primero una receta de laboratorio con ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie al laboratorio de recetas para añadir al inventario los ingredientes que faltan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra el constructor guiado para explorar opciones de formulación en el laboratorio de recetas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="146"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie al laboratorio de recetas para usar el constructor guiado.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
         <source>Historical — read-only inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórica — inspección de solo lectura</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="205"/>
         <source>Current version (editable when unlocked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual (editable cuando está desbloqueada)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="210"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión anterior: solo lectura. Volver a la actual lleva a la versión que puede editar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="212"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión está bloqueada (aprobada para producción). Desbloquéela para editarla.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="230"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los porcentajes son relativos a los ingredientes secos + aromas. Mientras no haya masa, los valores se muestran como 0 hasta que añada cantidades.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="287"/>
         <source> 🔒 Production</source>
-        <translation type="unfinished"></translation>
+        <translation> 🔒 Producción</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="287"/>
         <source> ✏ Draft</source>
-        <translation type="unfinished"></translation>
+        <translation> ✏ Borrador</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
         <source>Select a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="351"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una receta para ver sus ingredientes, su diagnóstico y los controles de producción.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
         <source>No ingredients in this recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ingredientes en esta receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="354"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada ingredientes del catálogo o del inventario para empezar la fórmula.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="27"/>
         <source>Show analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar análisis</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="28"/>
         <source>Widen the workspace to show analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar el espacio de trabajo para mostrar el análisis</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="29"/>
         <source>Analysis panel collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de análisis contraído</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Show navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar navegación</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
         <source>Widen the workspace to show navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar el espacio de trabajo para mostrar la navegación</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
         <source>Navigation panel collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de navegación contraído</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
         <source>Usage Purpose Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos por uso previsto</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
         <source>Primary Strategy Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos de la estrategia principal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
         <source>Secondary Strategy Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos de la estrategia secundaria</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
         <source>Budget Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos por presupuesto</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
         <source>Base Category Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos por categoría base</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
         <source>Functional Layer Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos de la capa funcional</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
         <source>Other Optional Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros añadidos opcionales</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="157"/>
         <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce las proteínas marinas caras manteniendo el perfil marino/de harina de pescado.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="165"/>
         <source>Reduces expensive soluble attractors while keeping attraction support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce los atrayentes solubles caros manteniendo el apoyo a la atracción.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="171"/>
         <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye en parte las proteínas lácteas premium por proteína láctea más barata.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="174"/>
         <source>Uses economical birdfood texture alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa alternativas económicas de pasta para pájaros para la textura.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="179"/>
         <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce las harinas caras de frutos secos/semillas manteniendo la función de volumen y soporte.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="185"/>
         <source>Reduces premium soluble attractors with economical attractor support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye en parte los atrayentes solubles premium por atrayentes económicos.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="189"/>
         <source>Reduces premium liquids with lower-cost liquid food support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye en parte los líquidos premium por alimentos líquidos más baratos.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="192"/>
         <source>Reduces premium oils while keeping some energy/lipid support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce los aceites premium manteniendo algo de apoyo energético/lipídico.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="196"/>
         <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de pop-up/wafter no se sustituye automáticamente por presupuesto porque controla la flotabilidad.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="555"/>
         <source>%1 → %2 — %3 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → mantener %2 g + %3 %4 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
@@ -34627,7 +34675,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <source>Milk protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína láctea</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
@@ -34650,12 +34698,12 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="249"/>
         <source>Protein base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base proteica</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
         <source>Preservation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservación:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="56"/>
@@ -34665,37 +34713,37 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="62"/>
         <source>Functional liquids: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquidos funcionales: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
         <source>Flavours: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromas: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
         <source>Oils: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceites: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
         <source>Liquid eggs: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos líquidos: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
         <source>Existing PG: %1 ml/kg already present</source>
-        <translation type="unfinished"></translation>
+        <translation>PG existente: ya hay %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
         <source>Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Base objetivo total: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="80"/>
         <source>Preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo de conservación:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
@@ -34705,17 +34753,17 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
         <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Propilenglicol: objetivo %1 ml/kg (%2% del líquido)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="85"/>
         <source>Potassium sorbate: target %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbato potásico: objetivo %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
         <source>Salt: target %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal: objetivo %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="94"/>
@@ -34725,67 +34773,67 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="99"/>
         <source>Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir agua extra: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="101"/>
         <source>Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir aporte de huevo líquido: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
         <source>Liquid eggs reduced: %1 eggs/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos líquidos reducidos: %1 huevos/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
         <source>Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento neto de líquido: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="106"/>
         <source>Functional liquids, flavours and oils are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="122"/>
         <source>Preservation ingredients:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes de conservación:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="126"/>
         <source>Preservation target already met — no additional ingredients required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo de conservación ya cumplido — no se necesitan ingredientes adicionales.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="132"/>
         <source>Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Propilenglicol: +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="136"/>
         <source>Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbato potásico: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="139"/>
         <source>Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="144"/>
         <source>Preservation notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de conservación:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="153"/>
         <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PG puede afectar a la flotabilidad. Compruebe el rendimiento del pop-up en Perspectivas después de crearla.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="157"/>
         <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PG puede afectar al equilibrio y a la velocidad de hundimiento del wafter. Compruebe el comportamiento en Perspectivas después de crearla.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
@@ -34793,7 +34841,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
         <source>Humectant liquid system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema líquido humectante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
@@ -34802,21 +34850,21 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
         <source>Preservative support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo conservante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
         <source>Salt / mineral support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo de sal / minerales</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
         <source>Low-free-water base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base con poca agua libre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
@@ -34824,7 +34872,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
         <source>Shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
@@ -34834,37 +34882,37 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
         <source>Marine protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína marina</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
         <source>Cereal / binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cereal / aglutinante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
         <source>Plant protein / carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína vegetal / soporte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
         <source>Milk protein / binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína láctea / aglutinante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
         <source>Birdfood / texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta para pájaros / textura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
         <source>Nut / seed carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte de frutos secos / semillas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
         <source>Soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrayente soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
@@ -35173,7 +35221,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="15"/>
         <source>Cold water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua fría</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="16"/>
@@ -35203,7 +35251,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="21"/>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="22"/>
@@ -35954,7 +36002,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="88"/>
@@ -35979,7 +36027,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Neutral buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad neutra</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
@@ -36523,7 +36571,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Larga conservación</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
