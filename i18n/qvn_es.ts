@@ -34917,64 +34917,64 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
         <source>Salt / mineral</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal / mineral</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
         <source>Humectant liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquido humectante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
         <source>Flavour signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal de aroma</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
         <source>Visual support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
         <source>Oil / energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceite / energía</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
         <source>Binder / hardener</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinante / endurecedor</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
         <source>Marine fishmeal feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie de cebado de harina de pescado marina</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie de cebado comercial equilibrado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
         <source>Birdfood feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie de cebado de pasta para pájaros</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
         <source>Milk protein feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie de cebado de proteína láctea</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
         <source>Nut / seed feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie de cebado de frutos secos / semillas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
         <source>Shelf-stable marine boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie marino de larga conservación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
@@ -34982,165 +34982,165 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
         <source>Dry Functional Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias funcionales secas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
         <source>Liquid Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias de líquidos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
         <source>Shelf / Support Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias de vida útil / apoyo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
         <source>Hookbait / Buoyancy Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias de cebo de anzuelo / flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
         <source>Dry Base Mix Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias de mix base seco</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
         <source>Suggested Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente sugerido</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
         <source>Pop-up Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura del pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
         <source>Wafter Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio del wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
         <source>Shelf Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo a la vida útil</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
         <source>Shelf Support / Preservative</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil / conservante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
         <source>Shelf Support / Humectant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil / humectante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
         <source>Shelf Support / Acidifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil / acidificante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
         <source>Shelf Support / Mineral</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil / mineral</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
         <source>Shelf Support / Antioxidant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil / antioxidante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
         <source>Protein / Food Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína / base alimentaria</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
         <source>Binder / Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Aglutinante / estructura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
         <source>Base / Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Base / estructura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
         <source>Birdfood / Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta para pájaros / soporte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
         <source>Fiber / filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibra / relleno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
         <source>Attractor / Soluble</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrayente / soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
         <source>Oil / Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceite / exudación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
         <source>Milk Protein / Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína láctea / aglutinante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
         <source>Plant Protein / Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína vegetal / base</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
         <source>Nut / Seed Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de frutos secos / semillas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
         <source>Attraction Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal de atracción</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
         <source>Digestible Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
         <source>Cold-water Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal para agua fría</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
         <source>Attractor / Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrayente / aroma</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
         <source>Attractor / Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrayente / señal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
         <source>Food Signal / Attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal alimentaria / atrayente</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
         <source>Hookbait / Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebo de anzuelo / flotabilidad</translation>
     </message>
 </context>
 <context>
@@ -35158,17 +35158,17 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
         <source>Search catalog reference…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar referencia del catálogo…</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="95"/>
         <source>%1 — amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — perfil de aminoácidos disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="96"/>
         <source>%1 — amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — perfil de aminoácidos no disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
@@ -35206,17 +35206,17 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="12"/>
         <source>An all-round food boilie for most waters and seasons: a solid protein base, moderate fat, a dough that rolls and boils well, a firm but not rock-hard skin and a steady soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un boilie de cebado polivalente para la mayoría de aguas y temporadas: base proteica sólida, grasa moderada, una masa que se rueda y hierve bien, una piel firme pero no dura como una piedra y una señal soluble constante.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="13"/>
         <source>Campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Campaña</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="14"/>
         <source>A food bait for long baiting campaigns: nutritionally complete and well balanced in amino acids, easy to digest, firm enough to last on the bottom and stable enough to roll in bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cebo de cebado para campañas largas: nutricionalmente completo y con aminoácidos bien equilibrados, fácil de digerir, lo bastante firme para aguantar en el fondo y lo bastante estable para rodarlo en cantidad.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="15"/>
@@ -35226,27 +35226,27 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="16"/>
         <source>A winter boilie for cold water: leaner, softer and more soluble, easy to digest and quick to give off its attraction while the fish feed little.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un boilie de invierno para agua fría: más magro, blando y soluble, fácil de digerir y rápido en soltar su atracción mientras los peces comen poco.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="17"/>
         <source>Hybrid GEN 3.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Híbrido GEN 3.1</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="18"/>
         <source>A high-nutrition hybrid boilie built around amino-acid balance: broad amino coverage, no essential amino acid far behind the others, high digestibility and a protein level to match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un boilie híbrido muy nutritivo basado en el equilibrio de aminoácidos: amplia cobertura de aminoácidos, ningún aminoácido esencial muy por detrás de los demás, alta digestibilidad y un nivel de proteína acorde.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="19"/>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantáneo</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="20"/>
         <source>A short-session boilie that works at once: highly soluble and leaky, soft enough to break down quickly, with a strong attraction layer rather than long-term food value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un boilie para sesiones cortas que actúa al momento: muy soluble y exudante, lo bastante blando para deshacerse rápido, con una fuerte capa de atracción en lugar de valor alimenticio a largo plazo.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="21"/>
@@ -35256,17 +35256,17 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="22"/>
         <source>A pop-up hook bait: clearly buoyant, with a hard, well-bound skin that keeps its lift for a day on the hook and releases slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cebo de anzuelo pop-up: claramente flotante, con una piel dura y bien aglutinada que conserva su flotación un día en el anzuelo y libera despacio.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="23"/>
         <source>River</source>
-        <translation type="unfinished"></translation>
+        <translation>Río</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="24"/>
         <source>A boilie for flowing water: hard, well bound and dense so it stays on the hook and on the spot, with a signal that the current carries without washing the bait out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un boilie para aguas corrientes: duro, bien aglutinado y denso para que se mantenga en el anzuelo y en el sitio, con una señal que arrastra la corriente sin lavar el cebo.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="25"/>
@@ -35276,7 +35276,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="26"/>
         <source>A balanced hook bait that sinks slowly and settles lightly on the bottom: more lift than a boilie, far less than a pop-up, with a firm skin and moderate release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cebo de anzuelo equilibrado que se hunde despacio y se posa suavemente en el fondo: más flotación que un boilie, mucha menos que un pop-up, con piel firme y liberación moderada.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="31"/>
@@ -35286,27 +35286,27 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="33"/>
         <source>Selected profile is archived</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil seleccionado está archivado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="34"/>
         <source>Selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil seleccionado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="36"/>
         <source>Profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil no disponible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="38"/>
         <source>Profile updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil actualizado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="40"/>
         <source>Legacy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección antigua</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="71"/>
@@ -35316,12 +35316,12 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="73"/>
         <source>Slightly below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligeramente por debajo del objetivo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="75"/>
         <source>Slightly above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligeramente por encima del objetivo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="77"/>
@@ -35341,47 +35341,47 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="85"/>
         <source>Not comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>No comparable</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="95"/>
         <source>Calculated by Rolling Workability</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculado por la manejabilidad para el rodado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="97"/>
         <source>Calculated by Shelf Life estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculado por la estimación de vida útil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="99"/>
         <source>Calculated by Property Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculado por la contribución de propiedades</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="101"/>
         <source>Calculated by Recipe Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculado por las perspectivas de la receta</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="102"/>
         <source>Calculated by Final Bait Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculado por la nutrición del cebo final</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="134"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="136"/>
         <source>Built-in reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de referencia integrado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="139"/>
         <source>Coverage: %1 of %2 targets comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura: %1 de %2 objetivos comparables</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="145"/>
@@ -35391,7 +35391,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="159"/>
         <source>%1 reference profile, version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de referencia %1, versión %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="162"/>
@@ -35403,7 +35403,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="181"/>
         <source>Coverage %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="21"/>
@@ -35428,17 +35428,17 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="25"/>
         <source>Amino coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="26"/>
         <source>Amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="27"/>
         <source>Oil level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de aceite</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="28"/>
@@ -35488,7 +35488,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="37"/>
         <source>Water absorption</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorción de agua</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="38"/>
@@ -35548,7 +35548,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="101"/>
         <source>Confidence unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Confianza desconocida</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="131"/>
@@ -35561,7 +35561,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfileImport.cpp" line="36"/>
         <source>The profile file is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de perfil es mayor que %1 y no se leyó.</translation>
     </message>
 </context>
 <context>
@@ -35569,92 +35569,92 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil «%1» no se guardó: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
         <source>The profile file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de perfil (%1).</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="372"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil «%1» no se importó: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="449"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el almacén de perfiles de referencia %1 ni su copia de seguridad: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="462"/>
         <source>The file %1 was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se leyó el archivo %1: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="495"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo apartar el almacén de perfiles ilegible %1 a %2.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="525"/>
         <source>Could not write the reference profile store %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el almacén de perfiles de referencia %1: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="545"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil integrado «%1» no se puede cambiar.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="547"/>
         <source>There is no user profile &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil de usuario «%1».</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="549"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil «%1» que copiar.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="551"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil «%1» lo usan recetas y no se puede eliminar; archívelo en su lugar.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="553"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer todos los archivos de recetas, por lo que el perfil «%1» puede seguir en uso; archívelo en su lugar.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="556"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay versiones de receta bloqueadas que hacen referencia al perfil «%1»; confirme para eliminarlo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="558"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay versiones de receta bloqueadas que hacen referencia al perfil «%1» sin una copia de sus objetivos; archívelo en su lugar.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="561"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil integrado «%1» no se puede sustituir mediante una importación.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="563"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil «%1» ya está en la biblioteca.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="565"/>
         <source>The import file holds profiles with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de importación contiene perfiles con errores.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="567"/>
         <source>The import was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la importación.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="229"/>
@@ -35677,17 +35677,17 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="228"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar actualización</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="231"/>
         <source>Use suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar sugerencia</translation>
     </message>
 </context>
 <context>
@@ -35695,12 +35695,12 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="24"/>
         <source>Choose reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="29"/>
         <source>Search profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar perfiles</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
@@ -35710,17 +35710,17 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="108"/>
         <source>Select a profile to review its target properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un perfil para revisar sus propiedades objetivo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil no disponible.</translation>
     </message>
 </context>
 <context>
@@ -35728,22 +35728,22 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="128"/>
         <source>Target added</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo añadido</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="130"/>
         <source>Target removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo quitado</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="132"/>
         <source>Target value increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor objetivo aumentado</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="134"/>
         <source>Target value decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor objetivo reducido</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
@@ -35753,148 +35753,148 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
         <source>Unknown became known</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo desconocido pasó a ser conocido</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="140"/>
         <source>Known became unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo conocido pasó a ser desconocido</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="142"/>
         <source>Explicit zero became non-zero</source>
-        <translation type="unfinished"></translation>
+        <translation>El cero explícito dejó de ser cero</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="144"/>
         <source>Non-zero became explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Un valor distinto de cero pasó a ser cero explícito</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="146"/>
         <source>Availability changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad cambiada</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="150"/>
         <source>Unsupported property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad no compatible</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="159"/>
         <source>Explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Cero explícito</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="161"/>
         <source>Known value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor conocido</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="163"/>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>No compatible</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="165"/>
         <source>Unknown / unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido / no disponible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="43"/>
         <source>Profile update can be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede confirmar la actualización del perfil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
         <source>Stored fingerprint already matches the library profile</source>
-        <translation type="unfinished"></translation>
+        <translation>La huella guardada ya coincide con el perfil de la biblioteca</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
         <source>Canonical profile ID mismatch — use reassignment instead</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID canónico del perfil no coincide — use la reasignación</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="48"/>
         <source>Source profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de origen no está disponible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="49"/>
         <source>Invalid canonical profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID canónico de perfil no válido</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="51"/>
         <source>Historical or frozen selections cannot be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Las selecciones históricas o congeladas no se pueden confirmar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="52"/>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="60"/>
         <source>This selection is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta selección es de solo lectura</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="53"/>
         <source>No reference profile is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil de referencia seleccionado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="57"/>
         <source>Active selection can be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>La selección activa se puede reasignar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="59"/>
         <source>Historical or frozen selections cannot be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Las selecciones históricas o congeladas no se pueden reasignar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="61"/>
         <source>No current selection to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay selección actual que sustituir</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="62"/>
         <source>This surface does not support reassignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta vista no admite la reasignación</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="63"/>
         <source>Current profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID del perfil actual no es válido</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="64"/>
         <source>Replacement profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID del perfil sustituto no es válido</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="66"/>
         <source>Replacement is the same profile — use acknowledge update</source>
-        <translation type="unfinished"></translation>
+        <translation>El sustituto es el mismo perfil — use confirmar actualización</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="68"/>
         <source>Replacement profile is archived — restore it first</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil sustituto está archivado — restáurelo primero</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="69"/>
         <source>Replacement profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil sustituto no está disponible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="70"/>
         <source>Reference scan is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda de referencias está incompleta</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay guardado disponible para este propietario</translation>
     </message>
 </context>
 <context>
@@ -35904,7 +35904,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de objetivos</translation>
     </message>
 </context>
 <context>
@@ -35912,36 +35912,40 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="65"/>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un archivo, no una carpeta</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="67"/>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de solo lectura</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="70"/>
         <source>The data folder %1 could not be created: %2.
 Make the place above it a folder you can write to, then restart the application. Until then nothing is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de datos %1: %2.
+Haga que la ubicación superior sea una carpeta con permiso de escritura y reinicie el programa. Hasta entonces no se guarda nada.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="79"/>
         <source>The data folder %1 is read-only, so %2 could not be saved.
 Allow writing to the folder; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de datos %1 es de solo lectura, por lo que no se pudo guardar %2.
+Permita escribir en la carpeta; su próximo cambio se volverá a guardar.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="88"/>
         <source>%1 is read-only and could not be saved.
 Allow writing to the file; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de solo lectura y no se pudo guardar.
+Permita escribir en el archivo; su próximo cambio se volverá a guardar.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="95"/>
         <source>%1 could not be saved: %2.
 Check that the disk is not full and the data folder can be written to; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1: %2.
+Compruebe que el disco no esté lleno y que se pueda escribir en la carpeta de datos; su próximo cambio se volverá a guardar.</translation>
     </message>
 </context>
 <context>
@@ -35970,12 +35974,12 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="78"/>
         <source>Calibrated 0–100 formulation score for a feeding bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de formulación calibrada de 0–100 para un cebo de cebado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="80"/>
         <source>Recipe Quality Score is a calibrated 0–100 assessment of the overall formulation based on nutrition, structure, attraction, fat/oil balance, formulation balance and shelf characteristics. Scores near 100 represent the upper practical range of formulations evaluated by QVN, not a guarantee of fishing performance. Higher is not always better for every fishing situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación de calidad de la receta es una evaluación calibrada de 0–100 de la formulación global basada en nutrición, estructura, atracción, equilibrio de grasa/aceite, equilibrio de la formulación y características de conservación. Las puntuaciones cercanas a 100 representan el rango práctico superior de las formulaciones evaluadas por QVN, no una garantía de resultados de pesca. Más alto no siempre es mejor para cada situación de pesca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -36012,17 +36016,17 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
         <source>Buoyancy, balanced leakage and structural performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad, exudación equilibrada y rendimiento estructural.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="90"/>
         <source>Overall hookbait performance based on neutral buoyancy, balanced leakage and structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento global del cebo de anzuelo según flotabilidad neutra, exudación equilibrada y estructura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="91"/>
         <source>Hookbait Performance Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
@@ -36037,7 +36041,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad proteica</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
@@ -36047,27 +36051,27 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="96"/>
         <source>Popup Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento del pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="97"/>
         <source>Buoyancy, stability and controlled leakage for pop-up hookbaits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotabilidad, estabilidad y exudación controlada para cebos de anzuelo pop-up.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="98"/>
         <source>Overall popup performance based on buoyancy, stability, leakage control and solubility weighting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento global del pop-up según flotabilidad, estabilidad, control de la exudación y ponderación de la solubilidad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="100"/>
         <source>Popup Performance Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de rendimiento del pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -36082,7 +36086,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Leakage control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de la exudación</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -36094,49 +36098,53 @@ Check that the disk is not full and the data folder can be written to; your next
         <source>These recipes are evaluated using different performance models.
 Compare their analytical metrics rather than their overall scores.
 The analytical values remain valid, but the headline scores measure different objectives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas recetas se evalúan con modelos de rendimiento distintos.
+Compare sus métricas analíticas en lugar de sus puntuaciones globales.
+Los valores analíticos siguen siendo válidos, pero las puntuaciones principales miden objetivos distintos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="137"/>
         <source>Comparison mode: Cross-type comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de comparación: comparación entre tipos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="142"/>
         <source>Reference Profiles are advisory comparisons.
 They do not modify Recipe Quality or Hookbait Performance unless an explicit comparison mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perfiles de referencia son comparaciones orientativas.
+No modifican la calidad de la receta ni el rendimiento del cebo de anzuelo salvo que esté activo un modo de comparación explícito.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="149"/>
         <source>This score evaluates hookbait behaviour. Nutritional quality is analysed separately and is not included in Hookbait Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta puntuación evalúa el comportamiento del cebo de anzuelo. La calidad nutricional se analiza aparte y no se incluye en el rendimiento del cebo de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="155"/>
         <source>This recipe uses water instead of eggs for hydration.
 This affects preparation and dough behaviour, but is not directly included in the %1 score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receta usa agua en lugar de huevos para la hidratación.
+Afecta a la preparación y al comportamiento de la masa, pero no se incluye directamente en la puntuación %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La exudación está por debajo del rango preferido de liberación equilibrada para un wafter. Aumentar la liberación equilibrada puede mejorar el rendimiento del cebo de anzuelo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="179"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contribución de exudación equilibrada está cerca del rango preferido de liberación equilibrada para un wafter. Este término del rendimiento del cebo de anzuelo no es la misma métrica que el % de potencial de liberación soluble.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una exudación muy alta supera el rango preferido de liberación equilibrada. Puede mejorar la atracción, pero no aumenta el rendimiento del cebo de anzuelo. No es el % de potencial de liberación soluble.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="185"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>La exudación está por encima del rango preferido de liberación equilibrada para un wafter. Una exudación alta mejora la atracción, pero puntúa menos como liberación equilibrada. Este término del rendimiento del cebo de anzuelo no es el % de potencial de liberación soluble.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
@@ -36157,7 +36165,7 @@ This affects preparation and dough behaviour, but is not directly included in th
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="54"/>
         <source>Settings recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes recuperados</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="55"/>
@@ -36166,12 +36174,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes estaba dañado.
+Se restauró su copia de seguridad más reciente.
+
+El archivo dañado se conservó como:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="57"/>
         <source>Settings reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes restablecidos</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="58"/>
@@ -36181,7 +36193,12 @@ It was moved to:
 %1
 
 The default settings are used from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes estaba dañado y no se pudo leer ninguna de sus copias de seguridad.
+
+Se movió a:
+%1
+
+A partir de ahora se usan los ajustes predeterminados.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="60"/>
@@ -36191,18 +36208,24 @@ It was moved to:
 %1
 
 The default settings are used from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes estaba dañado y no tenía copia de seguridad.
+
+Se movió a:
+%1
+
+A partir de ahora se usan los ajustes predeterminados.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="62"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes está dañado y no se pudo apartar.
+Se usan los ajustes predeterminados y no se guardarán en esta sesión.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="104"/>
         <source>The settings file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes está dañado.</translation>
     </message>
 </context>
 <context>
@@ -36211,88 +36234,88 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del programa</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
         <source>QVN Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN Gold</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Slovenščina</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenščina</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Hrvatski</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrvatski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
@@ -36304,19 +36327,19 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Ingredient names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
@@ -36328,13 +36351,13 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre herramientas</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Prebuilt recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recetas predefinidas</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
@@ -36346,31 +36369,31 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Application updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones del programa</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenida</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimales</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Egg cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste del huevo</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
         <source>Egg liquid (ml per egg – default 55)</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquido del huevo (ml por huevo – predeterminado 55)</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
@@ -36381,17 +36404,17 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio necesario</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
         <source>The new language will be applied after you restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo idioma se aplicará después de reiniciar Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
         <source>Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reiniciar ahora?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
@@ -36412,17 +36435,17 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
         <source>Restore default ingredient catalog values?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restaurar los valores predeterminados del catálogo de ingredientes?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se volverá a cargar el catálogo de ingredientes incluido en esta versión del programa. Antes se hará una copia de seguridad de su catálogo actual. Los ingredientes personalizados se conservan.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar predeterminados</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
@@ -36433,87 +36456,87 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
         <source>Could not create the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
         <source>Could not open the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la carpeta de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
         <source>Not available in this version of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible en esta versión de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura el catálogo de ingredientes incluido en esta versión del programa. Antes se hace una copia de seguridad de su catálogo actual. Los ingredientes personalizados se conservan.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar los valores predeterminados del catálogo de ingredientes y los valores editados por el usuario.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Egg liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquido del huevo</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Force ingredient names in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar los nombres de ingredientes en inglés</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Útil para compartir recetas a nivel internacional o usar la terminología habitual del sector de los cebos</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Enable tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la información sobre herramientas</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Show built-in showcase recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las recetas de ejemplo integradas</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se desactiva, las recetas de ejemplo integradas se ocultan de la lista. Sus propias recetas no se ven afectadas.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Automatically update linked supplier prices at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar automáticamente al iniciar los precios de proveedores vinculados</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba los proveedores vinculados tras iniciar QVN. Los cambios de precio siguen requiriendo revisión antes de actualizar los costes del inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa, QVN busca discretamente una versión más reciente tras el inicio. Siempre puede buscar manualmente desde Acerca de.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Show Welcome screen on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la pantalla de bienvenida al iniciar</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa, la pantalla de bienvenida se muestra al iniciar el programa. También puede cambiarlo con la opción «Mostrar al iniciar» del diálogo de bienvenida.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
@@ -36523,17 +36546,17 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la pantalla de bienvenida sin cambiar su preferencia de inicio. El inicio rápido también está disponible desde ahí.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Data Safety &amp; Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad de los datos y soporte</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe sus archivos de datos locales de QVN antes de crear copias de seguridad o contactar con el soporte.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
@@ -36548,7 +36571,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check Data Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar estado de los datos</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
@@ -36558,7 +36581,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Open Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de Quorvane</translation>
     </message>
 </context>
 <context>
@@ -36566,7 +36589,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
@@ -36576,62 +36599,62 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>High spoilage risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo de deterioro alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Weeks–Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanas–meses</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>Moderate stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad moderada</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
         <source>%1–%2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 días</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semanas</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 semanas</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
-        <translation type="unfinished"></translation>
+        <translation>12+ meses</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meses</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>%1–%2 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 meses</translation>
     </message>
 </context>
 <context>
@@ -36639,117 +36662,117 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="88"/>
         <source>Finished moisture is around %1%, so drying is important.</source>
-        <translation type="unfinished"></translation>
+        <translation>La humedad final ronda el %1%, por lo que el secado es importante.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="90"/>
         <source>Finished moisture is relatively low at about %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>La humedad final es relativamente baja, en torno al %1%.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="92"/>
         <source>Finished moisture is around %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>La humedad final ronda el %1%.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="106"/>
         <source>The recipe contains a substantial liquid phase. %1 contribute water, while %2 primarily act as humectants.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta contiene una fase líquida considerable. %1 aportan agua, mientras que %2 actúan principalmente como humectantes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="111"/>
         <source>Detected water sources: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes de agua detectadas: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="113"/>
         <source>Liquid phase includes humectants (%1) that are not free water.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fase líquida incluye humectantes (%1) que no son agua libre.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="118"/>
         <source>Modeled free water from water-bearing sources is elevated (%1 ml/kg dry basis).</source>
-        <translation type="unfinished"></translation>
+        <translation>El agua libre modelada de las fuentes con agua es elevada (%1 ml/kg en base seca).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="121"/>
         <source>Air-dried profile is assumed; shelf-stable drying is stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se supone un perfil de secado al aire; el secado de larga conservación es más estricto.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="123"/>
         <source>Shelf-stable drying profile is active in this estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>En esta estimación está activo el perfil de secado de larga conservación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="127"/>
         <source>No strong humectant/preservative system was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectó un sistema humectante/conservante fuerte.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="129"/>
         <source>Oil level is relatively high and can affect rancidity risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de aceite es relativamente alto y puede afectar al riesgo de enranciamiento.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="133"/>
         <source>Salt detected at %1 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal detectada: %1 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="135"/>
         <source>Potassium sorbate detected at %1 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbato potásico detectado: %1 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="137"/>
         <source>Sorbate/benzoate preservation support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay apoyo a la conservación con sorbato/benzoato.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="142"/>
         <source>Propylene glycol support is present (%1 ml/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay apoyo de propilenglicol (%1 ml/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
         <source>Propylene glycol support is present (%1 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay apoyo de propilenglicol (%1 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="150"/>
         <source>Glycerin humectant support is present (%1 ml/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay apoyo de glicerina como humectante (%1 ml/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
         <source>Glycerin humectant support is present (%1 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay apoyo de glicerina como humectante (%1 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="155"/>
         <source>Shelf-stable logic reduced effective moisture in this estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lógica de larga conservación redujo la humedad efectiva en esta estimación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="157"/>
         <source>Lower finished moisture plus preservation support helps shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una humedad final más baja y el apoyo a la conservación mejoran la vida útil.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="160"/>
         <source>Estimate is model-based, not laboratory water activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estimación se basa en un modelo, no en una actividad del agua de laboratorio.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="162"/>
         <source>Fresh bait should be stored cold/frozen unless a preservation system is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cebo fresco debe guardarse en frío/congelado salvo que se añada un sistema de conservación.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="164"/>
         <source>Shelf-stable results require controlled drying and correct storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados de larga conservación requieren un secado controlado y un almacenamiento correcto.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
@@ -36759,12 +36782,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
         <source>Shelf-stable recipe contains fresh eggs. Review preservation and drying.</source>
-        <translation type="unfinished"></translation>
+        <translation>La receta de larga conservación contiene huevos frescos. Revise la conservación y el secado.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="179"/>
         <source>Fresh eggs and powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los huevos frescos y el polvo contribuyen por separado.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
@@ -36774,22 +36797,22 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
         <source>Supplier liquid composition is used where available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa la composición de líquidos del proveedor cuando está disponible.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="194"/>
         <source>Some liquids use fallback moisture assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos líquidos usan supuestos de humedad de respaldo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
         <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>La detección de la conservación usa metadatos del catálogo con el nombre como respaldo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="198"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que el pH/sal de la composición de líquidos aún no afecte a todas las vías de vida útil.</translation>
     </message>
 </context>
 <context>
@@ -36797,63 +36820,63 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="273"/>
         <source>Formulation &amp; Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligencia de formulación y producción</translation>
     </message>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/Startup.cpp" line="51"/>
         <source>Finalizing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="103"/>
         <source>Preparing interface…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la interfaz…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="104"/>
         <source>Creating tabs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando pestañas…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="105"/>
         <source>Loading settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando ajustes…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="106"/>
         <location filename="../src/session/AppSession.cpp" line="107"/>
         <source>Creating feature tabs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando pestañas de funciones…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="108"/>
         <source>Loading inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando inventario…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="109"/>
         <source>Loading recipes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando recetas…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="110"/>
         <source>Loading production log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando registro de producción…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="111"/>
         <source>Finalizing UI…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando la interfaz…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="112"/>
         <source>Starting application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el programa…</translation>
     </message>
 </context>
 <context>
@@ -36861,7 +36884,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
         <source>The supplier prices do not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los precios de proveedores no contienen un objeto JSON.</translation>
     </message>
 </context>
 <context>
@@ -36882,57 +36905,57 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
         <source>Recipes, inventory, and production data may contain private formulas, costs, suppliers, and production history. Include them only if you are comfortable sharing them with support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recetas, el inventario y los datos de producción pueden contener fórmulas privadas, costes, proveedores e historial de producción. Inclúyalos solo si no le importa compartirlos con el soporte.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="71"/>
         <source>Always included: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre incluido: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>app version</source>
-        <translation type="unfinished"></translation>
+        <translation>versión del programa</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>system info</source>
-        <translation type="unfinished"></translation>
+        <translation>información del sistema</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>data health report</source>
-        <translation type="unfinished"></translation>
+        <translation>informe de estado de los datos</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="73"/>
         <source>manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>manifiesto</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="75"/>
         <source>Include recipes (recipes_autosave.json, recipe_lab_autosave.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir recetas (recipes_autosave.json, recipe_lab_autosave.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="76"/>
         <source>Include inventory (inventory_autosave.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir inventario (inventory_autosave.csv)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="77"/>
         <source>Include batches and production log (batches.json, production_log.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir lotes de fabricación y registro de producción (batches.json, production_log.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="78"/>
         <source>Include custom ingredient catalog (ingredients.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir catálogo de ingredientes personalizado (ingredients.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="79"/>
         <source>Include settings (settings.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir ajustes (settings.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
@@ -37023,7 +37046,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbrales obligatorios no cumplidos</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="87"/>
@@ -37043,12 +37066,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>HNV development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Vía de desarrollo HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>Balanced development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Vía de desarrollo Balanced</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="99"/>
@@ -37056,7 +37079,10 @@ The default settings are used and will not be saved in this session.</source>
 Best projected readiness: %2
 Mandatory gates currently passed: %3
 Mandatory gates projected passed: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Madurez actual: %1
+Mejor madurez prevista: %2
+Umbrales obligatorios superados ahora: %3
+Umbrales obligatorios superados previstos: %4</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="107"/>
@@ -37066,22 +37092,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="110"/>
         <source>No safe improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna mejora segura.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="113"/>
         <source>Insufficient evidence — exact recommendation withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencia insuficiente — se retiene la recomendación exacta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="116"/>
         <source>No eligible ingredient found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún ingrediente elegible.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="119"/>
         <source>Mechanical blocker must be resolved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero hay que resolver el bloqueo mecánico.</translation>
     </message>
 </context>
 <context>
@@ -37089,27 +37115,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="16"/>
         <source>Improve Wafter balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar la idoneidad del equilibrio del wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
         <source>Improve structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorar la retención estructural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
         <source>Align soluble release with Balanced target</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear la liberación soluble con el objetivo Balanced</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
         <source>Strengthen natural soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Reforzar la señal biológica soluble natural</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
         <source>Review analytical evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar la evidencia analítica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
@@ -37134,27 +37160,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
         <source>In recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>En la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
         <source>In inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>En el inventario</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
         <source>Available in catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible en el catálogo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
         <source>Not currently in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>No está ahora en el inventario</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="32"/>
         <source>Review data — exact amount change withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar datos — se retiene el cambio exacto de cantidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
@@ -37169,52 +37195,52 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
         <source>Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>El procesado, el secado y la densidad afectan al comportamiento real del wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="40"/>
         <source>Not a fish-response prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una predicción de la respuesta de los peces.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
         <source>Not a measured buoyancy guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una garantía de flotabilidad medida.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
         <source>Exact ingredient amount operations withheld due to insufficient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se retienen las operaciones exactas de cantidad de ingredientes por evidencia insuficiente.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="47"/>
         <source>Total liquid load changes; liquid basis is not preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga líquida total cambia; la base líquida no se conserva.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="50"/>
         <source>Analytical evidence is insufficient for an exact amount change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evidencia analítica es insuficiente para un cambio exacto de cantidad.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="53"/>
         <source>Wafter balance suitability is below the target band.</source>
-        <translation type="unfinished"></translation>
+        <translation>La idoneidad del equilibrio del wafter está por debajo de la banda objetivo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="55"/>
         <source>Structural retention is below the required gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La retención estructural está por debajo del umbral necesario.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="57"/>
         <source>Soluble release is outside the preferred alignment band.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liberación soluble está fuera de la banda de alineación preferida.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
         <source>Soluble release is above the Balanced preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liberación soluble está por encima de la preferencia Balanced.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
@@ -37224,12 +37250,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta evidencia de la dosis de aroma; se retiene la dosis exacta de líquido.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="67"/>
         <source>Ingredient dosage bounds are invalid or unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los límites de dosificación del ingrediente no son válidos o están sin resolver.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
@@ -37254,7 +37280,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbrales obligatorios no cumplidos</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
@@ -37274,22 +37300,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>g/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="174"/>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
@@ -37309,22 +37335,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
         <source>%1 %2 by %3 %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 en %3 %4 (%5)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="200"/>
         <source>%1 priority recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación de prioridad %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="219"/>
@@ -37333,17 +37359,21 @@ Mechanical Performance: %3 → %4
 Biological Performance: %5 → %6
 Mandatory gate improved: %7
 Mandatory gate passed: %8</source>
-        <translation type="unfinished"></translation>
+        <translation>Madurez actual → prevista: %1 → %2
+Rendimiento mecánico: %3 → %4
+Rendimiento biológico: %5 → %6
+Umbral obligatorio mejorado: %7
+Umbral obligatorio superado: %8</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="225"/>
         <source>Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa seca conservada: %1 · Base líquida conservada: %2 · Confianza: %3%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="241"/>
         <source>%1. %2. Mechanical Performance changes from %3 to %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2. El rendimiento mecánico cambia de %3 a %4. %5</translation>
     </message>
 </context>
 <context>
@@ -37359,52 +37389,52 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="41"/>
         <source>Quorvane Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenida a Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="64"/>
         <source>Welcome to Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="80"/>
         <source>Create, analyse, scale and manage boilie, Popup and Wafter recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree, analice, escale y gestione recetas de boilies, pop-ups y wafters.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="84"/>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>1. Explore Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Explorar ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>2. Add to My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Añadir a Mi inventario</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>3. Create or Test a Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Crear o probar una receta</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="86"/>
         <source>4. Prepare a Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Preparar un lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="86"/>
         <source>5. Review Production History</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Revisar el historial de producción</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="91"/>
         <source>Quick Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones rápidas</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="93"/>
@@ -37414,7 +37444,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="94"/>
         <source>Try Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar el laboratorio de recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="95"/>
@@ -37429,17 +37459,17 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="99"/>
         <source>Open My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Mi inventario</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="100"/>
         <source>View Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver inicio rápido</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="102"/>
         <source>Help and Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda y soporte</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="104"/>
@@ -37449,7 +37479,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="105"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="106"/>
@@ -37459,7 +37489,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="115"/>
         <source>Show this at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar al iniciar</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="123"/>
@@ -37469,37 +37499,37 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="144"/>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de comprobación</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="146"/>
         <source>Added stock to My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Existencias añadidas a Mi inventario</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="147"/>
         <source>Created a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Receta creada</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="148"/>
         <source>Prepared a production batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote de fabricación preparado</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="149"/>
         <source>Explored the Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo de ingredientes explorado</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="150"/>
         <source>Reviewed recipe diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de la receta revisado</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="151"/>
         <source>Created a data backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad de los datos creada</translation>
     </message>
 </context>
 <context>
@@ -37507,12 +37537,12 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="31"/>
         <source>Could not read the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el estado de la ventana %1: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
         <source>Could not write the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el estado de la ventana %1: %2</translation>
     </message>
 </context>
 </TS>
