@@ -8,7 +8,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="88"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="208"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
@@ -17,173 +17,173 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="90"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="207"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="92"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="206"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="94"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutre</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
         <source>Dough Cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohésion de la pâte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="156"/>
         <source>Thermal Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise à la chaleur</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="158"/>
         <source>Elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>Élasticité</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="167"/>
         <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>La matière peptidique hydrolysée / soluble augmente la fraction soluble-mobile et donc le potentiel de libération.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
         <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne est très soluble dans l&apos;eau : son ajout augmente la fraction soluble/mobile de la recette.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
         <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les extraits de levure apportent des signaux alimentaires solubles et de la matière mobile qui augmentent le potentiel de libération.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
         <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ingrédient augmente la charge en graisses et huiles et peut affaiblir la tenue structurelle à forte inclusion.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="193"/>
         <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une protéine concentrée qui prend à la chaleur renforce le réseau protéique cuit.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="195"/>
         <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines du gluten apportent de la cohésion et favorisent aussi la structure prise à la chaleur.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
         <source>Cereal protein and starch solids provide some heat-set structural support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines et l&apos;amidon des céréales apportent un certain soutien structurel à la cuisson.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="199"/>
         <source>Its functional profile contributes heat-set structural support during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son profil fonctionnel apporte un soutien structurel pendant la cuisson.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="203"/>
         <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gluten de blé forme un réseau protéique élastique qui maintient la pâte crue.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
         <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farine apporte des solides céréaliers cohésifs qui maintiennent la pâte crue.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="207"/>
         <source>It contributes cohesive solids that support dough integrity before cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il apporte des solides cohésifs qui maintiennent la pâte avant cuisson.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="211"/>
         <source>Gluten provides elastic extensibility in the dough network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gluten donne une extensibilité élastique au réseau de la pâte.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="212"/>
         <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son profil fonctionnel n&apos;apporte qu&apos;un soutien élastique limité par rapport aux liants au gluten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
         <source>%1 contributes through %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contribue par %2.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="235"/>
         <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apporte une forte cohésion de la pâte et une bonne prise à la chaleur, avec un soutien élastique supplémentaire.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="236"/>
         <source>Provides strong dough-cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apporte une forte cohésion de la pâte et une bonne prise à la chaleur.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="238"/>
         <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines et amidons des céréales favorisent la prise à la chaleur et la cohésion de la pâte crue. Le soutien élastique est limité par rapport aux liants au gluten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
         <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines et amidons des céréales favorisent la prise à la chaleur et la cohésion de la pâte crue.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
         <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une protéine concentrée qui prend à la chaleur renforce le réseau protéique cuit et favorise la cohésion de la pâte.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="245"/>
         <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gluten de blé forme un réseau protéique élastique avec cohésion et prise à la chaleur.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="248"/>
         <source>dough cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>cohésion de la pâte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="250"/>
         <source>heat-set support</source>
-        <translation type="unfinished"></translation>
+        <translation>prise à la chaleur</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
         <source>elastic support</source>
-        <translation type="unfinished"></translation>
+        <translation>soutien élastique</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
         <source>Provides %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apporte %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="255"/>
         <source>Contributes structural support at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apporte un soutien structurel à l&apos;inclusion actuelle.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Œuf entier en poudre</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
@@ -191,13 +191,13 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="44"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="449"/>
         <source>Mechanisms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mécanismes :</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="376"/>
@@ -206,87 +206,87 @@
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="159"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="173"/>
         <source>Near-neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Presque neutre</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="389"/>
         <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFET : influence sur la liaison (attribution par mécanisme — pas des points exacts du score de liaison).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="391"/>
         <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>POURQUOI : presque neutre signifie une influence minime sur la liaison à l&apos;inclusion actuelle — pas que l&apos;ingrédient soit inutile ou sans valeur nutritive.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
         <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soutien structurel combiné de plusieurs mécanismes donne une forte influence globale sur la liaison. Aucun point exact du score de liaison n&apos;est attribué à cet ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="397"/>
         <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
-        <translation type="unfinished"></translation>
+        <translation>La force globale combine les axes cohésion de la pâte, prise à la chaleur et élasticité de cet ingrédient (agrégation d&apos;affichage — pas des points exacts du score de liaison).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="402"/>
         <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
-        <translation type="unfinished"></translation>
+        <translation>INCLUSION : l&apos;inclusion actuelle dans la recette est de %1. Les niveaux de force dépendent de la dose et du mécanisme.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="408"/>
         <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFET : influence sur la dureté par prise à la chaleur / cohésion (pas des points exacts de dureté).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
         <source>EFFECT: Structure — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFET : structure — %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="412"/>
         <source>Strong support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien fort</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="413"/>
         <source>Moderate support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien modéré</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="414"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
         <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
-        <translation type="unfinished"></translation>
+        <translation>POURQUOI : cet ingrédient soutient la structure par des mécanismes de liaison / dureté (protéine qui prend à la chaleur et cohésion de la pâte le cas échéant).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="418"/>
         <source>Strong structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien structurel fort</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
         <source>Moderate structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien structurel modéré</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
         <source>Structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien structurel</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
         <source>MECHANISM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MÉCANISME : %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
         <source>WHY: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>POURQUOI : %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="458"/>
@@ -294,42 +294,43 @@
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="233"/>
         <source>%1 — %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2
+%3</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="465"/>
         <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTEXTE : le score final de structure inclut aussi des facteurs limitants au niveau de la recette (pondération partielle liaison/dureté, densité, absorption et ouverture de la solubilité). Le soutien de cet ingrédient n&apos;est pas une attribution exacte de points de structure.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="470"/>
         <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTEXTE : la recette a déjà un fort soutien structurel, les gains supplémentaires sont donc en partie réduits par saturation.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="97"/>
         <source>Aggregate influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Influence globale</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="121"/>
         <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ingrédient contribue à la charge liquide totale de la recette. L&apos;affaiblissement de la liaison par le liquide est calculé au niveau de la recette et n&apos;est pas attribué à ce liquide en particulier.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="126"/>
         <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ingrédient contribue à la charge liquide totale de la recette. Le modèle actuel calcule l&apos;affaiblissement de la structure / dureté au niveau de la recette et n&apos;attribue pas la baisse de dureté qui en résulte à ce liquide en particulier.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="132"/>
         <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge liquide peut ouvrir ou affaiblir la matrice finale au niveau de la recette (effet global).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="142"/>
         <source>Raises</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="144"/>
@@ -338,7 +339,11 @@
 WHY: %1
 
 CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFET : diffusion — augmente
+
+POURQUOI : %1
+
+CONTEXTE : la direction signifie plus de diffusion, pas qu&apos;une diffusion plus forte soit souhaitable.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
@@ -347,12 +352,16 @@ CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable
 WHY: %1
 
 ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFET : solubilité — augmente
+
+POURQUOI : %1
+
+ATTRIBUTION : indique la direction de l&apos;influence, pas si une solubilité plus élevée est meilleure pour l&apos;objectif actuel de l&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="158"/>
         <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;huile peut ajuster la diffusion via les termes de rétention / d&apos;huile au niveau de la recette. Le modèle n&apos;attribue pas cette variation à cet ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="188"/>
@@ -361,22 +370,26 @@ ATTRIBUTION: This indicates direction of influence, not whether higher Solubilit
 WHY: %2
 
 ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFET : digestibilité — %1
+
+POURQUOI : %2
+
+ATTRIBUTION : contribution relative à l&apos;indice de digestibilité (pas un % digéré).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="205"/>
         <source>Strong increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte hausse</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="206"/>
         <source>Moderate increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausse modérée</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="207"/>
         <source>Weak increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible hausse</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="209"/>
@@ -385,64 +398,68 @@ ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source
 WHY: %2
 
 CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFET : charge en graisses et huiles — %1
+
+POURQUOI : %2
+
+CONTEXTE : cette cellule reflète les grammes de matière grasse nutritionnelle attribués à cette ligne. Les niveaux de charge en huile utilisent le signal distinct d&apos;intensité de charge en huile.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="219"/>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
         <source>No direct attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune attribution directe</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="220"/>
         <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ingrédient semble être une huile/matière grasse, mais le bilan des graisses nutritionnelles ne lui a attribué aucun gramme mesurable dans l&apos;état actuel de la recette.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="243"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="244"/>
         <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure — les mécanismes de prise à la chaleur / cohésion soutiennent l&apos;étape structure.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
         <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition — son profil protéique/nutritionnel contribue à l&apos;étape nutrition.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="256"/>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
         <source>Fat &amp; Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Graisses et huiles</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="257"/>
         <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graisses et huiles — sa teneur lipidique propre contribue à l&apos;étape graisses et huiles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
         <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction — les signaux alimentaires solubles/mobiles contribuent à l&apos;étape attraction.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="267"/>
         <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ingrédient peut influencer les étapes de qualité de la recette, mais QVN ne peut pas lui attribuer de façon sûre des points exacts de qualité. Les totaux des étapes restent au niveau de la recette.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
@@ -451,257 +468,261 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
 %1
 
 ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFET : influence sur les étapes de qualité de la recette
+
+%1
+
+ATTRIBUTION : les totaux exacts des étapes de qualité ne sont pas répartis entre les ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
         <source>Strong downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte influence à la baisse</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="138"/>
         <source>Moderate downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Influence modérée à la baisse</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="140"/>
         <source>Weak downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible influence à la baisse</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="147"/>
         <source>Raises Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente la diffusion</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
         <source>Slightly raises Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente légèrement la diffusion</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="153"/>
         <source>Strong upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte influence à la hausse</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="155"/>
         <source>Moderate upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Influence modérée à la hausse</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="157"/>
         <source>Weak upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible influence à la hausse</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="164"/>
         <source>Strong contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributeur fort</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="166"/>
         <source>Moderate contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributeur modéré</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="168"/>
         <source>Weak contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributeur faible</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="175"/>
         <source>Near-neutral contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributeur presque neutre</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="185"/>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="187"/>
         <source>moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>modéré</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="189"/>
         <source>strong</source>
-        <translation type="unfinished"></translation>
+        <translation>fort</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
         <source>Weak positive adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible ajustement positif</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
         <source>%1 positive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 positif</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="193"/>
         <source>%1 negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 négatif</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="246"/>
         <source>No relevant effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun effet notable</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="253"/>
         <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun effet notable sur cette propriété selon l&apos;analyse actuelle. Cela ne concerne que cette propriété — l&apos;ingrédient peut toujours apporter nutrition, attraction, digestibilité ou d&apos;autres rôles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="53"/>
         <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines et peptides hydrolysés marins/de plancton contribuent fortement à l&apos;indice relatif de digestibilité à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
         <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines/peptides marins hydrolysés sont plus disponibles que les protéines intactes et contribuent fortement à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
         <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son profil protéique/nutritionnel apporte une contribution digestible modérée à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="63"/>
         <source>High-quality marine protein with strong digestibility support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéine marine de haute qualité avec une forte digestibilité à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
         <source>Provides a moderately digestible protein contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apporte une contribution protéique modérément digestible à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="67"/>
         <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient protéique concentré avec une forte digestibilité à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="69"/>
         <source>Provides a small plant/cereal protein contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apporte une petite contribution de protéines végétales/céréalières à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
         <source>Provides a digestible protein/nutritional contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apporte une contribution protéique/nutritionnelle digestible à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="78"/>
         <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;huile ajoutée contribue directement à la charge en graisses et huiles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="80"/>
         <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une forte teneur en matière grasse propre augmente la charge nutritionnelle en graisses et huiles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="82"/>
         <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette pâtée pour oiseaux contient une fraction lipidique propre notable à l&apos;inclusion actuelle.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="84"/>
         <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette farine marine contient une fraction lipidique propre notable à l&apos;inclusion actuelle.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="86"/>
         <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ingrédient à base de soja apporte des lipides propres à l&apos;inclusion actuelle.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="88"/>
         <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>La matière grasse propre de l&apos;ingrédient contribue à la charge en graisses et huiles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="92"/>
         <source>About %1 g fat from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Environ %1 g de matière grasse provenant de %2.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="102"/>
         <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les peptides hydrolysés marins/de plancton augmentent la fraction soluble et mobile, donc le potentiel de lessivage / libération, à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="104"/>
         <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les peptides hydrolysés marins/de plancton augmentent la fraction soluble et mobile du mix à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
         <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La protéine de poisson prédigérée apporte des peptides solubles qui augmentent le potentiel de libération à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="111"/>
         <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines marines hydrolysées et les peptides augmentent la fraction soluble/mobile et le potentiel de libération à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="115"/>
         <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les composés solubles de levure apportent des signaux alimentaires mobiles et de la matière active à la libération à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="118"/>
         <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La matière peptidique hydrolysée / soluble augmente la fraction soluble-mobile et le potentiel de libération à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="122"/>
         <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne est très soluble dans l&apos;eau : son ajout augmente la fraction soluble/mobile de la recette à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="125"/>
         <source>Soluble/mobile material increases washout and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La matière soluble/mobile augmente le potentiel de lessivage et de libération à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="126"/>
         <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ingrédient augmente la fraction soluble/mobile de la recette à %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilité</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
         <source>Increases Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente la charge en graisses et huiles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente la matière soluble/mobile et le potentiel de libération. La direction signifie plus de diffusion, pas que la diffusion soit souhaitable.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
@@ -712,74 +733,74 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
         <source>Lift support cannot be determined from current metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soutien de portance ne peut pas être déterminé avec les métadonnées actuelles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative Wafter buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité relative du wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien relatif de flottabilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
         <source>Lift support may be insufficient for the intended hookbait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soutien de portance peut être insuffisant pour le type d&apos;esche prévu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Low buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible tendance à flotter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Weak lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de portance faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
         <source>Moderate relative lift support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un soutien de portance relatif modéré est présent.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
         <source>Moderate buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance à flotter modérée</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
         <source>Moderate lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de portance modéré</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <source>Strong relative lift support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fort soutien de portance relatif est présent.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
         <source>High buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte tendance à flotter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
         <source>Strong lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de portance fort</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="52"/>
@@ -787,1176 +808,1176 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="49"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="53"/>
         <source>Low confidence · limited physics metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance faible · métadonnées physiques limitées</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="39"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="57"/>
         <source>Medium confidence · mixed explicit and estimated evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance moyenne · données explicites et estimées mélangées</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="53"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="61"/>
         <source>High confidence · mostly explicit physics metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance élevée · métadonnées physiques surtout explicites</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="65"/>
         <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance physique reflète l&apos;appui des métadonnées, pas la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="73"/>
         <source>Explicit lift-support ingredient detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient de portance explicite détecté.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="75"/>
         <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prévision repose surtout sur des métadonnées physiques estimées.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="77"/>
         <source>Physics evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données physiques sont incomplètes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
         <source>Physics evidence available from accepted metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données physiques disponibles à partir de métadonnées acceptées.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="84"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="95"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>Informational prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévision indicative</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="88"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="90"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance de l&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
         <source>Current buoyancy %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité actuelle %1 pour cent</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
         <source>Lift class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe de portance : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance physique : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité avec la cible : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de la cible : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
         <source>Target range %1 to %2 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage cible de %1 à %2 pour cent</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune superposition de cible calibrée n&apos;est affichée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
         <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prévision est qualitative. Le poids de l&apos;hameçon et le diamètre de l&apos;appât ne sont pas modélisés.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="23"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Très faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Très élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Très tendre</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendre</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Très dur</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
         <source>Base mix is not 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mix de base ne fait pas 1000 g</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="83"/>
         <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes sèches totalisent %1 g au lieu de 1000 g ; l&apos;analyse les remet à l&apos;échelle et peut donc ne pas décrire les quantités saisies.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
         <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez les quantités pour que les lignes sèches totalisent 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="91"/>
         <source>Unresolved ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient non résolu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
         <source>%1 ingredient(s) representing %2% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrédient(s) représentant %2% du mix ne sont pas entièrement rattachés aux données du catalogue. L&apos;analyse correspondante peut utiliser des valeurs par défaut.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
         <source>Link custom rows to catalog ingredients or complete their data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reliez les lignes personnalisées à des ingrédients du catalogue ou complétez leurs données.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="102"/>
         <source>Neutral intelligence defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs fonctionnelles neutres par défaut</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
         <source>%1 ingredient(s) representing %2% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrédient(s) représentant %2% du mix utilisent des valeurs fonctionnelles neutres par défaut. Les explications de structure et de digestibilité sont donc moins sûres.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
         <source>Ensure ingredients exist in the intelligence database or catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assurez-vous que les ingrédients existent dans la base d&apos;ingrédients ou le catalogue.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="112"/>
         <source>Missing amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;acides aminés manquant</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="113"/>
         <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peu ou pas de profils d&apos;acides aminés exploitables pour les ingrédients apportant des protéines.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
         <source>Add amino profiles for major protein ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des profils d&apos;acides aminés pour les principaux ingrédients protéiques.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="117"/>
         <source>Partial amino coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture partielle en acides aminés</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
         <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture en données d&apos;acides aminés est de %1%. Les conclusions sur les acides aminés limitants sont provisoires.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="120"/>
         <source>Improve amino profiles for the largest protein sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorez les profils d&apos;acides aminés des principales sources de protéines.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
         <source>Low-confidence amino source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d&apos;acides aminés peu fiable</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="125"/>
         <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sources d&apos;acides aminés reposent beaucoup sur des estimations ou des valeurs de groupe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="126"/>
         <source>Prefer measured or referenced amino data for key proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférez des données d&apos;acides aminés mesurées ou documentées pour les protéines clés.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
         <source>Missing macro fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Macronutriments manquants</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="131"/>
         <source>Some ingredients lack protein, fat, or fiber values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients n&apos;ont pas de valeurs de protéines, de matières grasses ou de fibres.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="132"/>
         <source>Complete macro fields for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complétez les macronutriments des principaux ingrédients secs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="137"/>
         <source>Missing buoyancy data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de flottabilité manquantes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="138"/>
         <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peu de facteurs de flottabilité explicites sont disponibles pour cette esche. L&apos;analyse de portance peut utiliser des estimations.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="140"/>
         <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez des facteurs de flottabilité explicites pour les ingrédients qui comptent pour la portance.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
         <source>Estimated buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité estimée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="144"/>
         <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule une partie du mix a des facteurs de flottabilité explicites ; le reste du comportement de portance peut être estimé.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="146"/>
         <source>Add explicit buoyancy factors where hookbait lift matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des facteurs de flottabilité explicites là où la portance de l&apos;esche compte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="150"/>
         <source>Missing density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité manquante</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="151"/>
         <source>Density is unavailable for a substantial share of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité n&apos;est pas disponible pour une part importante du mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
         <source>Add density values for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des valeurs de densité pour les principaux ingrédients secs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
         <source>Duplicate ingredient identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient en double</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="159"/>
         <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le même ingrédient apparaît plusieurs fois. Les données ne sont comptées qu&apos;une fois ; les masses s&apos;additionnent.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="161"/>
         <source>Merge duplicate rows if they were not intentional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionnez les lignes en double si elles ne sont pas voulues.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="164"/>
         <source>Missing usage purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage prévu manquant</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
         <source>No boilie usage purpose is set. Context advice may be less specific.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun usage prévu n&apos;est défini pour la bouillette. Les conseils de contexte peuvent être moins précis.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
         <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez bouillette d&apos;amorçage, esche ou esche dure.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="169"/>
         <source>Water-only hydration metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation à l&apos;eau seule</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="170"/>
         <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette utilise de l&apos;eau au lieu d&apos;œufs pour l&apos;hydratation. Cela influe sur l&apos;interprétation de la préparation mais n&apos;entre pas dans le score de performance.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
         <source>Confirm water-only hydration is intentional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmez que l&apos;hydratation à l&apos;eau seule est voulue.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="176"/>
         <source>Reference Profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence indisponible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="177"/>
         <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un profil de référence est sélectionné mais indisponible. C&apos;est indicatif et ne change pas les scores principaux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
         <source>Clear or re-select a valid reference profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirez le profil de référence ou sélectionnez-en un valide.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="194"/>
         <source>Full catalog recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance complète dans le catalogue</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="195"/>
         <source>100% of positive recipe mass resolves to catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % de la masse positive de la recette correspond à des ingrédients du catalogue.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="198"/>
         <source>Complete macro coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture complète des macronutriments</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="199"/>
         <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs de protéines, matières grasses et fibres sont disponibles pour presque toute la masse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="202"/>
         <source>High amino-profile coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne couverture des profils d&apos;acides aminés</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="203"/>
         <source>Amino coverage and source confidence are strong for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture en acides aminés et la fiabilité des sources sont élevées pour cette recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
         <source>Referenced amino sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources d&apos;acides aminés documentées</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="207"/>
         <source>Major protein amino data includes source references.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données d&apos;acides aminés des principales protéines comportent des références.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
         <source>Explicit buoyancy coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture explicite de la flottabilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
         <source>Most of the mix carries explicit buoyancy factors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plus grande partie du mix a des facteurs de flottabilité explicites.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="214"/>
         <source>No neutral intelligence fallbacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune valeur neutre par défaut</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
         <source>All positive-mass ingredients have intelligence entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les ingrédients de masse positive ont une entrée dans la base d&apos;ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="218"/>
         <source>Strong Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données solides des systèmes fonctionnels</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
         <source>Functional Systems overall evidence confidence is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance globale des données des systèmes fonctionnels est élevée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
         <source>Complete preparation metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées de préparation complètes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="225"/>
         <source>Bait type and preparation context fields are populated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type d&apos;appât et le contexte de préparation sont renseignés.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
         <source>No recipe was given to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette à modifier n&apos;a été fournie.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
         <source>A change names no ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une modification ne nomme aucun ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="376"/>
         <source>The change of %1 would leave a negative amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification de %1 laisserait une quantité négative.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="386"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être réduit : la recette ne le contient pas.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="30"/>
         <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données du profil de référence ont la version de schéma %1, que cette version du programme ne sait pas lire.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="37"/>
         <source>No place was given for the profiles read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun emplacement n&apos;a été indiqué pour les profils lus.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="134"/>
         <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cible indique la propriété « %1 », qui n&apos;est pas un identifiant valide.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="144"/>
         <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible « %1 » a une tolérance négative ou non numérique.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="268"/>
         <source>The profile &quot;%1&quot; was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil « %1 » n&apos;a pas été lu : %2</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="276"/>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="78"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil « %1 » n&apos;est pas valide (%2).</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="362"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée %1 de la liste des profils n&apos;est pas un objet profil.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="367"/>
         <source>Entry %1 of the profile list: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée %1 de la liste des profils : %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="65"/>
         <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liaison décrit la capacité du mix à tenir ensemble. Ce n&apos;est ni la dureté finale ni l&apos;intégrité de la matrice. Une liaison très élevée ne signifie pas automatiquement une structure ou une dureté maximales.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="71"/>
         <source>Ingredient binding intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de liaison des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="73"/>
         <source>Weighted binding intelligence from formulation ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de liaison pondérées des ingrédients de la formule.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="74"/>
         <source>Structural group mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse des groupes structurels</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
         <source>Binder, cereal and fibre structural mass share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de masse structurelle des liants, céréales et fibres.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
         <source>Egg system support</source>
-        <translation type="unfinished"></translation>
+        <translation>Apport du système œuf</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
         <source>Aggregate egg-system structural signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal structurel global du système œuf.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
         <source>Liquid weakening</source>
-        <translation type="unfinished"></translation>
+        <translation>Affaiblissement par le liquide</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
         <source>Dilutive liquids reduce binding retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les liquides diluants réduisent la tenue de la liaison.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
         <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les contributions des ingrédients résument les mécanismes fonctionnels de liaison (cohésion / thermique / élasticité). Aucun point exact du score de liaison n&apos;est attribué par ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="95"/>
         <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dureté représente le potentiel de dureté de la formule : la tendance du système d&apos;ingrédients à former une matrice ferme. La dureté réelle de l&apos;appât fini dépend aussi de la cuisson, du séchage, de la perte d&apos;humidité et du stockage. La dureté n&apos;est pas la liaison : la prise à la chaleur et le comportement de la matrice sont évalués séparément.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="102"/>
         <source>Cohesion term</source>
-        <translation type="unfinished"></translation>
+        <translation>Terme de cohésion</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="103"/>
         <source>Dry dough cohesion contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution de la cohésion de la pâte sèche.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="104"/>
         <source>Thermal set term</source>
-        <translation type="unfinished"></translation>
+        <translation>Terme de prise à la chaleur</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="105"/>
         <source>Heat-set contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution de la prise à la chaleur.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
         <source>Fresh egg term</source>
-        <translation type="unfinished"></translation>
+        <translation>Terme œufs frais</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
         <source>Fresh eggs as a dedicated Hardness term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les œufs frais comme terme de dureté à part.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
         <source>Liquid softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramollissement par le liquide</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
         <source>Liquids soften the finished firmness estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les liquides réduisent la fermeté finale estimée.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
         <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dureté s&apos;explique par les mécanismes de cohésion/thermiques. Les points de dureté par ingrédient n&apos;indiquent qu&apos;une influence.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="123"/>
         <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients à forte liaison soutiennent la structure, mais la structure est un mélange pondéré de liaison, dureté, densité et absorption d&apos;eau — pas une somme des forces des liants. Un score de structure élevé est déjà une intensité forte ; la plage préférée est une cible distincte pour le style d&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="135"/>
         <source>Binding contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution de la liaison</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="136"/>
         <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutient la cohésion et l&apos;intégrité de la matrice. La structure n&apos;utilise qu&apos;une partie du score de liaison.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="138"/>
         <source>Hardness contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution de la dureté</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
         <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutient la fermeté et la résistance de la structure cuite. La structure n&apos;utilise qu&apos;une partie du score de dureté.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="141"/>
         <source>Density contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution de la densité</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
         <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité fonctionnelle apporte une part de structure distincte de la liaison et de la dureté.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
         <source>Water-absorption contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution de l&apos;absorption d&apos;eau</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="145"/>
         <source>Absorption capacity contributes a smaller Structure share.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capacité d&apos;absorption apporte une part de structure plus faible.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
         <source>Partial Binding / Hardness weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondération partielle liaison / dureté</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="148"/>
         <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Même de forts contributeurs à la liaison et à la dureté ne déterminent qu&apos;en partie la structure ; densité et absorption se partagent le reste du score.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
         <source>Limited density share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de densité limitée</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
         <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité fonctionnelle n&apos;apporte qu&apos;une part modeste de la structure dans cette recette ; le seul soutien des liants ne peut donc pas amener la structure dans la plage préférée.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="158"/>
         <source>Limited water-absorption share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part d&apos;absorption d&apos;eau limitée</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
         <source>Water-absorption contributes only a small Structure share here.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;absorption d&apos;eau n&apos;apporte ici qu&apos;une petite part de la structure.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="161"/>
         <source>Higher Solubility / more open matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilité plus élevée / matrice plus ouverte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
         <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une solubilité plus élevée réduit le terme de matrice fermée dans la structure : un mix plus actif en libération obtient donc une structure plus basse même avec des liants forts.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="166"/>
         <source>Liquid weakening (via Binding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affaiblissement par le liquide (via la liaison)</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
         <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les liquides diluants réduisent la tenue de la liaison au niveau de la recette ; cette liaison plus faible limite aussi la structure.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
         <source>Below preferred Structure band</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous la plage de structure préférée</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
         <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour une bouillette d&apos;amorçage normale, la structure préférée est plus élevée que ce résultat. Les liants peuvent être forts alors que l&apos;évaluation finale de la structure reste sous cette plage.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="177"/>
         <source>Above preferred Structure band</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la plage de structure préférée</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
         <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette intensité de structure est déjà très élevée par rapport à la plage préférée de la bouillette d&apos;amorçage normale. Au-dessus de la plage signifie plus fort que cette cible — pas que l&apos;appât soit structurellement faible. La structure est un composite, elle n&apos;a donc pas à approcher 100.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="183"/>
         <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La structure est une évaluation composite au niveau de la recette. Les lignes d&apos;ingrédients montrent les mécanismes de liaison/dureté qui la soutiennent ; aucun point exact de structure n&apos;est attribué à un ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="192"/>
         <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une solubilité plus élevée n&apos;est pas automatiquement meilleure ; la cible dépend de l&apos;objectif de l&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="196"/>
         <source>Solubility intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de solubilité</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="197"/>
         <source>Ingredient solubility intelligence blend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison des données de solubilité des ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="198"/>
         <source>Soluble group share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part des groupes solubles</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
         <source>Mass share of soluble functional groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Part en masse des groupes fonctionnels solubles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="200"/>
         <source>Liquid / powder soluble contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Apport soluble des liquides / poudres</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="201"/>
         <source>Liquid and soluble powder contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apport des liquides et des poudres solubles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="202"/>
         <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les influences des ingrédients sont des estimations de direction d&apos;après le classement soluble/mobile. Aucun point exact du score de solubilité n&apos;est attribué par ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diffusion est le potentiel de lessivage / libération. L&apos;augmenter est une direction, pas un but automatiquement souhaitable.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
         <source>Soluble component</source>
-        <translation type="unfinished"></translation>
+        <translation>Composant soluble</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="215"/>
         <source>Soluble material driving release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Matière soluble qui entraîne la libération.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
         <source>Matrix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la matrice</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="217"/>
         <source>Open matrix increases escape potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une matrice ouverte augmente le potentiel de sortie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="219"/>
         <source>Matrix Integrity / retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrité de la matrice / rétention</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="221"/>
         <source>Retention reduces washout at recipe level (aggregate influence).</source>
-        <translation type="unfinished"></translation>
+        <translation>La rétention réduit le lessivage au niveau de la recette (influence globale).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
         <source>Oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge en huile</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;huile modifie la diffusion au niveau de la recette (influence globale).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="228"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les influences des ingrédients sur la diffusion sont des directions. La rétention de la matrice et les ajustements dus à l&apos;huile restent des effets globaux au niveau de la recette.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="237"/>
         <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice de digestibilité est un indice relatif de formulation, pas un pourcentage physique digéré.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="259"/>
         <source>Processing bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus de transformation</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="260"/>
         <source>Processing adjustment on the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement de l&apos;indice lié à la transformation.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="262"/>
         <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les contributions à l&apos;indice de digestibilité sont des poids relatifs de formulation, pas un pourcentage physique digéré.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
         <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la charge en graisses et huiles due aux graisses nutritionnelles/propres et aux huiles. Les niveaux d&apos;intensité (p. ex. Modéré) sont distincts de l&apos;adéquation à la plage préférée.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="286"/>
         <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les contributions des ingrédients sont estimées d&apos;après le bilan des graisses nutritionnelles. Aucun point exact de charge en graisses et huiles n&apos;est attribué par ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="294"/>
         <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>La qualité de la recette est le score public QVN de cette recette. Il résume l&apos;équilibre de la formulation à partir d&apos;indicateurs publics calibrés.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="296"/>
         <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette explication n&apos;utilise que les indicateurs publics de qualité de la recette. Les points internes des étapes de performance ne sont pas affichés.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="47"/>
         <source>Could not read the built-in reference profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le profil de référence intégré %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="58"/>
         <source>The file is missing or cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est absent ou ne peut pas être ouvert.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="45"/>
         <source>unsupported schema</source>
-        <translation type="unfinished"></translation>
+        <translation>schéma non pris en charge</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="104"/>
         <source>profile missing required keys</source>
-        <translation type="unfinished"></translation>
+        <translation>clés obligatoires absentes du profil</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="111"/>
         <source>profile ratios must be finite numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>les ratios du profil doivent être des nombres finis</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="115"/>
         <source>profile ratios invalid or sum out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>ratios du profil invalides ou somme hors plage</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="121"/>
         <source>profile expanded widths invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>largeurs dépliées du profil invalides</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="127"/>
         <source>profile pin fields must be booleans</source>
-        <translation type="unfinished"></translation>
+        <translation>les champs d&apos;épinglage du profil doivent être des booléens</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="241"/>
         <source>invalid ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>ratios invalides</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="245"/>
         <source>invalid expanded widths</source>
-        <translation type="unfinished"></translation>
+        <translation>largeurs dépliées invalides</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="261"/>
         <source>%1 (recipes workspace layout file %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fichier de disposition de l&apos;espace recettes %2)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="38"/>
         <source>Experimental comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison expérimentale indisponible</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="39"/>
         <source>The preview could not be calculated for the current recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aperçu n&apos;a pas pu être calculé pour la recette actuelle.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="43"/>
         <source>No material relative limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune limitation relative notable</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="44"/>
         <source>No relative limitation exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune limitation relative n&apos;a dépassé le seuil de pertinence actuel.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="45"/>
         <source>Experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison expérimentale</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
         <source>Relative limitations identified against the internal reference pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitations relatives identifiées par rapport au modèle de référence interne.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
         <source>Insufficient direct evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données directes insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
         <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison expérimentale a été retenue car les données d&apos;acides aminés disponibles sont incomplètes.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="53"/>
         <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de protéines nutritionnelles de la recette est trop bas pour ce diagnostic.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <source>No nutritional protein basis is available for this diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune base de protéines nutritionnelles n&apos;est disponible pour ce diagnostic.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="57"/>
         <source>Comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison indisponible</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
         <source>No amino groups had enough eligible evidence for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun groupe d&apos;acides aminés n&apos;avait assez de données pour la comparaison.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
         <source>Comparison withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison retenue</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
         <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients ont un rôle nutritionnel non résolu qui pourrait changer sensiblement le résultat.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="72"/>
         <source>Manufacturer-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication appuyée par le fabricant</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="74"/>
         <source>Measured-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication appuyée par des mesures</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil saisi par l&apos;utilisateur</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
         <source>Literature-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication appuyée par la littérature</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="80"/>
         <source>Mixed-source indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication de sources mixtes</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="85"/>
         <source>Comparable-reference estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation par référence comparable</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="95"/>
         <source>Well below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Très en dessous de la référence</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="97"/>
         <source>Below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>En dessous de la référence</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="99"/>
         <source>Near reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Proche de la référence</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="101"/>
         <source>Near balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Presque équilibré</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="103"/>
         <source>Above reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la référence</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="113"/>
         <source>Missing amino values are treated as unknown rather than as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs d&apos;acides aminés manquantes sont traitées comme inconnues, pas comme nulles.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="115"/>
         <source>Incomplete paired amino groups are withheld from ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les groupes d&apos;acides aminés appariés incomplets ne sont pas classés.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="117"/>
         <source>Protein without usable amino coverage is included in the uncertainty check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines sans couverture exploitable en acides aminés sont incluses dans le contrôle d&apos;incertitude.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="119"/>
         <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La méthode expérimentale ne classe pas les groupes d&apos;acides aminés quand les protéines nutritionnelles sont sous son seuil d&apos;application.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
         <source>The experimental method found no nutritional protein basis for ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>La méthode expérimentale n&apos;a trouvé aucune base de protéines nutritionnelles pour classer.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="124"/>
         <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des rôles d&apos;ingrédients non résolus pourraient changer sensiblement le résultat ; le classement a donc été retenu.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="126"/>
         <source>The experimental method reports only material relative limitations and does not force three results.</source>
-        <translation type="unfinished"></translation>
+        <translation>La méthode expérimentale ne signale que les limitations relatives notables et n&apos;impose pas trois résultats.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
         <source>Comparable-reference estimates were excluded from the primary-only result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les estimations par référence comparable ont été exclues du résultat primaire seul.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="131"/>
         <source>Fallback evidence is disabled in this comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de repli sont désactivées dans cette comparaison.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="133"/>
         <source>Direct evidence coverage was insufficient for a stable ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture en données directes était insuffisante pour un classement stable.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="135"/>
         <source>Groups with unresolved evidence were not ranked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les groupes aux données non résolues n&apos;ont pas été classés.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="137"/>
         <source>No group exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun groupe n&apos;a dépassé le seuil de pertinence actuel.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="139"/>
         <source>The order differs because the two methods use different eligibility and coverage rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordre diffère car les deux méthodes appliquent des règles d&apos;éligibilité et de couverture différentes.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="141"/>
         <source>A group appears only in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un groupe n&apos;apparaît que dans le résultat QVN actuel.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="143"/>
         <source>A group appears only in the experimental comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un groupe n&apos;apparaît que dans la comparaison expérimentale.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
         <source>Current QVN result unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat QVN actuel indisponible</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
         <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte principale d&apos;Aperçus reste la vue détaillée de référence lorsqu&apos;elle est disponible.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
         <source>Authoritative — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>De référence — utilisé par les scores</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="178"/>
         <source>No ranked limiting amino acids in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun acide aminé limitant classé dans le résultat QVN actuel.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="184"/>
         <source>Estimate quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de l&apos;estimation : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="186"/>
         <source>Amino coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture en acides aminés : %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
         <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la carte d&apos;Aperçus pour le détail complet de référence.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
@@ -1964,353 +1985,353 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
         <source>⚠ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
         <source>Not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Non utilisé par les scores</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="201"/>
         <source>No material relative limitations were identified above the current threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune limitation relative notable n&apos;a été identifiée au-dessus du seuil actuel.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="212"/>
         <source>Coverage (direct / full): %1% / %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture (directe / totale) : %1% / %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="234"/>
         <source>Experimental details unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails expérimentaux indisponibles.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="236"/>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="55"/>
         <source>Methodology: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
         <source>Reference pattern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de référence : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="238"/>
         <source>Threshold set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de seuils : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
         <source>Eligibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Éligibilité : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
         <source>Primary-only / fallback disabled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primaire seul / repli désactivé : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
         <source>Unresolved nutritional roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôles nutritionnels non résolus</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
         <source>Unresolved ingredients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients non résolus : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="244"/>
         <source>Unresolved dry fraction: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction sèche non résolue : %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
         <source>Unresolved liquid volume: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume liquide non résolu : %1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
         <source>Protein-equivalent resolvable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Équivalent protéique résoluble : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
         <source>Group details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du groupe</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="255"/>
         <source>Ranked in experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Classé dans la comparaison expérimentale</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="257"/>
         <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de paire partielles / borne inférieure (non classées comme complètes)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="259"/>
         <source>Ratio to reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport à la référence : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Données : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
         <source>Interpretation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétation : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
         <source>Reassign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Réattribuer le profil de référence</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
         <source>Acknowledge profile update</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider la mise à jour du profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="79"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="60"/>
         <source>Reassign active selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Réattribuer la sélection active</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="65"/>
         <source>Keep current stored snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder l&apos;état enregistré actuel</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="67"/>
         <source>Acknowledge and refresh snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider et actualiser l&apos;état</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
         <source>Confidence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sur la confiance</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
         <source>Contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributeurs</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
         <source>Restricting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes limitants</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
         <source>Supporting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes de soutien</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
         <source>Evidence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sur les données</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
         <source>Additional formulation rules contributed to this system evaluation.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;autres règles de formulation ont contribué à l&apos;évaluation de ce système.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="159"/>
         <source>+ %1 additional contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>+ %1 contributeurs de plus</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="270"/>
         <source>Why is %1 %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi %1 est-il %2 ?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="285"/>
         <source>Current result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat actuel</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="289"/>
         <source>Main ingredient contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux ingrédients contributeurs</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="293"/>
         <source>What limits Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui limite la structure</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="294"/>
         <source>What limits this result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui limite ce résultat</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="299"/>
         <source>Other influences</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres influences</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="303"/>
         <source>Mechanisms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mécanismes</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétation</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
         <source>Attribution note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sur l&apos;attribution</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance : %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
         <source>Metric explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explication de l&apos;indicateur</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver un ingrédient QVN ou un profil de référence correspondant</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Current mapping status</source>
-        <translation type="unfinished"></translation>
+        <translation>État actuel de l&apos;association</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="74"/>
         <source>Change identity mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;association d&apos;identité</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="75"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="323"/>
         <source>Clear identity mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;association d&apos;identité</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="76"/>
         <source>Change reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le profil de référence</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="336"/>
         <source>Clear reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le profil de référence</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="84"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce : les noms d&apos;ingrédients en anglais peuvent être affichés dans les Paramètres. Cela ne touche que l&apos;affichage, pas la correspondance ni le classement.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="88"/>
         <source>Suggestion availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilité des suggestions</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="98"/>
         <source>A. Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
+        <translation>A. Ingrédients standard possibles</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="100"/>
         <source>Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients standard possibles</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="104"/>
         <source>B. Possible reference profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>B. Profils de référence possibles</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="106"/>
         <source>Possible reference profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils de référence possibles</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="124"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="125"/>
         <source>Use this standard ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser cet ingrédient standard</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="126"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme que le produit personnalisé correspond au même ingrédient QVN standardisé. Ne renomme ni ne supprime l&apos;enregistrement personnalisé.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="130"/>
         <source>Assign this reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer ce profil de référence</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribue une référence analytique comparable. Cela ne prouve pas que le produit est identique.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="139"/>
         <source>Review later</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir plus tard</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="140"/>
@@ -2319,324 +2340,332 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="201"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correspondance sûre avec un ingrédient standard au-dessus du seuil de confiance.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="208"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de référence comparable sûr au-dessus du seuil de confiance.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
         <source>Review required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification nécessaire</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les correspondances peu fiables ne peuvent pas être confirmées comme identité. Vous pouvez attribuer à la place un profil de référence comparable ou laisser l&apos;ingrédient non résolu.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Confirm standard ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l&apos;ingrédient standard</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Cannot confirm identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de confirmer l&apos;identité</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="292"/>
         <source>Invalid mapping target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible d&apos;association invalide.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="307"/>
         <source>Assign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer un profil de référence</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="311"/>
         <source>Cannot assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;attribuer la référence</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
         <source>Invalid reference target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible de référence invalide.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="337"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;attribution du profil de référence analytique ?
+
+L&apos;identité personnalisée ne change pas. Les champs hérités de la référence ne s&apos;appliqueront plus après enregistrement/actualisation.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
         <source>Recipe Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
         <source>%1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
         <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance reflète la complétude des données et la qualité des preuves, pas le succès de pêche attendu.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="53"/>
         <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance des données est distincte de la confiance des indicateurs (preuves du pourquoi) et de celle de l&apos;estimation des acides aminés.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
         <source>Analysis reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilité de l&apos;analyse</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="60"/>
         <source>- %1: %2% (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 : %2% (%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="65"/>
         <source>- %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="70"/>
         <source>Data strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Points forts des données</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="79"/>
         <source>Data gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacunes des données</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="87"/>
         <source>  (%1 g affected)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (%1 g concernés)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="87"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun détail de performance n&apos;est disponible pour cette recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher moins</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout afficher</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="138"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette A</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette B</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="149"/>
         <source>Recipe-type difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence de type de recette</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="167"/>
         <source>Recipe Performance Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des performances des recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="199"/>
         <source>Recipe Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail des performances de la recette</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
         <source>Custom / product name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom personnalisé / produit : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="61"/>
         <source>%1 (unavailable — review required)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (indisponible — vérification nécessaire)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Association standard QVN : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
         <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation d&apos;identité : %1 · confiance %2 · %3</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Association standard QVN : (aucune)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
         <source>Identity confirmation: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation d&apos;identité : (aucune)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="68"/>
         <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence analytique : %1 (ignoré — l&apos;identité est prioritaire)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="70"/>
         <source>Analytical reference profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence analytique : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
         <source>Analytical reference profile: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence analytique : (aucun)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilité : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="226"/>
         <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
 
 Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer que « %1 » correspond au même ingrédient QVN standardisé « %2 » ?
+
+Votre nom personnalisé/produit est conservé. L&apos;identité confirmée est prioritaire pour l&apos;analyse : celle-ci passera par l&apos;ingrédient standard.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
         <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une attribution existante de profil de référence analytique deviendra inactive (conservée, pas supprimée). Si vous retirez l&apos;identité plus tard, ce profil conservé sera réactivé. Si vous retirez plutôt le profil explicitement, il ne reviendra pas.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="240"/>
         <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
 
 The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer « %1 » comme référence analytique comparable pour « %2 » ?
+
+L&apos;ingrédient personnalisé reste personnalisé. Cela ne prouve pas que les produits sont identiques — seuls certains champs analytiques sont hérités.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="253"/>
         <source>Clear the standard QVN identity mapping?
 
 The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;association d&apos;identité standard QVN ?
+
+L&apos;ingrédient personnalisé est conservé. L&apos;analyse revient au comportement personnalisé/non résolu.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="256"/>
         <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil de référence inactif conservé redeviendra actif et s&apos;appliquera selon la priorité normale.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="258"/>
         <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de référence inactif conservé ne sera restauré (aucun présent, ou retiré explicitement auparavant).</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
         <source>Reassign active selection to another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Réattribuer la sélection active à un autre profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="47"/>
         <source>Acknowledge and refresh copied target snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider et actualiser l&apos;état des cibles copié</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="51"/>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="52"/>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="58"/>
         <source>Canonical ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID canonique</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
         <source>Previous profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du profil précédent</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
         <source>Stored fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Empreinte enregistrée</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="56"/>
         <source>Current fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Empreinte actuelle</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
         <source>Changed targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibles modifiées</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
         <source>Unchanged targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibles inchangées</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
         <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela ne modifie que les cibles de référence analytiques actives. Les valeurs des ingrédients et les formules des recettes ne changent pas. Les objets historiques et figés ne changent pas.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="62"/>
         <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les analyses futures de cette sélection active utiliseront l&apos;état actualisé. Les objets historiques et figés ne changent pas.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="25"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="287"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="295"/>
         <source>Archive profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver le profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="27"/>
         <source>Permanently delete (unreferenced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement (non référencé)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="29"/>
         <source>Permanently delete (historical snapshots preserved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement (états historiques conservés)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
@@ -2645,19 +2674,19 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="61"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivé</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
@@ -2665,7 +2694,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="64"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="117"/>
@@ -2674,278 +2703,278 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="66"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="118"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="65"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
         <source>Target completeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Complétude des cibles</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
         <source>Provenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Provenance</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="130"/>
         <source>Profile identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité du profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
         <source>Active references</source>
-        <translation type="unfinished"></translation>
+        <translation>Références actives</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="136"/>
         <source>Historical references</source>
-        <translation type="unfinished"></translation>
+        <translation>Références historiques</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
         <source>Snapshot-preserved references</source>
-        <translation type="unfinished"></translation>
+        <translation>Références avec état conservé</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
         <source>Broken-reference risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risque de références cassées</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
         <source>Affected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets concernés</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="151"/>
         <source>Recommended action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action recommandée</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="159"/>
         <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers de recettes n&apos;ont pas pu être lus, le profil est donc peut-être encore utilisé. La suppression définitive est refusée ; l&apos;archivage est recommandé.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="161"/>
         <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suppression définitive est bloquée tant qu&apos;il existe des références actives. L&apos;archivage est recommandé.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="167"/>
         <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil source deviendra indisponible. Les cibles historiques copiées restent disponibles. Rien ne sera recalculé.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="177"/>
         <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre fichier de profils de référence et sa sauvegarde n&apos;ont pas pu être lus. Vos propres profils ne sont pas affichés ; le fichier illisible est conservé et sera mis de côté avant la prochaine modification.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
         <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre fichier de profils de référence n&apos;a pas pu être lu. La sauvegarde la plus récente a été restaurée ; les modifications postérieures peuvent manquer.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="187"/>
         <source>The unreadable file was kept as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier illisible a été conservé sous : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
         <source>Show fewer properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher moins de propriétés</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
         <source>Show all properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les propriétés</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
         <source>Actual %1 · Target %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Réel %1 · Cible %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="200"/>
         <source>What drives this value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce qui détermine cette valeur ?</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de référence sélectionné</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
         <source>Choose profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="110"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
         <source>Suggested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce profil est archivé. L&apos;analyse actuelle ne change pas. Restaurez-le ou choisissez un autre profil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
         <source>%1 · %2 strengths · %3 outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 points forts · %3 hors cible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="133"/>
         <source>Change profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="138"/>
         <source>Strengths relative to this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Points forts par rapport à ce profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="139"/>
         <source>No matching strengths for comparable targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun point fort correspondant pour les cibles comparables.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="141"/>
         <source>Areas outside the selected target</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaines hors de la cible sélectionnée</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
         <source>No major deviations for comparable targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun écart important pour les cibles comparables.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="145"/>
         <source>Data needed for a fuller comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Données nécessaires pour une comparaison plus complète</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
         <source>No missing-data gaps for this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune lacune de données pour ce profil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="154"/>
         <source>Source profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil source indisponible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="155"/>
         <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil source est indisponible ; les cibles historiques copiées restent disponibles. Rien n&apos;a été recalculé.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="158"/>
         <source>Selected profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil sélectionné indisponible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
         <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de cible d&apos;origine sont indisponibles ; la comparaison ou l&apos;explication peut être incomplète. Choisissez un remplaçant ou retirez la sélection.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
         <source>Choose replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un remplaçant</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Actual value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur réelle : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
         <source>Target range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage cible : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
         <source>Preferred / delta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préféré / écart : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="187"/>
         <source>Calculation source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source du calcul : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
         <source>Profile source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source du profil : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
         <source>Support: evidence only — not an automatic recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appui : données seulement — pas une recommandation automatique.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="221"/>
         <source>Related limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur limitant associé</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="24"/>
         <source> (selected)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sélectionné)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="83"/>
         <source>Suggested profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils suggérés</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="93"/>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les profils</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
         <source>Version %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 · %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="52"/>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégré</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
         <source>Key target properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés cibles clés</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce profil est une cible de comparaison, pas une recette. QVN ne modifiera pas votre recette automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
@@ -2954,139 +2983,139 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="98"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="60"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom affiché</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="61"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Profile category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie du profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
         <source>Analytical targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibles analytiques</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="68"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriété</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="145"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un nombre : utilisez des chiffres avec « . » comme séparateur décimal.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
         <source>Built-in profiles cannot be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Les profils intégrés ne peuvent pas être modifiés</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
         <source>Invalid target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible invalide</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="185"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="345"/>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="186"/>
         <source>Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
         <source>Reference Profile Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de profils de référence</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="51"/>
         <source>All origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les origines</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="53"/>
         <source>User-created</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé par l&apos;utilisateur</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>All categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les catégories</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="99"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="253"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
         <source>Duplicate Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer le profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="261"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="304"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="266"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
@@ -3097,406 +3126,415 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="380"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
         <source>Import Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des profils</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="390"/>
         <source>Export Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter des profils</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="278"/>
         <source>Delete impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Conséquences de la suppression</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="291"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="296"/>
         <source>Permanently delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="338"/>
         <source>Unsupported schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma non pris en charge</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="359"/>
         <source>ID collision</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit d&apos;ID</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="360"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un profil avec l&apos;ID « %1 » existe déjà dans votre bibliothèque.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer le profil du fichier comme nouveau profil, ou le laisser remplacer votre profil ?</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="364"/>
         <source>Import as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer comme nouveau</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="365"/>
         <source>Replace user profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le profil utilisateur</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
         <source>Profiles imported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils importés avec succès</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
         <source>Sources: none identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources : aucune identifiée</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
         <source>Sources: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
         <source>⚠ %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
         <source>%1 — %2% of target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2% de la cible</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
         <source> (est.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (est.)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
         <source>Main contributors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux contributeurs : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
         <source>Ingredients lowering this balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients qui abaissent cet équilibre : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
         <source>No major lower-density ingredients detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient important de plus faible densité détecté.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
         <source>Support classes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes d&apos;appui : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
         <source>Main contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux contributeurs :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
         <source>, hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>, estimation d&apos;hydrolysat</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
         <source>Ingredients lowering this balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients qui abaissent cet équilibre :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces lignes ajoutent de la masse protéique à plus faible densité en acides aminés pour ce groupe ; ce ne sont pas de mauvais ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le détail par ingrédient est limité car la couverture ou la fiabilité des profils d&apos;acides aminés est faible.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;équilibre au niveau de la recette. Un ingrédient listé ici n&apos;est pas mauvais ; il est peut-être simplement plus pauvre dans ce groupe d&apos;acides aminés que l&apos;équilibre cible.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="147"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier pour une courte note sur la couverture limitée des profils d&apos;acides aminés.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="148"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier pour un détail compact. Survolez pour tous les détails des contributeurs.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
         <source>Measured catalog data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données mesurées du catalogue</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation bibliographique</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
         <source>Approximate profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil approximatif</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
         <source>Ingredient-class fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de repli par classe d&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="200"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance de l&apos;estimation des acides aminés : %1
+Couverture en données d&apos;acides aminés : %2%
+Base dominante : %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance de l&apos;estimation des acides aminés n&apos;est ni la confiance des données de la recette ni celle des indicateurs.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
         <source>Data confidence status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la confiance des données : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
         <source>Coverage status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la couverture : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="209"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données : %1
+Couverture : %2%
+Confiance : %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="210"/>
         <source>insufficient amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>données d&apos;acides aminés insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="214"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients au profil d&apos;acides aminés connu : %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
         <source>not specified for this profile set</source>
-        <translation type="unfinished"></translation>
+        <translation>non précisé pour ce jeu de profils</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
         <source>Data source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source des données :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
         <source>Dominant tier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau dominant : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
         <source>References: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Références : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
         <source>%1 intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 protéine intacte</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
         <source>%1 hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estimation d&apos;hydrolysat</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
         <source>Profile kind: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de profil : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
         <source>Full source references:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Références complètes des sources :
+%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
         <source>Amino data source transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence des sources de données d&apos;acides aminés</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance reflète la qualité de la source du catalogue et le type de profil.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
         <source>Coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture : %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
         <source>Primary reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence principale : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Note : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
         <source>Contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributeurs :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les profils d&apos;hydrolysats ont une confiance réduite pour les acides aminés limitants ; voir Attraction par acides aminés libres pour le signal de diffusion.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre estimé des acides aminés d&apos;après les données protéiques disponibles des ingrédients. Ce n&apos;est ni une analyse de laboratoire ni un profil complet d&apos;acides aminés.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="288"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte est informative et ne change pas le score actuel de qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance repose sur les profils d&apos;acides aminés du catalogue disponibles et sur le classement de repli.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie de l&apos;apport en acides aminés provient d&apos;estimations d&apos;hydrolysats moins fiables ; voir Attraction par acides aminés libres pour le signal lié à la diffusion.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de données de protéines/acides aminés pour estimer les acides aminés limitants.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la confiance des données : %1
+État de la couverture : %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
         <source>Data basis: insufficient amino data
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données : données d&apos;acides aminés insuffisantes
+%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des données protéiques des ingrédients pour de meilleures estimations. Ce n&apos;est pas une analyse de laboratoire.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Intensity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
         <source>Signal: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal : %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolysats : %1 g/kg (%2 ingrédients)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolysats liquides : %1 ml/kg (%2 ingrédients)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Composés d&apos;acides aminés libres : %1 g/kg (%2 ingrédients)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="307"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peptides solubles : %1 g/kg (%2 ingrédients)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Top contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux contributeurs :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="316"/>
         <source>Low free-amino / peptide signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible signal d&apos;acides aminés libres / peptides détecté.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal estimé d&apos;attraction/diffusion issu des protéines solubles, hydrolysats, peptides et composés d&apos;acides aminés libres.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un signal d&apos;acides aminés solubles très élevé peut augmenter la diffusion mais réduire la persistance.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est distinct de la qualité protéique complète et ne change pas le score de qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="37"/>
         <source>  • %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  • %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
         <source>  • %1
     %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>  • %1
+    %2 : %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="68"/>
@@ -3507,127 +3545,141 @@ Coverage status: %2</source>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
         <source>• %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
         <source>• %1
   %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1
+  %2 : %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="75"/>
         <source>Reduce amounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire les quantités :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="76"/>
         <source>Increase amounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter les quantités :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
         <source>Performance score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de performance</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
         <source>Recipe Quality Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de qualité de la recette</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
         <source>No performance optimization selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune optimisation des performances sélectionnée.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soutien à la conservation sera appliqué sans réduire le %1 affiché.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez la colonne Profil de conservation pour examiner les ajouts liés à la conservation.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objectif d&apos;optimisation ou de conservation sélectionné.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>inchangé</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="176"/>
         <source>Free water remains too high</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;eau libre reste trop élevée</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
         <source>No improvement found.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune amélioration trouvée.
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
         <source>No complete shelf-stable correction found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correction complète de longue conservation trouvée
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Optimization successful
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation réussie
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Minor improvement found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Petite amélioration trouvée
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="192"/>
         <source>Baseline Recipe Quality Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score initial de qualité de la recette : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="220"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de qualité de la recette</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement interne s&apos;est amélioré ; la qualité publique de la recette est pratiquement inchangée.
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction des carpes</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="216"/>
         <source>Shelf-stable conversion found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion longue conservation trouvée
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Score de longue conservation : %1 -&gt; %2 (amélioration : %3%4)
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
@@ -3635,309 +3687,319 @@ Coverage status: %2</source>
 Before: %1
 After: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de conservation :
+Avant : %1
+Après : %2
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette conversion améliore la stabilité au stockage mais peut réduire la qualité normale de l&apos;appât.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
         <source>No meaningful improvement found.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune amélioration notable trouvée.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
         <source>Why this improves your bait:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi cela améliore votre appât :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>No major structural changes detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune modification structurelle importante détectée</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
         <source>Shelf-stable conversion applied.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion longue conservation appliquée.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
         <source>Free water reduced and preservation system added.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eau libre réduite et système de conservation ajouté.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Système de conservation ajouté, mais l&apos;eau libre n&apos;a pas été réduite.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
         <source>No complete shelf-stable correction found
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correction complète de longue conservation trouvée
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
         <source>Suggestions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>La variation de score affichée vient uniquement du profil d&apos;objectif. Les modifications de conservation sont affichées à part.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Preservation Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible de conservation</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Liquid basis for preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base liquide pour la cible de conservation :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
         <source>• Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Base cible totale : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
         <source>Current recipe preservation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation actuelle de la recette :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propylène glycol : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
         <source>• Potassium sorbate: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sorbate de potassium : %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
         <source>• Salt: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sel : %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
         <source>Target dose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dose cible :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propylène glycol : %1 ml/kg (%2% du liquide)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>Preservation target already met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible de conservation déjà atteinte.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>No additional preservation ingredients required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient de conservation supplémentaire nécessaire.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propylène glycol : +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sorbate de potassium : +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
         <source>• Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sel : +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
         <source>Planned preservation additions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts de conservation prévus :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
         <source>PG replacement plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de remplacement par le PG :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
         <source>• Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Remplacer l&apos;eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Remplacer l&apos;apport d&apos;œuf liquide : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
         <source>• Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Hausse nette du liquide : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : le propylène glycol augmente la phase liquide et peut influer sur la flottabilité du pop-up. Vérifiez à nouveau les performances du pop-up après application.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : le propylène glycol peut influer sur l&apos;équilibre et la vitesse de descente du wafter. Vérifiez à nouveau le comportement du wafter après application.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>No preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune cible de conservation sélectionnée.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil de conservation n&apos;agit que sur la durée de conservation. L&apos;indice de qualité de la recette / les performances restent séparés.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La variation de l&apos;indice de qualité de la recette dans la colonne de gauche ne reflète que le profil d&apos;objectif sélectionné.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
         <source>—
 (Estimate unavailable for this recipe.)</source>
-        <translation type="unfinished"></translation>
+        <translation>—
+(Estimation indisponible pour cette recette.)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture : %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
         <source>Air dried (informational only; does not affect scores).</source>
-        <translation type="unfinished"></translation>
+        <translation>Séché à l&apos;air (à titre indicatif ; n&apos;influe pas sur les scores).</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
         <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines, matières grasses et fibres rapportées à la masse de l&apos;appât fini.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
         <source>Residual moisture: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité résiduelle : %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
         <source>Yield: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement : %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
         <source>Shelf Stable Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de longue conservation : %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppose que les appâts finis sont séchés au moins 36–48 heures et stockés correctement. Emballer des appâts humides ou mal les stocker peut réduire la durée de conservation.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
         <source>Shelf Stability Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de conservation : %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
         <source>Main drivers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteurs principaux :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
         <source>Watch-outs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de vigilance :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
         <source>• %1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
         <source>• %1 — cost not set</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 — coût non renseigné</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
         <source>All required optimization ingredients are available in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les ingrédients nécessaires à l&apos;optimisation sont en stock.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez ces ingrédients au stock pour permettre l&apos;optimisation :</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
         <source>Predicted change</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation prévue</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
         <source>Guidance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
         <source>Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
         <source>Amount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raison : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
         <source>Could not evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation impossible</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette semble bien équilibrée. Aucune suggestion d&apos;amélioration manuelle importante détectée.</translation>
     </message>
 </context>
 <context>
@@ -3946,85 +4008,86 @@ After: %2
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
         <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
         <source>Update check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des mises à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="138"/>
         <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de mise à jour du serveur sont incomplètes ou obsolètes. Le téléchargement est désactivé jusqu&apos;à la publication d&apos;un manifeste de version complet.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
         <source>Invalid update information was received. No download was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des informations de mise à jour invalides ont été reçues. Aucun téléchargement n&apos;a été lancé.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="146"/>
         <source>Update server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de mise à jour indisponible</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le serveur de mise à jour pour le moment. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vérification des mises à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Unable to check for updates right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier les mises à jour pour le moment. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="78"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="85"/>
         <source>A newer version of Quorvane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une version plus récente de Quorvane est disponible.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="87"/>
         <source>Current version: %1
 Latest version: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle : %1
+Dernière version : %2</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="90"/>
         <source>Release notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de version :</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="92"/>
         <source>(None provided)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Aucune fournie)</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="94"/>
         <source>Download / Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger / Mettre à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="117"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="428"/>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="112"/>
         <source>The update was downloaded and verified successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a été téléchargée et vérifiée avec succès.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="114"/>
@@ -4032,113 +4095,119 @@ Latest version: %2</source>
 Available version: %2
 
 Quorvane will close so the installer can replace application files. Your recipes, inventory, settings, batches and production history are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle : %1
+Version disponible : %2
+
+Quorvane va se fermer pour que le programme d&apos;installation remplace les fichiers de l&apos;application. Vos recettes, stock, paramètres, lots de fabrication et historique de production sont conservés.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="118"/>
         <source>Install later</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer plus tard</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="284"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="316"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="352"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="297"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="298"/>
         <source>Formulation • Inventory • Production • Traceability</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulation • Stock • Production • Traçabilité</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="300"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un système de bureau professionnel pour concevoir, chiffrer et reproduire avec précision des recettes d&apos;appâts.
+
+Conçu pour remplacer les tableurs par une logique de fabrication structurée et une traçabilité complète de la production.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="302"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="303"/>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des modifications</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="311"/>
         <source>© %1 %2
 All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 %2
+Tous droits réservés.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="317"/>
         <source>About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorvane</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="345"/>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
         <source>No Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
         <source>You are using the latest version of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la dernière version de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
         <source>Downloading update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la mise à jour…</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="415"/>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la mise à jour</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="429"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;installation vérifié n&apos;a pas pu être lancé. Veuillez le télécharger à nouveau.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
         <source>The update download failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement de la mise à jour a échoué. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="443"/>
         <source>Verification failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vérification</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="444"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour téléchargée n&apos;a pas pu être vérifiée. Le programme d&apos;installation n&apos;a pas été lancé.</translation>
     </message>
 </context>
 <context>
@@ -4147,271 +4216,271 @@ All rights reserved.</source>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="290"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="292"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="294"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Arôme</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="57"/>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="80"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="87"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="88"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="94"/>
         <source>Usage min %</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage min. %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="95"/>
         <source>Usage max %</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage max. %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="96"/>
         <source>Protein %</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="97"/>
         <source>Fat %</source>
-        <translation type="unfinished"></translation>
+        <translation>Matières grasses %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="98"/>
         <source>Fiber %</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="100"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="101"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="102"/>
         <source>Contains dry egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Contient de l&apos;œuf en poudre</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="103"/>
         <source>Dry egg powder content</source>
-        <translation type="unfinished"></translation>
+        <translation>Teneur en œuf en poudre</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="108"/>
         <source>Dry egg powder %</source>
-        <translation type="unfinished"></translation>
+        <translation>Œuf en poudre %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="110"/>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="116"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="118"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="127"/>
         <source>Keep your own ingredient name and values while using selected QVN reference data for advanced analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez le nom et les valeurs de votre propre ingrédient tout en utilisant des données de référence QVN choisies pour l&apos;analyse avancée.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="129"/>
         <source>Choose the closest technically comparable ingredient. Reference data may not exactly match your product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;ingrédient techniquement le plus comparable. Les données de référence peuvent ne pas correspondre exactement à votre produit.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="131"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="457"/>
         <source>No reference assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune référence attribuée</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="135"/>
         <source>Use reference amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le profil d&apos;acides aminés de la référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="136"/>
         <source>Use reference functional classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la classification fonctionnelle de la référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
         <source>Use reference behavior metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les métadonnées de comportement de la référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
         <source>Assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer une référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="145"/>
         <source>Change reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="146"/>
         <source>Remove reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="150"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver un ingrédient QVN ou un profil de référence correspondant</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="157"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="492"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Association standard QVN : (aucune)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="162"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="165"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
         <source>Select Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="242"/>
         <source>Ingredient name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l&apos;ingrédient est obligatoire.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="261"/>
         <source>Edit Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="263"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="459"/>
         <source>Reference profile missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence manquant</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="461"/>
         <source>Reference profile applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence appliqué : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="469"/>
         <source>Amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;acides aminés</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Functional tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes fonctionnelles</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
         <source>Secondary classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification secondaire</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
         <source>Behavioral metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées de comportement</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Applied fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs appliqués : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
         <source>Not applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non appliqué : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
         <source>Amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;acides aminés disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
         <source>Amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;acides aminés indisponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="489"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Association standard QVN : %1</translation>
     </message>
 </context>
 <context>
@@ -4420,94 +4489,94 @@ All rights reserved.</source>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="384"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="426"/>
         <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de comparaison GEN 3.1 — non utilisé dans les scores</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les détails</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="422"/>
         <source>Relative Amino Balance — experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre relatif des acides aminés — comparaison expérimentale</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="428"/>
         <source>Experimental — not used by scores, Advisor, Coach, or optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimental — non utilisé par les scores, le Conseiller, le Coach ni l&apos;optimiseur</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
         <source>This is a relative formulation-balance comparison using an internal reference pattern. It is not a laboratory analysis or a validated carp nutritional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il s&apos;agit d&apos;une comparaison relative de l&apos;équilibre de la formulation avec un modèle de référence interne. Ce n&apos;est ni une analyse de laboratoire ni un besoin nutritionnel validé de la carpe.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
         <source>Current QVN result — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat QVN actuel — utilisé par les scores</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
         <source>Current QVN result section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section du résultat QVN actuel</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="436"/>
         <source>Experimental comparison — not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison expérimentale — non utilisée par les scores</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="437"/>
         <source>Experimental comparison section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de la comparaison expérimentale</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Why the results may differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi les résultats peuvent différer</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Why the results may differ section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section pourquoi les résultats peuvent différer</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Advanced details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails avancés</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Advanced comparison details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails avancés de la comparaison</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Show or hide advanced comparison details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer les détails avancés de la comparaison</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Close experimental comparison dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre de comparaison expérimentale</translation>
     </message>
 </context>
 <context>
@@ -4515,165 +4584,165 @@ All rights reserved.</source>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="51"/>
         <source>Intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéine intacte</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="53"/>
         <source>Hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation d&apos;hydrolysat</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="55"/>
         <source>Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Composé d&apos;acides aminés libres</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="59"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="374"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="513"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="127"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="506"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="129"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="508"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="130"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="510"/>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="55"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="376"/>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="23"/>
         <source>insufficient amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>données d&apos;acides aminés insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="377"/>
         <source>No dry-mix protein mass found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune masse protéique trouvée dans le mix sec de cette recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="378"/>
         <source>Insufficient protein data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données protéiques insuffisantes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="430"/>
         <source>Estimated from dry-mix protein and heuristic amino profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimé d&apos;après les protéines du mix sec et des profils d&apos;acides aminés heuristiques.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="487"/>
         <source>Low confidence: this amino analysis is mostly estimated from ingredient classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance faible : cette analyse des acides aminés est surtout estimée d&apos;après les classes d&apos;ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="489"/>
         <source>Some ingredients do not contain enough amino data and are excluded or estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients n&apos;ont pas assez de données d&apos;acides aminés et sont exclus ou estimés.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="495"/>
         <source>No major limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune limitation importante</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="497"/>
         <source>Strong limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte limitation</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="499"/>
         <source>Moderate limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation modérée</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="500"/>
         <source>Mild limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Légère limitation</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="512"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Très faible</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="15"/>
         <source>catalog measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>données mesurées du catalogue</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="17"/>
         <source>literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>estimation bibliographique</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="19"/>
         <source>approximate ingredient profile</source>
-        <translation type="unfinished"></translation>
+        <translation>profil approximatif de l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="21"/>
         <source>bucket fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur de repli de groupe</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="75"/>
         <source>Ingredient-class fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de repli par classe d&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="77"/>
         <source>Approximate profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil approximatif</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>hydrolysat</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
         <source>free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>composé d&apos;acides aminés libres</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="45"/>
         <source>soluble peptide</source>
-        <translation type="unfinished"></translation>
+        <translation>peptide soluble</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="59"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Très fort</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
         <source>Low free-amino / peptide signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible signal d&apos;acides aminés libres / peptides détecté.</translation>
     </message>
 </context>
 <context>
@@ -4681,27 +4750,27 @@ All rights reserved.</source>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de restaurer %1 : le dossier de sauvegarde n&apos;en contient aucune copie.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="195"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de restaurer %1 : il n&apos;a pas pu être mis de côté sous %2.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="205"/>
         <source>Could not restore %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de restaurer %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="300"/>
         <source>The Quorvane folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier Quorvane n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="317"/>
         <source>A managed subfolder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sous-dossier géré n&apos;a pas pu être créé.</translation>
     </message>
 </context>
 <context>
@@ -4709,27 +4778,27 @@ All rights reserved.</source>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="119"/>
         <source>The ingredient catalog file could not be read at start and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du catalogue d&apos;ingrédients n&apos;a pas pu être lu au démarrage et est laissé tel quel.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="123"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des fichiers de données ont été restaurés depuis une sauvegarde ; redémarrez Quorvane pour enregistrer à nouveau.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="182"/>
         <source>Only ingredients you added can be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les ingrédients que vous avez ajoutés peuvent être retirés.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
         <source>the file could not be read at start and was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être lu au démarrage et a été laissé tel quel</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="204"/>
         <source>Changes cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les modifications</translation>
     </message>
 </context>
 <context>
@@ -4737,12 +4806,12 @@ All rights reserved.</source>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="28"/>
         <source>Failed to write the complete file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier complet.</translation>
     </message>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="38"/>
         <source>Failed to finalize the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de finaliser le fichier.</translation>
     </message>
 </context>
 <context>
@@ -4751,7 +4820,8 @@ All rights reserved.</source>
         <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
         <source>These files could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pas pu être écrits :
+%1</translation>
     </message>
 </context>
 <context>
@@ -4759,17 +4829,17 @@ All rights reserved.</source>
     <message>
         <location filename="../src/core/BaitType.cpp" line="23"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/core/BaitType.cpp" line="24"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/core/BaitType.cpp" line="25"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette</translation>
     </message>
 </context>
 <context>
@@ -4777,243 +4847,243 @@ All rights reserved.</source>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="76"/>
         <source>Reduces excess moisture → improves drying and stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit l&apos;excès d&apos;humidité → meilleur séchage et meilleure stabilité</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="78"/>
         <source>Improves hydration balance → better bait breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliore l&apos;équilibre d&apos;hydratation → meilleure désagrégation de l&apos;appât</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="80"/>
         <source>Improves yield → more efficient bait production</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliore le rendement → production d&apos;appâts plus efficace</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="82"/>
         <source>Increases protein level → improves nutritional value</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente le taux de protéines → améliore la valeur nutritive</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="89"/>
         <source>Higher moisture → may reduce shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;humidité → peut réduire la durée de conservation</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="91"/>
         <source>Lower moisture → may reduce leakage and attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins d&apos;humidité → peut réduire la diffusion et l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="93"/>
         <source>Lower yield → less efficient production</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement plus faible → production moins efficace</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="95"/>
         <source>Reduced protein level → weaker nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de protéines plus faible → profil nutritionnel plus faible</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="102"/>
         <source>Improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliore la force de liaison</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="104"/>
         <source>Strengthens structure and firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforce la structure et la fermeté</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="106"/>
         <source>Improves protein quality and digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliore la qualité des protéines et la digestibilité</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="108"/>
         <source>Adjusts structure and density</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste la structure et la densité</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="110"/>
         <source>Improves texture and breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliore la texture et la désagrégation</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="143"/>
         <source>Adjusts ingredient balance for improved performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste l&apos;équilibre des ingrédients pour de meilleures performances</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="168"/>
         <source>Improves overall bait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliore l&apos;équilibre global de l&apos;appât</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
         <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La qualité de la recette s&apos;est améliorée, mais le candidat n&apos;a pas passé tous les contrôles de l&apos;optimiseur.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
         <source>No meaningful improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune amélioration notable trouvée</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation pop-up/wafter réussie (+%1 points)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;optimisation pop-up/wafter a trouvé une amélioration (+%1 points)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Recipe quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de la recette : %1</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;optimisation a trouvé une amélioration modeste (+%1 points)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
         <source>Optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation réussie (+%1 points)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation réussie</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun candidat pop-up/wafter n&apos;a atteint les seuils de qualité et de profil — voir le journal de débogage.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
         <source>No improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune amélioration trouvée</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
         <source>No valid improvement found within constraints</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune amélioration valide trouvée dans les contraintes</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="27"/>
         <source>Binding support is weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soutien de liaison est faible</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Style : %1 | Type d&apos;appât : %2 | Performance initiale : %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Style : %1 | Type d&apos;appât : %2 | Équilibre initial : %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Style : %1 | Type d&apos;appât : %2 | Qualité initiale de la recette : %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune optimisation sûre améliorant cette recette n&apos;a été trouvée.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="95"/>
         <source>No valid preservation-only improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune amélioration valide par la seule conservation n&apos;a été trouvée.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="96"/>
         <source>No shelf-stable correction needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correction de longue conservation nécessaire.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
         <source>No complete shelf-stable correction found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correction complète de longue conservation trouvée</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de longue conservation refusée (amélioration du score du profil trop faible).</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Beaucoup d&apos;eau libre détectée. Pour une vraie longue conservation, un séchage important ou le remplacement de l&apos;eau est nécessaire.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="35"/>
         <source>Improve overall balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer l&apos;équilibre global</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="37"/>
         <source>Increase digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter la digestibilité</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="39"/>
         <source>Improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="41"/>
         <source>Improve structural robustness</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer la robustesse structurelle</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="43"/>
         <source>Increase hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter la dureté</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="45"/>
         <source>Improve shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer la conservation</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="47"/>
         <source>Optimize for frozen storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser pour la congélation</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="49"/>
         <source>Increase finished protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter la qualité des protéines de l&apos;appât fini</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="51"/>
         <source>Optimize recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser la recette</translation>
     </message>
 </context>
 <context>
@@ -5021,7 +5091,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="182"/>
         <source>Batch history recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des lots de fabrication récupéré</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="183"/>
@@ -5029,12 +5099,15 @@ All rights reserved.</source>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des lots de fabrication était endommagé.
+La sauvegarde la plus récente a été restaurée.
+
+Le fichier endommagé a été conservé sous « %1 ».</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="185"/>
         <source>Batch history not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des lots de fabrication non récupéré</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="186"/>
@@ -5042,7 +5115,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des lots de fabrication était endommagé et aucune de ses sauvegardes n&apos;a pu être lue.
+Le fichier endommagé a été déplacé vers « %1 ».
+
+L&apos;historique repart vide ; ses lots sont dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="189"/>
@@ -5050,23 +5126,27 @@ The history starts empty; its batches are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des lots de fabrication était endommagé et aucune sauvegarde n&apos;a été trouvée.
+Le fichier endommagé a été déplacé vers « %1 ».
+
+L&apos;historique repart vide ; ses lots sont dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="192"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des lots de fabrication est endommagé et n&apos;a pas pu être mis de côté.
+Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou supprimé.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="218"/>
         <source>The batch history file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;historique des lots de fabrication est endommagé.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="251"/>
         <source>Could not open the batch history file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;historique des lots de fabrication : %1</translation>
     </message>
 </context>
 <context>
@@ -5074,48 +5154,48 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="18"/>
         <source>Select inventory lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les lots du stock</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="21"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients suivis par lot ou en mode hybride demandent une affectation de lots. Acceptez les suggestions FEFO/FIFO ou choisissez les lots manuellement. Aucune réservation n&apos;est créée.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessaire</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
         <source>Accept FEFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter FEFO</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="34"/>
         <source>Accept FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter FIFO</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="105"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des lots</translation>
     </message>
 </context>
 <context>
@@ -5124,299 +5204,316 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="142"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Wet (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humide (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Yield (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>€/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>€/kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="157"/>
         <source>Drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Séchage</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d&apos;œuf</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/BatchPlanning.cpp" line="197"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>OEP</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Actual extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire réelle</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
         <source>Batch ID: %1
 Produced by: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du lot de fabrication : %1
+Produit par : %2</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
         <source>
 Lot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Lot : %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
         <source>
 Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Note : %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
         <source>Select a committed batch in the history list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord un lot de fabrication validé dans la liste de l&apos;historique.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="21"/>
         <source>Air dry (standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Séchage à l&apos;air (standard)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="22"/>
         <source>Freezer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât congelé</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="23"/>
         <source>Dehydrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Déshydrateur</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Shelf-stable hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur longue conservation</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="139"/>
         <source>No recipe selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette sélectionnée.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="141"/>
         <source>Invalid recipe selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de recette invalide.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="143"/>
         <source>Recipe has no ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette n&apos;a pas d&apos;ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="146"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrédient « %1 » n&apos;est pas valide.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="153"/>
         <source>Commit batch: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider le lot de fabrication : %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="169"/>
         <source>(Not in inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Pas en stock)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="170"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="891"/>
         <source>Ingredient #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient n° %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="190"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="199"/>
         <source>%1 ml (%2 pcs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml (%2 pcs)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="204"/>
         <source>Total cost
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total
+%1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="233"/>
         <source>Drying time
 %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de séchage
+%1 h</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="234"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini : %1 kg
+Rendement : %2
+%3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="237"/>
         <source>
 Moisture (est.): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="238"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
         <source>Hydration: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="904"/>
         <source>Dry mix
 %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix sec
+%1 g</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="240"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="909"/>
         <source>Liquid phase
 %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase liquide
+%1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais : %1  •  Liquide : %2 ml</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="113"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="309"/>
         <source>About Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos des lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="136"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessaire</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="145"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="154"/>
         <source>Batch (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="160"/>
         <source>Lot ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du lot</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="163"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Batch ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients du lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="180"/>
         <source>Cost breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail des coûts</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="192"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="198"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>Dry mix
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix sec
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="199"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="910"/>
         <source>Liquid phase
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase liquide
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="200"/>
         <source>Fresh eggs
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
         <source>Hydration
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
         <source>Shelf life information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de conservation</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
         <source>Finished bait
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
         <source>Drying time
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de séchage
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
         <source>Total cost
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
@@ -5424,288 +5521,297 @@ Moisture (est.): %1%</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="310"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>Commit Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider le lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="244"/>
         <source>Cost share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part du coût</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="257"/>
         <source>Batch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="277"/>
         <source>Delete selected batch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lot de fabrication sélectionné…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="307"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="311"/>
         <source>Filter by recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par recette...</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la période</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="453"/>
         <source>Finished bait: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini : -</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="454"/>
         <source>Switched back to live recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la recette en cours</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="530"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="948"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="531"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="949"/>
         <source>Shelf life: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de conservation : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="540"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="540"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="621"/>
         <source>No costs recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun coût enregistré</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="634"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider un lot de fabrication pendant la consultation de l&apos;historique du journal de production. Sélectionnez un lot prévu pour enregistrer la production.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="643"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ce lot de fabrication dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock existantes.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="715"/>
         <source>Inventory Changes Not Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette a été calculée avec des données de stock obsolètes.
+
+Ouvrez la recette et cliquez sur « Accepter les modifications du stock » avant de valider le lot de fabrication.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="724"/>
         <source>Batch Commit Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la validation du lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="726"/>
         <source>No production record was created. Inventory was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement de production n&apos;a été créé. Le stock n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
         <source>Review the batch quantities and inventory, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les quantités du lot et le stock, puis réessayez.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="746"/>
         <source>Confirm Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="748"/>
         <source>This will deduct ingredients from inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients seront déduits du stock.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="873"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="802"/>
         <source>No prepared batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lot de fabrication préparé</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez une recette à l&apos;échelle et créez un lot de fabrication pour préparer la production.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="840"/>
         <source>Batch ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du lot de fabrication : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="855"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
         <source>Delete batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
         <source>Could not resolve the selected batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lot de fabrication sélectionné n&apos;a pas pu être identifié.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
         <source>Delete Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
         <source>Delete batch %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lot de fabrication %1 ?</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="869"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="870"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stock est restauré à partir de la transaction BatchCommit enregistrée (les déductions ne sont pas recalculées). L&apos;enregistrement de ce lot dans le journal de production n&apos;est pas supprimé.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="872"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="902"/>
         <source>Total cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="922"/>
         <source>Hydration: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation : —</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="951"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini : %1 kg
+Rendement : %2</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
         <source>Batches represent real production runs of a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lots de fabrication représentent des productions réelles d&apos;une recette.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils calculent la consommation exacte d&apos;ingrédients, le rendement, le comportement au séchage et le coût.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez les lots de fabrication pour planifier, produire et suivre la fabrication d&apos;appâts.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Selecting a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une recette</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette à produire.
+Le lot de fabrication utilise la projection actuelle de la recette, l&apos;hydratation et les coûts.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
         <source>Batch size &amp; scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du lot et mise à l&apos;échelle</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le poids de production en kilogrammes.
+Toutes les quantités d&apos;ingrédients sont mises à l&apos;échelle automatiquement et précisément.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
         <source>Committing a batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider un lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="979"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validez quand la production est terminée.
+Les ingrédients sont déduits du stock.
+Cette action est irréversible.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
         <source>Batch history &amp; traceability</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique et traçabilité des lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lots validés sont conservés pour la traçabilité.
+Sélectionnez un lot pour voir un état de production en lecture seule.
+L&apos;historique comprend le profil de séchage, le rendement, le coût et l&apos;opérateur.</translation>
     </message>
 </context>
 <context>
@@ -5713,17 +5819,17 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="19"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;analyser l&apos;état initial de la recette.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="21"/>
         <source>Boilie optimizer received non-boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;optimiseur de bouillettes a reçu un type d&apos;appât qui n&apos;est pas une bouillette.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="44"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Violations :</translation>
     </message>
 </context>
 <context>
@@ -5731,73 +5837,73 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Balanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion équilibrée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Low leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
         <source>Very hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Très dur</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendre</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiocre</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Very stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Très stable</translation>
     </message>
 </context>
 <context>
@@ -5806,52 +5912,52 @@ History includes drying profile, yield, cost, and operator.</source>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="106"/>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="109"/>
         <source>Wafter Development Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseiller de développement wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
         <source>Analytical preview only. No recipe changes were applied. Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu analytique seulement. Aucune modification n&apos;a été appliquée à la recette. La transformation, le séchage et la densité influent sur le comportement réel du wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
         <source>Read-only Balanced and HNV development recommendations for the opted-in Boilie Wafter candidate analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandations de développement en lecture seule (Balanced et HNV) pour l&apos;analyse facultative de la bouillette comme candidate wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance limitée</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
         <source>Availability: %1 · Confidence: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilité : %1 · Confiance : %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="136"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocage critique : la viabilité mécanique doit d&apos;abord être améliorée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
         <source>Additional analytical limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation analytique supplémentaire</translation>
     </message>
 </context>
 <context>
@@ -5859,49 +5965,49 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="110"/>
         <source>Wafter candidate analysis is available for this composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse comme candidate wafter est disponible pour cette composition.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="113"/>
         <source>Confidence-limited Wafter candidate analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse comme candidate wafter à confiance limitée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="116"/>
         <source>Candidate analysis unavailable: insufficient analytical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la candidate indisponible : données analytiques insuffisantes.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="119"/>
         <source>Wafter candidate analysis is not applicable.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse comme candidate wafter ne s&apos;applique pas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="141"/>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="166"/>
         <source>Stop Wafter candidate analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;analyse comme candidate wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="141"/>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="167"/>
         <source>Analyze as Wafter candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser comme candidate wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="159"/>
         <source>Optional Wafter Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse wafter facultative</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="163"/>
         <source>Analyze this Boilie formulation as a potential Wafter without changing or duplicating the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser cette formule de bouillette comme wafter possible sans modifier ni dupliquer la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="170"/>
         <source>When enabled, evaluates the same composition with the Wafter analytical pipeline. The original recipe remains a Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, évalue la même composition avec l&apos;analyse wafter. La recette d&apos;origine reste une bouillette.</translation>
     </message>
 </context>
 <context>
@@ -5909,27 +6015,27 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="246"/>
         <source>Exceptional</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceptionnel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="248"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Très fort</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="252"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="254"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
 </context>
 <context>
@@ -5937,18 +6043,19 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="69"/>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="70"/>
         <source>Ingredients could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients n&apos;ont pas pu être enregistrés :
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
         <source>Data recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Données récupérées</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="77"/>
@@ -5957,12 +6064,16 @@ Latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des ingrédients était endommagé.
+La sauvegarde la plus récente a été restaurée.
+
+Le fichier endommagé a été conservé sous :
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="79"/>
         <source>Ingredients file damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier des ingrédients endommagé</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="80"/>
@@ -5972,7 +6083,12 @@ It was moved to:
 %1
 
 The built-in catalog is used from now on. Ingredients you added or edited are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des ingrédients était endommagé et aucune de ses sauvegardes n&apos;a pu être lue.
+
+Il a été déplacé vers :
+%1
+
+Le catalogue intégré est désormais utilisé. Les ingrédients que vous avez ajoutés ou modifiés sont dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="84"/>
@@ -5982,19 +6098,26 @@ It was moved to:
 %1
 
 The built-in catalog is used from now on. Ingredients you added or edited are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des ingrédients était endommagé et n&apos;avait pas de sauvegarde.
+
+Il a été déplacé vers :
+%1
+
+Le catalogue intégré est désormais utilisé. Les ingrédients que vous avez ajoutés ou modifiés sont dans le fichier conservé.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="88"/>
         <source>Ingredients could not be loaded, and the damaged file could not be moved aside.
 
 The built-in catalog is used in this session and the file will not be overwritten. Make its folder writable, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients n&apos;ont pas pu être chargés et le fichier endommagé n&apos;a pas pu être mis de côté.
+
+Le catalogue intégré est utilisé pour cette session et le fichier ne sera pas écrasé. Rendez son dossier accessible en écriture, puis redémarrez.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="95"/>
         <source>Ingredient preferences recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences d&apos;ingrédients récupérées</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="96"/>
@@ -6003,12 +6126,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des préférences d&apos;ingrédients (favoris, marques masqué et possédé, utilisation) était endommagé.
+Sa sauvegarde la plus récente a été restaurée.
+
+Le fichier endommagé a été conservé sous :
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="99"/>
         <source>Ingredient preferences damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences d&apos;ingrédients endommagées</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="100"/>
@@ -6018,7 +6145,12 @@ It was moved to:
 %1
 
 Favourites, hidden and owned marks start empty; the kept file holds the old ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des préférences d&apos;ingrédients était endommagé et aucune de ses sauvegardes n&apos;a pu être lue.
+
+Il a été déplacé vers :
+%1
+
+Les favoris et les marques masqué et possédé repartent vides ; le fichier conservé contient les anciens.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="104"/>
@@ -6028,25 +6160,33 @@ It was moved to:
 %1
 
 Favourites, hidden and owned marks start empty; the kept file holds the old ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des préférences d&apos;ingrédients était endommagé et n&apos;avait pas de sauvegarde.
+
+Il a été déplacé vers :
+%1
+
+Les favoris et les marques masqué et possédé repartent vides ; le fichier conservé contient les anciens.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="108"/>
         <source>The ingredient preferences file is damaged and could not be moved aside.
 Favourites, hidden and owned marks start empty in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des préférences d&apos;ingrédients est endommagé et n&apos;a pas pu être mis de côté.
+Les favoris et les marques masqué et possédé repartent vides pour cette session.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="227"/>
         <source>Ingredient load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="228"/>
         <source>CSV could not be loaded:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le CSV n&apos;a pas pu être chargé :
+
+</translation>
     </message>
 </context>
 <context>
@@ -6054,47 +6194,47 @@ Favourites, hidden and owned marks start empty in this session.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="55"/>
         <source>Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Arôme</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="81"/>
         <source>Search ingredient...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un ingrédient...</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les catégories</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par classe secondaire d&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
         <source>All Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
         <source>Compact View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue compacte</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
@@ -6102,118 +6242,120 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>About Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient correspondant
+Essayez un autre terme ou retirez les filtres actifs.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient n&apos;a encore été ajouté à Mes ingrédients.
+Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
         <source>No favourite ingredients yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d&apos;ingrédients favoris.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
         <source>No recently used ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient utilisé récemment.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
         <source>No hidden ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient masqué.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 sur %3</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
         <source>All Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqués</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrez le catalogue par Mes ingrédients, Favoris, Récents ou Masqués. Mes ingrédients est votre collection personnelle, pas des quantités en stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
         <source>Search ingredient…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un ingrédient…</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
         <source>Browse all ingredients available in QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients sont regroupés par type : sec, liquide et arôme.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>How to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
@@ -6221,227 +6363,242 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
 • Enable Compact view to see more rows</source>
-        <translation type="unfinished"></translation>
+        <translation>• Un clic sur un ingrédient affiche ses détails
+• Un double-clic l&apos;ajoute à Mon stock
+• La recherche filtre les ingrédients
+• La vue compacte affiche plus de lignes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des ingrédients à Mes ingrédients pour constituer votre collection personnelle. Cela ne crée pas de stock dans Mon stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Inventory indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur de stock</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>La marque de la première colonne signale les ingrédients déjà en stock dans Mon stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
         <source>Showcase example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock d&apos;exemple</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>In stock</source>
-        <translation type="unfinished"></translation>
+        <translation>En stock</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>Not in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas en stock</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>In My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans Mes ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer cet ingrédient des favoris</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter cet ingrédient aux favoris</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="36"/>
         <source>Remove from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des favoris</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="37"/>
         <source>Add to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="42"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="46"/>
         <source>Remove from My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="44"/>
         <source>User-created ingredients always belong to My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients créés par l&apos;utilisateur font toujours partie de Mes ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="47"/>
         <source>Remove this ingredient from your personal My Ingredients collection. Stock in My Inventory is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer cet ingrédient de votre collection personnelle Mes ingrédients. Le stock dans Mon stock n&apos;est pas touché.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="50"/>
         <source>Add to My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="51"/>
         <source>Add this ingredient to your personal My Ingredients collection. This does not add stock to My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter cet ingrédient à votre collection personnelle Mes ingrédients. Cela n&apos;ajoute pas de stock à Mon stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="54"/>
         <source>Restore Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="54"/>
         <source>Hide Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="55"/>
         <source>Show this ingredient in normal Catalog views again</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher de nouveau cet ingrédient dans les vues normales du catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="56"/>
         <source>Hide this ingredient from normal Catalog views</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer cet ingrédient dans les vues normales du catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="74"/>
         <source>Could not update Favourites.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour les favoris.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="87"/>
         <source>&quot;%1&quot; hidden from Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » masqué dans le catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="87"/>
         <source>&quot;%1&quot; restored to Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » restauré dans le catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="90"/>
         <source>Could not update hidden state.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour l&apos;état masqué.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
         <source>&quot;%1&quot; added to My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ajouté à Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
         <source>&quot;%1&quot; removed from My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » retiré de Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="106"/>
         <source>Could not update My Ingredients.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour Mes ingrédients.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="119"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="202"/>
         <source>Invalid ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient invalide</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="119"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="202"/>
         <source>Ingredient name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l&apos;ingrédient est obligatoire.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="124"/>
         <source>Duplicate ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient en double</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="124"/>
         <source>An ingredient with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ingrédient portant ce nom existe déjà.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="155"/>
         <source>Category required</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie obligatoire</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="156"/>
         <source>Please select a primary category before saving.
 
 Dry / Liquid / Flavour is the physical form, not a category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une catégorie principale avant d&apos;enregistrer.
+
+Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="175"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="233"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="257"/>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="176"/>
         <source>The ingredient was added in memory, but ingredients.json could not be written.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrédient a été ajouté en mémoire, mais ingredients.json n&apos;a pas pu être écrit.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="180"/>
         <source>Ingredient &quot;%1&quot; added to catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient « %1 » ajouté au catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="182"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="238"/>
         <source>The picture could not be copied.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être copiée.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="234"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications d&apos;ingrédients (y compris les associations d&apos;identité/profil) n&apos;ont pas pu être écrites dans ingredients.json.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="258"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrédient a été retiré en mémoire, mais ingredients.json n&apos;a pas pu être écrit.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="262"/>
         <source>Ingredient &quot;%1&quot; removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient « %1 » retiré</translation>
     </message>
 </context>
 <context>
@@ -6449,27 +6606,27 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="118"/>
         <source>Cannot read the ingredient table %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la table d&apos;ingrédients %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="263"/>
         <source>it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est vide.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="265"/>
         <source>it has only a header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n&apos;a qu&apos;une ligne d&apos;en-tête.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="267"/>
         <source>no row passed the checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne n&apos;a passé les contrôles.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="269"/>
         <source>The ingredient table %1 has no usable row: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La table d&apos;ingrédients %1 n&apos;a aucune ligne exploitable : %2</translation>
     </message>
 </context>
 <context>
@@ -6477,52 +6634,52 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
         <source>Shared profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil commun :</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
         <source>Shared reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence commun</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
         <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer sans profil commun</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
         <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le profil de la recette A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="49"/>
         <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le profil de la recette B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
         <source>No shared profile — direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de profil commun — comparaison directe uniquement.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
         <source>%1 · version %2 · %3 targets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · version %2 · %3 cibles</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
         <source>Selected profile “%1” is missing from the loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil sélectionné « %1 » est absent du chargeur.</translation>
     </message>
 </context>
 <context>
@@ -6531,17 +6688,17 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="73"/>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="100"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="140"/>
         <source>This action is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -6549,77 +6706,77 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
         <source>No analysis baseline is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun état initial d&apos;analyse n&apos;est disponible.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
         <source>Select an ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
         <source>The selected ingredient is not in the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrédient sélectionné n&apos;est pas dans la recette.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
         <source>Enter a positive amount to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une quantité positive à ajouter.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
         <source>Amount cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité ne peut pas être négative.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
         <source>Select a replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un ingrédient de remplacement.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="168"/>
         <source>Source and replacement ingredients must differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrédient source et celui de remplacement doivent être différents.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="173"/>
         <source>Enter a positive replacement amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une quantité de remplacement positive.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="179"/>
         <source>Diminishing-returns tests require at least two increments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tests de rendement décroissant demandent au moins deux incréments.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="181"/>
         <source>Increments must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les incréments doivent être positifs.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="271"/>
         <source>Run an analysis before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez une analyse avant d&apos;appliquer.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="274"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats de rendement décroissant ne peuvent pas être appliqués directement.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="279"/>
         <source>The source recipe changed after this analysis was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette source a changé après l&apos;ouverture de cette analyse.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="311"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode rendement décroissant ne peut pas être appliqué comme une seule modification.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="314"/>
         <source>This kind of change cannot be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce type de modification ne peut pas être appliqué.</translation>
     </message>
 </context>
 <context>
@@ -6628,42 +6785,42 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="153"/>
         <source>Controlled Ingredient Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse contrôlée des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
         <source>Add ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
         <source>Change ingredient amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la quantité de l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Replace ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
         <source>Step-by-step amount increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentation progressive de la quantité</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
         <source>Major recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Présence majeure dans la recette</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="58"/>
         <source>Meaningful inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclusion notable</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="60"/>
@@ -6703,7 +6860,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="101"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="102"/>
@@ -6840,7 +6997,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
@@ -6908,12 +7065,12 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Add ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
@@ -6923,7 +7080,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Replace ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
@@ -7057,7 +7214,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
@@ -7082,7 +7239,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="631"/>
         <source>The source recipe changed after this analysis was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette source a changé après l&apos;ouverture de cette analyse.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="651"/>
@@ -7209,7 +7366,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Très tendre</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
@@ -7224,7 +7381,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendre</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
@@ -7245,7 +7402,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
@@ -7256,7 +7413,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
@@ -7268,7 +7425,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Très dur</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
@@ -7281,7 +7438,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
@@ -7296,7 +7453,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="64"/>
@@ -7305,7 +7462,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
@@ -7320,7 +7477,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais : %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
@@ -7355,7 +7512,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
         <source>Structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien structurel</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
@@ -7629,39 +7786,39 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Très élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
@@ -7681,12 +7838,12 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -7696,17 +7853,17 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiocre</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
 </context>
 <context>
@@ -7715,7 +7872,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="66"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
@@ -7727,7 +7884,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="70"/>
         <source>Matrix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la matrice</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
@@ -7745,19 +7902,19 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="76"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="78"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="80"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
@@ -7781,12 +7938,12 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="29"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="88"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
@@ -7822,7 +7979,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
@@ -7877,7 +8034,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
@@ -8057,17 +8214,17 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
@@ -8251,17 +8408,17 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
@@ -8309,7 +8466,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -8332,7 +8489,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="181"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="183"/>
@@ -8342,12 +8499,12 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="185"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="187"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="189"/>
@@ -9179,7 +9336,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
@@ -9190,7 +9347,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
@@ -9822,22 +9979,22 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="9"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance limitée</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="15"/>
@@ -9995,7 +10152,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="86"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilité : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="88"/>
@@ -10053,12 +10210,12 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="31"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
@@ -10112,7 +10269,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="39"/>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="55"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="45"/>
@@ -10148,7 +10305,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance de l&apos;esche</translation>
     </message>
 </context>
 <context>
@@ -10749,7 +10906,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance limitée</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
@@ -10784,7 +10941,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance : %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
@@ -10804,7 +10961,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
@@ -10886,22 +11043,22 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="9"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance limitée</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
@@ -11062,7 +11219,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="81"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilité : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="83"/>
@@ -11120,17 +11277,17 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
@@ -11205,7 +11362,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance de l&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
@@ -11220,7 +11377,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="82"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune superposition de cible calibrée n&apos;est affichée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
@@ -11235,12 +11392,12 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité avec la cible : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de la cible : %1</translation>
     </message>
 </context>
 <context>
@@ -11328,17 +11485,17 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="43"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="44"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="45"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="46"/>
@@ -11444,17 +11601,17 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la cible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous la cible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="179"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la cible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
@@ -11489,7 +11646,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
@@ -11524,7 +11681,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites</translation>
     </message>
 </context>
 <context>
@@ -11532,59 +11689,59 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="13"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="15"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="16"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="27"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="29"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="41"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="43"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien relatif de flottabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
@@ -11664,17 +11821,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="197"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance physique : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
@@ -11748,13 +11905,13 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="16"/>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="25"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="17"/>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="26"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="18"/>
@@ -11779,12 +11936,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="23"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="24"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance limitée</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="28"/>
@@ -11829,7 +11986,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
@@ -11908,17 +12065,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="148"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la cible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="133"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous la cible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="135"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la cible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="145"/>
@@ -11940,7 +12097,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance limitée</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
@@ -11971,7 +12128,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessaire</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
@@ -12020,7 +12177,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="85"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="94"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="88"/>
@@ -12112,22 +12269,22 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="12"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="13"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance limitée</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="14"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="15"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="16"/>
@@ -12152,7 +12309,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="20"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="21"/>
@@ -12190,7 +12347,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="27"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="28"/>
@@ -12352,7 +12509,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="135"/>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="167"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="138"/>
@@ -12377,7 +12534,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="164"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilité : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="165"/>
@@ -12510,7 +12667,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="242"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
@@ -12520,7 +12677,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation bibliographique</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
@@ -12535,22 +12692,22 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil saisi par l&apos;utilisateur</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
         <source>Intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéine intacte</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="239"/>
         <source>Hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation d&apos;hydrolysat</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="241"/>
         <source>Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Composé d&apos;acides aminés libres</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
@@ -12573,12 +12730,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="157"/>
         <source>Remove this ingredient from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer cet ingrédient des favoris</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="158"/>
         <source>Add this ingredient to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter cet ingrédient aux favoris</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
@@ -12588,7 +12745,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
 </context>
 <context>
@@ -12696,7 +12853,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="130"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
@@ -12895,7 +13052,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="373"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation bibliographique</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="377"/>
@@ -12935,7 +13092,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
@@ -12955,7 +13112,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
@@ -13069,7 +13226,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
@@ -13102,7 +13259,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
@@ -13147,12 +13304,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilité</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
@@ -13167,7 +13324,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
@@ -13182,12 +13339,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
@@ -13207,7 +13364,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
@@ -13320,7 +13477,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
         <source>Showcase example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock d&apos;exemple</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
@@ -13330,12 +13487,12 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
         <source>In stock</source>
-        <translation type="unfinished"></translation>
+        <translation>En stock</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
         <source>Not in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas en stock</translation>
     </message>
 </context>
 <context>
@@ -13370,7 +13527,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par classe secondaire d&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
@@ -13483,7 +13640,7 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="51"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="52"/>
@@ -13498,7 +13655,7 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="55"/>
@@ -13794,17 +13951,17 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="45"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="46"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
@@ -14210,7 +14367,7 @@ Reference description:
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
 </context>
 <context>
@@ -14218,7 +14375,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="74"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
@@ -14233,7 +14390,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
@@ -14288,7 +14445,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="106"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="107"/>
@@ -14342,7 +14499,7 @@ Reference description:
     <message>
         <location filename="../src/ui/explain/InsightsCardDetailsDialog.cpp" line="97"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -14455,7 +14612,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="472"/>
         <source>How to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="474"/>
@@ -14683,7 +14840,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="270"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de qualité de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
@@ -14864,7 +15021,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="554"/>
@@ -14948,7 +15105,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="660"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
@@ -14968,7 +15125,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="694"/>
         <source>Matrix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la matrice</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="702"/>
@@ -15090,7 +15247,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="924"/>
         <source>Recipe Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail des performances de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
@@ -15133,7 +15290,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="99"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="110"/>
@@ -15196,17 +15353,17 @@ Reference description:
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="206"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
         <source>• %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
         <source>• %1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="201"/>
         <source>⚠ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="115"/>
@@ -15231,7 +15388,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="165"/>
         <source>%1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
@@ -15241,7 +15398,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="209"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="220"/>
@@ -15390,7 +15547,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
@@ -15573,12 +15730,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
@@ -15769,7 +15926,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="37"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="86"/>
@@ -15799,7 +15956,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="98"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="100"/>
@@ -15829,7 +15986,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="130"/>
@@ -15882,22 +16039,22 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="76"/>
         <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer sans profil commun</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="77"/>
         <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le profil de la recette A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
         <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le profil de la recette B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
         <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
@@ -15989,7 +16146,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="128"/>
@@ -16030,7 +16187,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="256"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
@@ -16156,7 +16313,7 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="48"/>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Données : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
@@ -16321,7 +16478,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="34"/>
@@ -16351,7 +16508,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivé</translation>
     </message>
 </context>
 <context>
@@ -16414,7 +16571,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
@@ -16439,7 +16596,7 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="199"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="241"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -16464,7 +16621,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
@@ -16514,7 +16671,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="123"/>
@@ -16531,7 +16688,7 @@ Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</so
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="263"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="279"/>
@@ -16574,7 +16731,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="339"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="340"/>
@@ -16705,17 +16862,17 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
@@ -16798,7 +16955,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="593"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="617"/>
         <source>All Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="275"/>
@@ -16824,12 +16981,12 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="281"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par classe secondaire d&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="288"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="289"/>
@@ -16931,7 +17088,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
@@ -16941,7 +17098,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des lots</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
@@ -17079,7 +17236,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="56"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="57"/>
@@ -17218,7 +17375,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Lot ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du lot</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
@@ -17239,7 +17396,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
@@ -17264,7 +17421,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
 </context>
 <context>
@@ -17272,17 +17429,17 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="17"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="18"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="19"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="20"/>
@@ -17368,7 +17525,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="76"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
@@ -17529,12 +17686,12 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -17554,13 +17711,13 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="113"/>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="114"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="123"/>
@@ -17609,12 +17766,12 @@ Fallback liquids: %5</source>
         <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <source>Browse all ingredients available in QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
@@ -17659,7 +17816,7 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
@@ -17853,7 +18010,7 @@ Files to restore: %4</source>
         <location filename="../src/app/ui/MainWindow.cpp" line="657"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
@@ -18221,7 +18378,7 @@ File: %2</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="40"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
@@ -18232,27 +18389,27 @@ File: %2</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="581"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les catégories</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="135"/>
         <source>All Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="136"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="137"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="138"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
@@ -18282,7 +18439,7 @@ File: %2</source>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des lots</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
@@ -18323,7 +18480,7 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="191"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="341"/>
@@ -18333,7 +18490,7 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="49"/>
         <source>Delete batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="60"/>
@@ -18592,7 +18749,7 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="51"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="53"/>
@@ -18952,7 +19109,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
@@ -19012,7 +19169,7 @@ Path:
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -19026,7 +19183,7 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="14"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="16"/>
@@ -19036,12 +19193,12 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="18"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="20"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="22"/>
@@ -19061,12 +19218,12 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="28"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="32"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="250"/>
@@ -19352,7 +19509,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="402"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="473"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="405"/>
@@ -19363,7 +19520,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="408"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="478"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="411"/>
@@ -19374,7 +19531,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="414"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="483"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="419"/>
@@ -19389,7 +19546,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="422"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="423"/>
@@ -19605,7 +19762,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="41"/>
@@ -19615,7 +19772,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendre</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="45"/>
@@ -19696,17 +19853,17 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -19714,12 +19871,12 @@ Target source: %6
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="86"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objectif d&apos;optimisation ou de conservation sélectionné.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune optimisation sûre améliorant cette recette n&apos;a été trouvée.</translation>
     </message>
 </context>
 <context>
@@ -19958,7 +20115,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="99"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
@@ -19983,12 +20140,12 @@ Target source: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de qualité de la recette</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="111"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction des carpes</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
@@ -20194,7 +20351,7 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
@@ -20209,7 +20366,7 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
@@ -20504,7 +20661,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des fichiers de données ont été restaurés depuis une sauvegarde ; redémarrez Quorvane pour enregistrer à nouveau.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
@@ -20532,7 +20689,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;analyser l&apos;état initial de la recette.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="29"/>
@@ -20552,7 +20709,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="61"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Violations :</translation>
     </message>
 </context>
 <context>
@@ -20844,7 +21001,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="229"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="292"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État : %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="294"/>
@@ -20960,7 +21117,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="42"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="44"/>
@@ -21018,7 +21175,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="27"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
@@ -21038,7 +21195,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="31"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
@@ -21048,7 +21205,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="41"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="43"/>
@@ -21058,7 +21215,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="45"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="47"/>
@@ -21094,7 +21251,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="66"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="109"/>
@@ -21124,7 +21281,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
@@ -21216,7 +21373,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="125"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
@@ -21227,12 +21384,12 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="123"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
@@ -21254,7 +21411,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d&apos;œuf</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
@@ -21269,7 +21426,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Actual extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire réelle</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="183"/>
@@ -21307,49 +21464,49 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="215"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="220"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="222"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="224"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="226"/>
         <location filename="../src/production/ProductionLogView.cpp" line="227"/>
         <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="229"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="231"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="233"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="234"/>
@@ -21359,22 +21516,22 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la cible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous la cible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la cible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>Informational prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévision indicative</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="248"/>
@@ -21394,7 +21551,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de la cible : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="257"/>
@@ -21477,7 +21634,7 @@ Change the filters or date range.</source>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="266"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="391"/>
@@ -21487,7 +21644,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="393"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="405"/>
@@ -21550,7 +21707,7 @@ Change the filters or date range.</source>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="56"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="63"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="29"/>
@@ -21560,7 +21717,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="30"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="31"/>
@@ -21645,12 +21802,12 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="59"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutre</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="60"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="64"/>
@@ -21678,7 +21835,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="89"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="92"/>
@@ -21693,7 +21850,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
@@ -21753,12 +21910,12 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance de l&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
@@ -21966,7 +22123,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
@@ -21981,17 +22138,17 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Protein %</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
         <source>Fat %</source>
-        <translation type="unfinished"></translation>
+        <translation>Matières grasses %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
         <source>Fiber %</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
@@ -22056,7 +22213,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
@@ -22168,7 +22325,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
@@ -22188,7 +22345,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="259"/>
@@ -22245,12 +22402,12 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
@@ -22290,7 +22447,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
@@ -22310,7 +22467,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
@@ -22474,7 +22631,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ce lot de fabrication dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock existantes.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
@@ -22635,7 +22792,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
@@ -22676,7 +22833,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
@@ -22701,7 +22858,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="128"/>
         <source>Review required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification nécessaire</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="139"/>
@@ -22711,17 +22868,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="143"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="145"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
@@ -22741,12 +22898,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Données : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
@@ -22776,7 +22933,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des modifications</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
@@ -22934,7 +23091,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -23001,12 +23158,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="149"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
@@ -23086,7 +23243,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétation</translation>
     </message>
 </context>
 <context>
@@ -23215,7 +23372,7 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="226"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="287"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
@@ -23411,12 +23568,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les détails</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="101"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="102"/>
@@ -23591,7 +23748,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
@@ -23622,17 +23779,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="170"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="172"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
@@ -24036,7 +24193,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="282"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout afficher</translation>
     </message>
 </context>
 <context>
@@ -24467,7 +24624,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
@@ -24520,7 +24677,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
@@ -24549,7 +24706,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
@@ -24665,7 +24822,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="308"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="329"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="325"/>
@@ -24860,7 +25017,7 @@ Review hydration, binding and structural balance.</source>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
@@ -24881,17 +25038,17 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de qualité de la recette</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance de l&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="282"/>
@@ -25002,7 +25159,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
@@ -25374,17 +25531,17 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="25"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Très élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="27"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="29"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="31"/>
@@ -25394,23 +25551,23 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="33"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="37"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="111"/>
         <source>Recipe Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -25419,7 +25576,7 @@ Export a professional Excel report for documentation.</source>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
@@ -25501,7 +25658,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="520"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance</translation>
     </message>
 </context>
 <context>
@@ -25549,7 +25706,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="289"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d&apos;œuf</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
@@ -25614,7 +25771,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
@@ -25629,12 +25786,12 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="310"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="311"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
@@ -25945,7 +26102,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
@@ -25980,7 +26137,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
@@ -25997,21 +26154,21 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="358"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="359"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="360"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
@@ -26157,7 +26314,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="38"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
@@ -26201,7 +26358,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="61"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="63"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="65"/>
@@ -26232,13 +26389,13 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette A</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette B</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="107"/>
@@ -26372,7 +26529,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="112"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette : %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
@@ -26422,7 +26579,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="133"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
@@ -26442,7 +26599,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="387"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance</translation>
     </message>
 </context>
 <context>
@@ -26570,27 +26727,27 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Très faible</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Très élevée</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceRuleStages.cpp" line="16"/>
@@ -26761,7 +26918,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
@@ -26976,7 +27133,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette semble bien équilibrée. Aucune suggestion d&apos;amélioration manuelle importante détectée.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
@@ -27163,7 +27320,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="133"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -27171,7 +27328,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
@@ -27263,7 +27420,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
         <source>Performance score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de performance</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
@@ -27279,7 +27436,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
@@ -27289,7 +27446,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
@@ -27300,7 +27457,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilité</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
@@ -27518,19 +27675,19 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="355"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="22"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="357"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="23"/>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="26"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="24"/>
@@ -27550,7 +27707,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="28"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="62"/>
@@ -27598,7 +27755,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="53"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
@@ -28047,7 +28204,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="204"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
@@ -28092,7 +28249,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
@@ -28143,7 +28300,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
@@ -28151,7 +28308,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="41"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="87"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
@@ -28159,39 +28316,39 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="359"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Très élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Très tendre</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendre</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="33"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Très dur</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
@@ -28511,7 +28668,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Très faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="104"/>
@@ -28654,7 +28811,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="71"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
@@ -28785,7 +28942,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="59"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="61"/>
@@ -28798,12 +28955,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="22"/>
         <source>Major recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Présence majeure dans la recette</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="24"/>
         <source>Meaningful inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclusion notable</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="26"/>
@@ -28843,12 +29000,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="80"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilité</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
@@ -28858,7 +29015,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
@@ -28894,7 +29051,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction des carpes</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
@@ -28905,7 +29062,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
@@ -28920,7 +29077,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
@@ -28986,7 +29143,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
@@ -29086,7 +29243,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun détail de performance n&apos;est disponible pour cette recette.</translation>
     </message>
 </context>
 <context>
@@ -29283,7 +29440,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="213"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
@@ -29597,12 +29754,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="29"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Œuf entier en poudre</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
@@ -29612,7 +29769,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
@@ -29667,7 +29824,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d&apos;œuf</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
@@ -29716,12 +29873,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
@@ -29746,12 +29903,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="236"/>
@@ -29787,7 +29944,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="242"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
@@ -29893,7 +30050,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="95"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -30025,7 +30182,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
@@ -30045,7 +30202,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
@@ -30347,7 +30504,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture : %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
@@ -30640,7 +30797,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
         <source>Freezer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât congelé</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
@@ -31024,7 +31181,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>hydrolysat</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
@@ -31232,24 +31389,24 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="17"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
@@ -32012,7 +32169,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion faible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
@@ -32029,7 +32186,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion élevée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
@@ -32213,7 +32370,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
@@ -32235,7 +32392,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
@@ -32395,7 +32552,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
@@ -32449,7 +32606,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
@@ -32464,7 +32621,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
@@ -32494,7 +32651,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
@@ -32695,13 +32852,13 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
@@ -32936,7 +33093,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="193"/>
         <source>• %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
@@ -33156,7 +33313,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
@@ -33183,7 +33340,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="408"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="449"/>
@@ -33193,7 +33350,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <source>Inventory Changes Not Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="114"/>
@@ -33216,7 +33373,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
@@ -33241,7 +33398,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="237"/>
@@ -33407,7 +33564,7 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="371"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="401"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="65"/>
@@ -33569,7 +33726,7 @@ Commit batches from the Batches tab.</source>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
@@ -33797,7 +33954,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
@@ -33807,7 +33964,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
@@ -33833,7 +33990,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="442"/>
@@ -33925,7 +34082,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
@@ -33941,7 +34098,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de qualité de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="738"/>
@@ -33986,7 +34143,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
@@ -34258,7 +34415,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="56"/>
         <source>Liquid basis for preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base liquide pour la cible de conservation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="62"/>
@@ -34298,7 +34455,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
@@ -34318,7 +34475,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="94"/>
         <source>PG replacement plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de remplacement par le PG :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="99"/>
@@ -34698,12 +34855,12 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="32"/>
         <source>Assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer une référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="36"/>
         <source>Choose the closest technically comparable ingredient. Reference data may not exactly match your product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;ingrédient techniquement le plus comparable. Les données de référence peuvent ne pas correspondre exactement à votre produit.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
@@ -34723,27 +34880,27 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
         <source>No reference assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune référence attribuée</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="125"/>
         <source>Reference profile missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence manquant</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="130"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="131"/>
         <source>Amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;acides aminés disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="132"/>
         <source>Amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;acides aminés indisponible</translation>
     </message>
 </context>
 <context>
@@ -34821,7 +34978,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="25"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="26"/>
@@ -34831,7 +34988,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="31"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de référence sélectionné</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="33"/>
@@ -34861,7 +35018,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="71"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la cible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="73"/>
@@ -34936,7 +35093,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="145"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce profil est archivé. L&apos;analyse actuelle ne change pas. Restaurez-le ou choisissez un autre profil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="159"/>
@@ -34948,7 +35105,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="107"/>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="135"/>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="181"/>
@@ -34968,7 +35125,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="23"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="24"/>
@@ -35013,7 +35170,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="32"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilité</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="33"/>
@@ -35023,17 +35180,17 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="34"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="35"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="36"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="37"/>
@@ -35058,17 +35215,17 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="41"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance de l&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="81"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="83"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="85"/>
@@ -35078,7 +35235,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="89"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="96"/>
@@ -35209,7 +35366,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="229"/>
         <source>Reference Profile Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de profils de référence</translation>
     </message>
 </context>
 <context>
@@ -35217,12 +35374,12 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="223"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="226"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce profil est une cible de comparaison, pas une recette. QVN ne modifiera pas votre recette automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="228"/>
@@ -35255,7 +35412,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
         <source>All categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les catégories</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
@@ -35499,23 +35656,23 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="80"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="82"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="77"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="84"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de qualité de la recette</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="78"/>
@@ -35531,18 +35688,18 @@ Check that the disk is not full and the data folder can be written to; your next
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -35557,7 +35714,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="88"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance de l&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
@@ -35582,7 +35739,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Balanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion équilibrée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
@@ -35592,7 +35749,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
@@ -35622,7 +35779,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -35699,7 +35856,7 @@ This affects preparation and dough behaviour, but is not directly included in th
     <message>
         <location filename="../src/storage/SerialFileWriter.cpp" line="28"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des fichiers de données ont été restaurés depuis une sauvegarde ; redémarrez Quorvane pour enregistrer à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -35872,7 +36029,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
@@ -35951,7 +36108,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
@@ -36568,7 +36725,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="83"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
@@ -36588,7 +36745,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
@@ -36669,17 +36826,17 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
@@ -36769,7 +36926,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocage critique : la viabilité mécanique doit d&apos;abord être améliorée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
@@ -36784,7 +36941,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
         <source>Additional analytical limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation analytique supplémentaire</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
@@ -36799,7 +36956,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
@@ -36819,7 +36976,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
@@ -36849,7 +37006,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
@@ -37014,7 +37171,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="123"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="144"/>
