@@ -12004,17 +12004,17 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
         <source>Mechanical limitation: hookbait mechanical viability constrains interpretation of biological signal advantage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation mécanique : la viabilité mécanique de l&apos;esche limite l&apos;interprétation de l&apos;avantage de signal biologique.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="143"/>
         <source>Signal advantage status %1, index %2, confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>État de l&apos;avantage de signal %1, indice %2, confiance %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="146"/>
         <source>Biological signal advantage comparison is inactive until a feed is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison d&apos;avantage de signal biologique reste inactive tant qu&apos;aucune amorce n&apos;est sélectionnée.</translation>
     </message>
 </context>
 <context>
@@ -12027,17 +12027,17 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
         <source>Soluble release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération soluble</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
         <source>Structural breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Désagrégation structurelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétention structurelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
@@ -12090,12 +12090,12 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
         <source>Outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors cible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="154"/>
         <source>Mandatory target not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible obligatoire non atteinte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
@@ -12106,27 +12106,27 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="177"/>
         <source>Target: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : —</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="169"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : %1–%2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="171"/>
         <source>Target: at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : au moins %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="173"/>
         <source>Target: no more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : au plus %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur cible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
@@ -12136,32 +12136,32 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>De soutien</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
         <source>Current: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
         <source>Current: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel : —</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>indisponible</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="203"/>
         <source>%1. Current %2. %3. %4. %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Actuel %2. %3. %4. %5.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="206"/>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -12185,73 +12185,73 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="88"/>
         <source>Mandatory targets not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibles obligatoires non atteintes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="90"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiellement aligné</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="92"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligné</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="101"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="108"/>
         <source>Evidence insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuves insuffisantes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="103"/>
         <source>1 mandatory target not met</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cible obligatoire non atteinte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="105"/>
         <source>%1 mandatory targets not met</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cibles obligatoires non atteintes</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="107"/>
         <source>All mandatory gates met</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les seuils obligatoires atteints</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="132"/>
         <source>Emphasizes naturally derived soluble biological signal while maintaining mandatory hookbait viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met en avant un signal biologique soluble d&apos;origine naturelle tout en gardant la viabilité obligatoire de l&apos;esche.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="134"/>
         <source>Emphasizes balanced physical behavior, controlled release and dependable structural performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met en avant un comportement physique équilibré, une libération maîtrisée et une structure fiable.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="136"/>
         <source>Readiness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maturité : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="139"/>
         <source>Suitable for formulations designed around naturally derived soluble signals, hydrolysates, amino acids and food-based attraction while retaining hookbait viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapté aux formules fondées sur des signaux solubles d&apos;origine naturelle, hydrolysats, acides aminés et attraction alimentaire, tout en gardant la viabilité de l&apos;esche.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="142"/>
         <source>Suitable for users seeking controlled release, structural dependability and balanced hookbait behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapté à qui cherche une libération maîtrisée, une structure fiable et un comportement d&apos;esche équilibré.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="144"/>
         <source>Target bands are provisional analytical guides. They are not guarantees of fish response or exact field duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plages cibles sont des repères analytiques provisoires. Elles ne garantissent ni la réaction des poissons ni une durée exacte sur le terrain.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="147"/>
         <source>%1 profile. Readiness %2. %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1. Maturité %2. %3.</translation>
     </message>
 </context>
 <context>
@@ -12259,12 +12259,12 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfilesSection.cpp" line="74"/>
         <source>Hookbait Target Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils cibles d&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfilesSection.cpp" line="77"/>
         <source>Balanced and HNV analytical target profiles for the current hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils cibles analytiques Balanced et HNV pour l&apos;esche actuelle.</translation>
     </message>
 </context>
 <context>
@@ -12317,17 +12317,17 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="21"/>
         <source>Slightly softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Légèrement ramolli</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="22"/>
         <source>Softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramolli</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="23"/>
         <source>Strongly softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortement ramolli</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="24"/>
@@ -12340,12 +12340,12 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="25"/>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stable</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="26"/>
         <source>Moderately weakened</source>
-        <translation type="unfinished"></translation>
+        <translation>Modérément affaibli</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="27"/>
@@ -12355,157 +12355,157 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="28"/>
         <source>Failure risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risque de défaillance</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="30"/>
         <source>Initial signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal initial</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="31"/>
         <source>Strong release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération forte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="32"/>
         <source>Sustained release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération soutenue</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="33"/>
         <source>Declining release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération décroissante</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="34"/>
         <source>Low remaining release</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible libération restante</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="36"/>
         <source>Structurally suitable</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurellement adapté</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="37"/>
         <source>Suitable with softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapté avec ramollissement</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="38"/>
         <source>Reduced structural reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilité structurelle réduite</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="39"/>
         <source>Structural failure risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risque de défaillance structurelle</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="41"/>
         <source>Initial balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Adéquation initiale de l&apos;équilibre</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="42"/>
         <source>Initial lift/stability suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Adéquation initiale portance/stabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="43"/>
         <source>Effective balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Adéquation effective de l&apos;équilibre</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="44"/>
         <source>Effective lift/stability suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Adéquation effective portance/stabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="45"/>
         <source>Relative balance retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétention relative de l&apos;équilibre</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="46"/>
         <source>Relative lift/stability retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétention relative portance/stabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="47"/>
         <source>undefined at zero baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>non défini avec un état initial nul</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="48"/>
         <source>Wafter balance basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de l&apos;équilibre du wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="49"/>
         <source>Popup lift basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de la portance du pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="50"/>
         <source>Time-model confidence is capped (provisional methodology).</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance du modèle temporel est plafonnée (méthode provisoire).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="51"/>
         <source>Not field-calibrated against timed immersion trials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calibré sur le terrain par des essais d&apos;immersion chronométrés.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="52"/>
         <source>Does not predict exact usable duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne prédit pas la durée d&apos;utilisation exacte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="53"/>
         <source>Water temperature is not modeled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La température de l&apos;eau n&apos;est pas modélisée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="54"/>
         <source>Hair-rig security is not assessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tenue sur le montage cheveu n&apos;est pas évaluée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="55"/>
         <source>Drying level and finished density are not measured inputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de séchage et la densité finale ne sont pas des données mesurées.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="56"/>
         <source>Does not predict fish response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne prédit pas la réaction des poissons.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="127"/>
         <source>Surface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="128"/>
         <source>Core: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœur : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="129"/>
         <source>Retention: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétention : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="130"/>
         <source>Release: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="131"/>
         <source>Remaining signal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal restant : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="132"/>
@@ -12517,22 +12517,22 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="138"/>
         <source>%1: — (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : — (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="150"/>
         <source>Time-Aware Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement dans le temps</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="153"/>
         <source>Disclaimers</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="160"/>
         <source>Time-aware behavior card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de comportement dans le temps (vide).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="164"/>
@@ -12547,7 +12547,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="168"/>
         <source>Time-aware behavior with four immersion checkpoints. Availability %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement dans le temps avec quatre points de contrôle d&apos;immersion. Disponibilité %1.</translation>
     </message>
 </context>
 <context>
@@ -12595,47 +12595,47 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
         <source>Mechanical performance is materially stronger than biological performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La performance mécanique est nettement supérieure à la performance biologique pour cette formule.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="83"/>
         <source>Biological performance is materially stronger than mechanical performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La performance biologique est nettement supérieure à la performance mécanique pour cette formule.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les performances mécanique et biologique sont relativement équilibrées pour cette formule.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
         <source>%1 is the strongest mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le groupe de contribution mécanique le plus fort.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="106"/>
         <source>%1 is a limiting biological contribution area.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un domaine de contribution biologique limitant.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="111"/>
         <source>Nutritional and amino quality remains comparatively strong on the biological side.</source>
-        <translation type="unfinished"></translation>
+        <translation>La qualité nutritionnelle et en acides aminés reste relativement forte du côté biologique.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="120"/>
         <source>Structural retention evidence is stronger than soluble release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les preuves de rétention structurelle dépassent le potentiel de libération soluble.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="123"/>
         <source>Soluble release potential exceeds structural retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le potentiel de libération soluble dépasse les preuves de rétention structurelle.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération est faible sur l&apos;échelle absolue mais reste dans les plages cibles Balanced et HNV.</translation>
     </message>
 </context>
 <context>
@@ -12643,28 +12643,28 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="58"/>
         <source>Complete protein amino profile available. Used for estimated limiting-amino analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil complet d&apos;acides aminés de la protéine disponible. Utilisé pour l&apos;analyse estimée des acides aminés limitants.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="62"/>
         <source>Hydrolysate estimate. Used cautiously in limiting-amino analysis and separately in Free Amino Attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation d&apos;hydrolysat. Utilisée avec prudence dans l&apos;analyse des acides aminés limitants et séparément dans l&apos;attraction par acides aminés libres.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="66"/>
         <source>Free amino compound. Not used as complete protein profile; contributes to Free Amino Attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Composé d&apos;acides aminés libres. Non utilisé comme profil protéique complet ; contribue à l&apos;attraction par acides aminés libres.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="70"/>
         <source>No amino profile available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil d&apos;acides aminés disponible.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="76"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="208"/>
         <source>Unknown source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source inconnue</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
@@ -12675,7 +12675,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
         <source>%1, %2 confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, confiance %2.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
@@ -12685,12 +12685,12 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche technique du fabricant</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
         <source>Measured / lab data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données mesurées / de laboratoire</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
@@ -12715,17 +12715,17 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
         <source>Free AA</source>
-        <translation type="unfinished"></translation>
+        <translation>AA libres</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="262"/>
         <source>Hydro</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydro</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="264"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
 </context>
 <context>
@@ -12743,7 +12743,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
         <source>In stock (My Inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>En stock (Mon stock)</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
@@ -12758,22 +12758,22 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Connaissances fonctionnelles</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
         <source>Evidence-based functional information for bait formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations fonctionnelles étayées pour la formulation d&apos;appâts.</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
         <source>Practical</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratique</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
         <source>Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Technique</translation>
     </message>
 </context>
 <context>
@@ -12781,7 +12781,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="35"/>
         <source>Source: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Source : %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="37"/>
@@ -12792,24 +12792,24 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="67"/>
         <source>Inherited from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hérité de %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="142"/>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non précisé</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="77"/>
         <source>g / 100 g protein</source>
-        <translation type="unfinished"></translation>
+        <translation>g / 100 g de protéines</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
         <source>Source unit: per product (see note)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la source : par produit (voir note)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
@@ -12819,39 +12819,39 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="89"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les profils d&apos;acides aminés servent à l&apos;analyse estimée des acides aminés limitants. Les estimations bibliographiques sont des valeurs de classe sauf si une source fabricant ou mesurée est fournie. À titre indicatif.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="109"/>
         <source>No (free amino compound)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non (composé d&apos;acides aminés libres)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="110"/>
         <source>Yes (%1 fields)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui (%1 champs)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="111"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé pour l&apos;attraction par acides aminés libres / peptides, pas pour la complétude nutritionnelle.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="118"/>
         <source>No amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil d&apos;acides aminés disponible</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="126"/>
         <source>Class-anchor estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation par ancre de classe</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="130"/>
@@ -12863,194 +12863,194 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
         <source>No (class proxy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non (approximation par classe)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
         <source>Class-level estimate; informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation de classe ; à titre indicatif.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les hydrolysats sont traités avec prudence : ils contribuent séparément à l&apos;attraction par acides aminés libres et ont une confiance réduite dans l&apos;analyse protéique complète.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="166"/>
         <source>Moisture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="167"/>
         <source>Dry matter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Matière sèche : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="168"/>
         <source>Ash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cendres : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="169"/>
         <source>Salt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
         <source>pH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pH : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
         <source>Energy: %1 kcal/100g</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie : %1 kcal/100g</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="175"/>
         <source>Protein basis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base protéique : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="187"/>
         <source>Liquid composition: fallback estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition du liquide : estimation de repli</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="196"/>
         <source>Role: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="198"/>
         <source>Active: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif : %1%</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
         <source>Target use: %1–%2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage visé : %1–%2%</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="207"/>
         <source>Water activity reduction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction de l&apos;activité de l&apos;eau : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Mould inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibition des moisissures : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
         <source>Yeast inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibition des levures : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="210"/>
         <source>Bacteria inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibition des bactéries : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
         <source>pH effect: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet sur le pH : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
         <source>Effective below pH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficace sous pH : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="216"/>
         <source>Requires low pH for full effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite un pH bas pour un plein effet</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="233"/>
         <source>Bulk nutrition weight: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids pour la nutrition globale : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Amino scoring: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;acides aminés : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>Display macros: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Macronutriments affichés : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="247"/>
         <source>Amino: Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés : composé d&apos;acides aminés libres</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Amino: Class-anchor estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés : estimation par ancre de classe</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="250"/>
         <source>Amino: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <source>Liquid composition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition du liquide : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Catalog metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées du catalogue</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Preservation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <source>Nutrition handling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement nutritionnel : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="375"/>
         <source>Catalog role metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées de rôle du catalogue</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="353"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclu de la nutrition globale ; utilisé comme signal d&apos;acides aminés libres</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="355"/>
         <source>Excluded from bulk protein, fat and fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclu des protéines, matières grasses et fibres globales</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="357"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient structurel ; exclu de la nutrition globale</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="369"/>
         <source>Supplier data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche technique du fournisseur</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="371"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche technique du fabricant</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="373"/>
@@ -13060,37 +13060,37 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="377"/>
         <source>Catalog chemical truth</source>
-        <translation type="unfinished"></translation>
+        <translation>Données chimiques du catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
         <source>Amino Profile / Protein Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;acides aminés / qualité protéique</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine de ce profil d&apos;acides aminés. Les niveaux de preuve existants sont conservés (catalogue, estimation bibliographique, saisie utilisateur et sources apparentées).</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance dans cette estimation du profil d&apos;acides aminés — ni la confiance des données de la recette ni un jugement de qualité de l&apos;ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
         <source>Usable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil exploitable</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Profile kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de profil</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
@@ -13100,17 +13100,17 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Exact product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produit exact</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
@@ -13120,7 +13120,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
         <source>Liquid Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition du liquide</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="225"/>
@@ -13130,7 +13130,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="237"/>
         <source>Nutrition Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement nutritionnel</translation>
     </message>
 </context>
 <context>
@@ -13139,31 +13139,31 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="20"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="23"/>
         <source>What is it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce que c&apos;est ?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="21"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="24"/>
         <source>Why use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi l&apos;utiliser ?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="22"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="25"/>
         <source>In the dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la pâte</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="23"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="26"/>
         <source>During cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>À la cuisson</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="24"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="27"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
@@ -13171,17 +13171,17 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
         <source>Watch out</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparé à %1</translation>
     </message>
 </context>
 <context>
@@ -13189,42 +13189,42 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="59"/>
         <source>Comparisons</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaisons</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="86"/>
         <source>Short definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Définition courte</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="97"/>
         <source>Primary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions principales</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="107"/>
         <source>How It Works</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnement</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
         <source>Practical Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage pratique</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="110"/>
         <source>Dough Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets sur la pâte</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
         <source>During Cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>À la cuisson</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
         <source>Finished Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
@@ -13234,12 +13234,12 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparé à %1</translation>
     </message>
 </context>
 <context>
@@ -13247,17 +13247,17 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
         <source>Functional Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Connaissances fonctionnelles</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
         <source>Ingredient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
@@ -13267,42 +13267,42 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
         <source>Reference data — informational only</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de référence — à titre indicatif</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
         <source>Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Catalog Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes du catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du catalogue ou du fournisseur — distincte des connaissances fonctionnelles.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Matières grasses</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Fiber</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
@@ -13332,12 +13332,12 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Huile</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
         <source>Gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
@@ -13352,17 +13352,17 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon stock</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
@@ -13372,22 +13372,22 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes ingrédients est votre collection personnelle d&apos;ingrédients. Elle est distincte des quantités en stock de Mon stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique si cet ingrédient a une ligne de stock dans Mon stock, avec quantité et coût.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;image</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
         <source>Select an ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
@@ -13395,87 +13395,90 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
 
 Reference description:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune description propre au produit disponible.
+
+Description de référence :
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
         <source>No product-specific description available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune description propre au produit disponible.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
         <source>Reference basis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de référence : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce produit utilise certaines caractéristiques analytiques de l&apos;ingrédient de référence attribué. Les valeurs propres au produit et les groupes d&apos;héritage désactivés restent locaux.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
         <source>Assigned reference ingredient could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrédient de référence attribué est introuvable.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrédient de référence attribué est absent ou inutilisable. Aucune réattribution silencieuse n&apos;a été faite.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
         <source>%1 g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/ml</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition locale non renseignée. Les calculs de recette n&apos;utilisent que les valeurs nutritionnelles saisies localement pour le produit.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
         <source>Protein in reference ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines de l&apos;ingrédient de référence : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
         <source>Fat in reference ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Matières grasses de l&apos;ingrédient de référence : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
         <source>Fiber in reference ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres de l&apos;ingrédient de référence : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non utilisé dans les calculs de ce produit tant que ce n&apos;est pas saisi comme valeur locale.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nutrition de référence n&apos;est affichée que pour comparaison. Les calculs de recette utilisent les valeurs nutritionnelles saisies localement pour le produit.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
         <source>Inherited from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hérité de %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
         <source>Member of My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
         <source>Not in My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas dans Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
@@ -13485,7 +13488,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au premier démarrage, chaque ingrédient des recettes d&apos;exemple est mis en stock pour pouvoir les essayer. Indiquez votre propre quantité, coût ou fournisseur dans Mon stock, ou retirez la ligne.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
@@ -13504,28 +13507,28 @@ Reference description:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="69"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="212"/>
         <source>Search ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="70"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="213"/>
         <source>Search ingredients by name or keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des ingrédients par nom ou mot-clé</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
         <source>Primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie principale</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
         <source>Filter ingredients by primary ingredient category</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les ingrédients par catégorie principale</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Secondary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie secondaire</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
@@ -13535,17 +13538,17 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
         <source>Ingredient view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
         <source>Filter ingredients by collection or usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les ingrédients par collection ou usage</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="126"/>
         <source>All Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les secondaires</translation>
     </message>
 </context>
 <context>
@@ -13553,72 +13556,72 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="26"/>
         <source>Complementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Complémentaire</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="27"/>
         <source>Synergistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Synergique</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="28"/>
         <source>Supportive</source>
-        <translation type="unfinished"></translation>
+        <translation>De soutien</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="29"/>
         <source>Dependent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépendant</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="30"/>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondant</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="31"/>
         <source>Competitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Concurrent</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="32"/>
         <source>Antagonistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Antagoniste</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="33"/>
         <source>Conditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditionnel</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="34"/>
         <source>Structural balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre structurel</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="35"/>
         <source>Attraction balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre d&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="36"/>
         <source>Digestive support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien digestif</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="37"/>
         <source>Solubility support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de la solubilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="38"/>
         <source>Binding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de la liaison</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="39"/>
         <source>Leakage support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de la diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
@@ -13628,7 +13631,7 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="41"/>
         <source>Rolling support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien du roulage</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="42"/>
@@ -13638,7 +13641,7 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="43"/>
         <source>Nutritional balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre nutritionnel</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="51"/>
@@ -13648,12 +13651,12 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="52"/>
         <source>Partially active</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiellement actif</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="53"/>
         <source>Condition not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition non remplie</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
@@ -13668,288 +13671,288 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="56"/>
         <source>Suppressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimental</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="11"/>
         <source>Betaine with free amino acids forms the kind of stimulant mixture found in natural food, which carp react to more strongly than to either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne avec des acides aminés libres forme le type de mélange stimulant des aliments naturels, auquel les carpes réagissent plus fortement qu&apos;à chacun seul.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="12"/>
         <source>Fishmeal carries much of its attraction in bound protein; added betaine gives a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farine de poisson porte une grande part de son attraction dans les protéines liées ; la bétaïne ajoutée donne un signal soluble rapide pendant que la farine agit lentement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="13"/>
         <source>A cream flavour matches the taste of the milk proteins, so flavour and food signal agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un arôme crème s&apos;accorde au goût des protéines laitières : arôme et signal alimentaire concordent.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="14"/>
         <source>DMPT and betaine are related feeding stimulants; used together at low doses they give a quick, soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le DMPT et la bétaïne sont des stimulants alimentaires apparentés ; ensemble à faible dose, ils donnent un signal rapide et soluble.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="15"/>
         <source>A seed oil matches the seed and biscuit profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une huile de graines s&apos;accorde au profil graines et biscuit des bases de pâtée pour oiseaux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="16"/>
         <source>An intense sweetener already gives the sweet note; bulk sugar on top adds little attraction but softens the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un édulcorant intense donne déjà la note sucrée ; du sucre en plus ajoute peu d&apos;attraction mais ramollit l&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="17"/>
         <source>Krill adds the glycine-, betaine- and nucleotide-rich taste of crustaceans to the broader signal of a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le krill ajoute le goût de crustacé, riche en glycine, bétaïne et nucléotides, au signal plus large d&apos;une base de farine de poisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="18"/>
         <source>Liver and yeast extract both carry savoury free amino acids and nucleotides and deepen each other&apos;s taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le foie et l&apos;extrait de levure apportent des acides aminés libres et des nucléotides savoureux et approfondissent mutuellement leur goût.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="19"/>
         <source>Inosinate and glutamate strengthen each other&apos;s savoury taste; whether carp respond as marine fish do is not established.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inosinate et le glutamate renforcent mutuellement leur goût umami ; il n&apos;est pas établi que les carpes réagissent comme les poissons marins.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="20"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly; together they cover more taste receptors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La L-proline et la L-alanine font partie des acides aminés que les carpes goûtent le plus vivement ; ensemble, elles couvrent plus de récepteurs gustatifs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="21"/>
         <source>Robin Red&apos;s peppers and yeast extract give the savoury, spicy profile that birdfood baits are known for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les piments du Robin Red et l&apos;extrait de levure donnent le profil savoureux et épicé qui fait la réputation des appâts à la pâtée pour oiseaux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="22"/>
         <source>A little salt rounds off the savoury taste of marine meals; kept under about 2 percent of the mix it does not make the bait harsh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu de sel arrondit le goût des farines marines ; sous environ 2 pour cent du mix, il ne rend pas l&apos;appât âpre.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="23"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu de sucre relève la douceur naturelle de la noix tigrée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="24"/>
         <source>Calcium from calcium propionate gels sodium alginate on contact, so the paste forms lumps and rolls unevenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calcium du propionate de calcium gélifie l&apos;alginate de sodium au contact : la pâte fait des grumeaux et se roule mal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="25"/>
         <source>Dissolve alginate first and add calcium salts late, or leave one of them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvez d&apos;abord l&apos;alginate et ajoutez les sels de calcium à la fin, ou supprimez l&apos;un des deux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="26"/>
         <source>Much citric acid brings caseinate close to its isoelectric point, where it curdles; the paste turns grainy and binds less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beaucoup d&apos;acide citrique rapproche le caséinate de son point isoélectrique où il caille ; la pâte devient granuleuse et lie moins.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="27"/>
         <source>Egg proteins set into a gel when the baits are boiled or steamed and lock the semolina particles into a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines de l&apos;œuf gélifient à l&apos;ébullition ou à la vapeur et enferment les particules de semoule dans une peau ferme et régulière.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="28"/>
         <source>Keep an egg source in semolina-based mixes that are boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez une source d&apos;œuf dans les mix à base de semoule qui sont bouillis.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="29"/>
         <source>A large gluten share on top of egg albumen closes the bait: it turns rubbery and its soluble attractors leak out only slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une grande part de gluten en plus du blanc d&apos;œuf ferme l&apos;appât : il devient caoutchouteux et ses attractants solubles ne sortent que lentement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="30"/>
         <source>Use one strong binder and let the flours do the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez un liant fort et laissez les farines faire le reste.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="31"/>
         <source>Wheat gluten forms a stretchy network through the flour, so the paste rolls without cracking and the boiled bait is tougher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gluten de blé forme un réseau élastique dans la farine : la pâte se roule sans se fissurer et l&apos;appât bouilli est plus résistant.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="32"/>
         <source>Guar and xanthan thicken water together more than either alone, which holds liquids in the paste and slows their run-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guar et le xanthane épaississent ensemble l&apos;eau plus que chacun seul, ce qui retient les liquides dans la pâte et ralentit leur écoulement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="33"/>
         <source>Transglutaminase only firms the paste when it finds lysine- and glutamine-rich proteins such as caseins to cross-link; with them it sets the paste before it is boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transglutaminase ne raffermit la pâte que si elle trouve des protéines riches en lysine et glutamine, comme les caséines, à réticuler ; avec elles, elle fige la pâte avant l&apos;ébullition.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="34"/>
         <source>Give transglutaminase time to work before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez agir la transglutaminase avant l&apos;ébullition.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="35"/>
         <source>Whey and egg proteins both set on heating and together give a tougher, more elastic skin than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines du lactosérum et de l&apos;œuf prennent à la chaleur et donnent ensemble une peau plus résistante et plus élastique que chacune seule.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="36"/>
         <source>Egg white holds cork or microspheres in a thin rigid shell, so a pop-up keeps its lift after boiling or baking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blanc d&apos;œuf maintient le liège ou les microbilles dans une fine coque rigide : un pop-up garde sa portance après ébullition ou cuisson au four.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="37"/>
         <source>In a wafter a lift material and a dense ballast are balanced against each other so the bait sinks slowly and settles lightly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un wafter, un matériau de portance et un lest dense s&apos;équilibrent pour que l&apos;appât coule lentement et se pose en douceur.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="38"/>
         <source>Enzyme-treated marine meals supply small peptides that are taken up quickly, beside the slower fishmeal protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les farines marines traitées aux enzymes apportent de petits peptides absorbés rapidement, à côté des protéines plus lentes de la farine de poisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="39"/>
         <source>Lecithin disperses the oil through the wet mix, so it seeps out evenly instead of pooling or sealing the surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lécithine disperse l&apos;huile dans le mix humide : elle sort régulièrement au lieu de s&apos;accumuler ou de sceller la surface.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="40"/>
         <source>A heavy oil load coats the particles and slows water uptake, so soluble attractors leak out more slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une forte charge en huile enrobe les particules et ralentit l&apos;absorption d&apos;eau : les attractants solubles sortent plus lentement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="41"/>
         <source>Keep oils below about 5 percent of the mix in cold water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez les huiles sous environ 5 pour cent du mix en eau froide.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="42"/>
         <source>Glycerol and propylene glycol both bind water; using both adds little beyond the larger of the two doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le glycérol et le propylène glycol retiennent tous deux l&apos;eau ; les associer n&apos;apporte guère plus que la plus forte des deux doses.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="43"/>
         <source>Soya supplies the lysine that maize lacks, so the two proteins complement each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soja apporte la lysine qui manque au maïs : les deux protéines se complètent.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="44"/>
         <source>Milk proteins are rich in lysine, the amino acid that wheat and other cereals lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines laitières sont riches en lysine, l&apos;acide aminé qui manque au blé et aux autres céréales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="45"/>
         <source>Fishmeal covers the methionine that soya lacks, and soya stretches the fishmeal&apos;s protein at lower cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farine de poisson couvre la méthionine qui manque au soja, et le soja complète les protéines de la farine de poisson à moindre coût.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="46"/>
         <source>Calcium carbonate and shell powders neutralise acid and raise the pH, which leaves sorbate and benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carbonate de calcium et les poudres de coquillages neutralisent l&apos;acide et élèvent le pH, ce qui laisse peu d&apos;effet au sorbate et au benzoate.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="47"/>
         <source>Leave carbonates out of shelf-life baits or acidify more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez les carbonates des appâts longue conservation ou acidifiez davantage.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="48"/>
         <source>Benzoate together with ascorbic acid can form traces of benzene, helped by heat and metal ions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le benzoate associé à l&apos;acide ascorbique peut former des traces de benzène, favorisées par la chaleur et les ions métalliques.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="49"/>
         <source>Prefer sorbate when vitamin C is in the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférez le sorbate quand le mix contient de la vitamine C.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="50"/>
         <source>Marine oils go rancid quickly; tocopherols or rosemary extract slow their oxidation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les huiles marines rancissent vite ; les tocophérols ou l&apos;extrait de romarin ralentissent leur oxydation.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="51"/>
         <source>Iron and copper in mineral premixes speed up the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fer et le cuivre des prémélanges minéraux accélèrent l&apos;oxydation des huiles marines.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="52"/>
         <source>Add an antioxidant or keep the premix apart from the oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez un antioxydant ou tenez le prémélange à l&apos;écart des huiles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="53"/>
         <source>Rosemary extract and tocopherols together hold back oil oxidation better than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrait de romarin et les tocophérols freinent ensemble l&apos;oxydation des huiles mieux que chacun seul.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="54"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sel et un humectant réduisent tous deux l&apos;eau disponible pour les microbes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="55"/>
         <source>A humectant lowers the available water while sorbate holds back moulds and yeasts; together they keep a bait far longer than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un humectant réduit l&apos;eau disponible pendant que le sorbate freine moisissures et levures ; ensemble, ils conservent un appât bien plus longtemps que chacun seul.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="56"/>
         <source>Sorbate and benzoate work as the free acid, which needs a slightly acid mix; an acidulant such as citric acid or CSL lets them act.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sorbate et le benzoate agissent sous forme d&apos;acide libre, ce qui demande un mix légèrement acide ; un acidifiant comme l&apos;acide citrique ou le CSL leur permet d&apos;agir.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="57"/>
         <source>Ascorbic acid regenerates spent tocopherol, so the pair protects oils longer than tocopherol alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acide ascorbique régénère le tocophérol usé : le duo protège les huiles plus longtemps que le tocophérol seul.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="58"/>
         <source>Biscuit-based birdfoods soak up egg and give a smooth, crack-free paste that rolls easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pâtées pour oiseaux à base de biscuit absorbent l&apos;œuf et donnent une pâte lisse, sans fissures, facile à rouler.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="59"/>
         <source>Pre-cooked semolina takes up water without heat and makes a raw semolina paste smoother and less crumbly to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semoule précuite absorbe l&apos;eau sans chaleur et rend une pâte de semoule crue plus lisse et moins friable au roulage.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="60"/>
         <source>CSL and molasses dissolve quickly and together leave a sweet and savoury soluble trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le CSL et la mélasse se dissolvent vite et laissent ensemble une traînée soluble sucrée et savoureuse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="61"/>
         <source>A fish hydrolysate adds soluble peptides and free amino acids that leave the bait early, while the fishmeal releases slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un hydrolysat de poisson ajoute des peptides solubles et des acides aminés libres qui quittent tôt l&apos;appât, pendant que la farine de poisson libère lentement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="62"/>
         <source>Casein gives body and a firm bite while whey stays more soluble and opens the crumb; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caséine donne du corps et une tenue ferme tandis que le lactosérum reste plus soluble et ouvre la mie ; ensemble, ils équilibrent dureté et libération.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="63"/>
         <source>Oily nut flours soften the boiled bait; a starch share such as semolina or maize keeps the structure firm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les farines de fruits à coque grasses ramollissent l&apos;appât bouilli ; une part d&apos;amidon comme la semoule ou le maïs garde la structure ferme.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="64"/>
         <source>Much molasses raises the temperature at which the starch gelatinises, so a short boil leaves a softer skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beaucoup de mélasse élève la température de gélatinisation de l&apos;amidon : une ébullition courte laisse une peau plus tendre.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="65"/>
         <source>Boil a little longer when the mix is rich in sugar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites bouillir un peu plus longtemps quand le mix est riche en sucre.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="45"/>
@@ -13974,7 +13977,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
         <source>Missing partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partenaire manquant</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
@@ -13984,17 +13987,17 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune relation évaluée entre ingrédients n&apos;est disponible pour cette recette.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="270"/>
         <source>Active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actives : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="271"/>
         <source>Partial: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partielles : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="272"/>
@@ -14004,12 +14007,12 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="273"/>
         <source>Experimental: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimentales : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="275"/>
         <source>Top interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales interactions</translation>
     </message>
 </context>
 <context>
@@ -14017,347 +14020,347 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="109"/>
         <source>Betaine strengthens the sweet-savoury taste of shrimp and crab meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne renforce le goût sucré-salé des farines de crevette et de crabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="110"/>
         <source>Betaine gives a fishmeal base a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne donne à une base de farine de poisson un signal soluble rapide pendant que la farine agit lentement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="111"/>
         <source>Betaine with free amino acids makes the kind of stimulant mixture carp react to most.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne avec des acides aminés libres forme le type de mélange stimulant auquel les carpes réagissent le plus.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="112"/>
         <source>Betaine and marine hydrolysates both dissolve quickly and make a strong early signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne et les hydrolysats marins se dissolvent vite et donnent un fort signal précoce.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="113"/>
         <source>Betaine adds to the betaine and glycine that krill already carries.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne s&apos;ajoute à la bétaïne et à la glycine déjà présentes dans le krill.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="114"/>
         <source>Betaine rounds off the savoury taste of liver products.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne arrondit le goût des produits à base de foie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="115"/>
         <source>Betaine and mussel extracts carry the same natural stimulants and reinforce each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne et les extraits de moule portent les mêmes stimulants naturels et se renforcent mutuellement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="116"/>
         <source>Betaine gives squid products a stronger soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne donne aux produits de calmar un signal soluble plus fort.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="117"/>
         <source>Betaine and yeast extract give a savoury soluble signal that suits any base.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bétaïne et l&apos;extrait de levure donnent un signal soluble savoureux qui convient à toute base.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="118"/>
         <source>Birdfoods soak up egg and roll into a smooth, crack-free paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pâtées pour oiseaux absorbent l&apos;œuf et se roulent en une pâte lisse, sans fissures.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="119"/>
         <source>Bloodworm extract and free amino acids together mimic natural food.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrait de vers de vase et les acides aminés libres imitent ensemble la nourriture naturelle.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="121"/>
         <source>Transglutaminase cross-links casein and firms the paste before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transglutaminase réticule la caséine et raffermit la pâte avant l&apos;ébullition.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="122"/>
         <source>Casein gives body and whey solubility; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caséine donne du corps et le lactosérum de la solubilité ; ensemble, ils équilibrent dureté et libération.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="123"/>
         <source>Acids and carbonates neutralise each other and release gas, so neither does its job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides et carbonates se neutralisent et dégagent du gaz : aucun ne remplit son rôle.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="124"/>
         <source>Calcium propionate gels sodium alginate on contact and the paste forms lumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le propionate de calcium gélifie l&apos;alginate de sodium au contact et la pâte fait des grumeaux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="125"/>
         <source>Benzoate with ascorbic acid can form traces of benzene; prefer sorbate when vitamin C is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le benzoate avec l&apos;acide ascorbique peut former des traces de benzène ; préférez le sorbate quand de la vitamine C est utilisée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="126"/>
         <source>Much citric acid curdles caseinate and makes the paste grainy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beaucoup d&apos;acide citrique fait cailler le caséinate et rend la pâte granuleuse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="127"/>
         <source>Iron and copper in mineral premixes speed up the rancidity of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fer et le cuivre des prémélanges minéraux accélèrent le rancissement des huiles marines.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="128"/>
         <source>Carbonates and shell powders raise the pH and leave sorbate or benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les carbonates et les poudres de coquillages élèvent le pH et laissent peu d&apos;effet au sorbate ou au benzoate.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="120"/>
         <source>Egg binds cork or microspheres into the paste so pop-ups keep their lift.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;œuf lie le liège ou les microbilles dans la pâte pour que les pop-ups gardent leur portance.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="129"/>
         <source>A cream flavour matches the taste of milk proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un arôme crème s&apos;accorde au goût des protéines laitières.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="130"/>
         <source>Sugar carries cream flavours and makes them taste fuller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sucre porte les arômes crème et leur donne plus de rondeur.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="131"/>
         <source>CSL and molasses dissolve quickly and leave a sweet and savoury trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le CSL et la mélasse se dissolvent vite et laissent une traînée sucrée et savoureuse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="132"/>
         <source>DMPT and betaine are related feeding stimulants and work well together at low doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le DMPT et la bétaïne sont des stimulants alimentaires apparentés qui fonctionnent bien ensemble à faible dose.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="133"/>
         <source>Free amino acids and nucleotides together make the savoury signal of natural prey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés libres et nucléotides forment ensemble le signal savoureux des proies naturelles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="134"/>
         <source>Fruit flavours need a sweetener to taste like fruit rather than solvent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les arômes fruités ont besoin d&apos;un édulcorant pour avoir un goût de fruit plutôt que de solvant.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="135"/>
         <source>Garlic sharpens the savoury taste of liver.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ail relève le goût du foie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="136"/>
         <source>Glycine and alanine are both strong, sweet-tasting stimulants for carp.</source>
-        <translation type="unfinished"></translation>
+        <translation>La glycine et l&apos;alanine sont deux stimulants forts au goût sucré pour les carpes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="137"/>
         <source>Guar and xanthan thicken liquids together more than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guar et le xanthane épaississent ensemble les liquides plus que chacun seul.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="138"/>
         <source>Hemp oil matches the seed profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;huile de chanvre s&apos;accorde au profil de graines des bases de pâtée pour oiseaux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="139"/>
         <source>Hemp oil and hemp seed meal give one consistent seed profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;huile de chanvre et la farine de graines de chanvre donnent un profil de graines cohérent.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="140"/>
         <source>A marine hydrolysate adds soluble peptides that leave the bait before the fishmeal does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un hydrolysat marin ajoute des peptides solubles qui quittent l&apos;appât avant la farine de poisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="141"/>
         <source>Krill adds a crustacean taste to the broader signal of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le krill ajoute un goût de crustacé au signal plus large de la farine de poisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="142"/>
         <source>Liver and yeast extract deepen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le foie et l&apos;extrait de levure approfondissent mutuellement leur goût.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="143"/>
         <source>Egg binds maize flours, which hold little together on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;œuf lie les farines de maïs, qui tiennent peu seules.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="144"/>
         <source>Soya supplies the lysine that maize lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soja apporte la lysine qui manque au maïs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="145"/>
         <source>An emulsifier disperses the oil through the mix so it leaks out evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un émulsifiant disperse l&apos;huile dans le mix pour qu&apos;elle sorte régulièrement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="146"/>
         <source>A marine oil matches the fishmeal&apos;s profile and carries fat-soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une huile marine s&apos;accorde au profil de la farine de poisson et porte des attractants liposolubles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="147"/>
         <source>Glutamate and nucleotides strengthen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le glutamate et les nucléotides renforcent mutuellement leur goût umami.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="148"/>
         <source>Mussel and krill together give a rich shellfish profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moule et krill donnent ensemble un riche profil de fruits de mer.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="149"/>
         <source>Maize flour gives oily nut flours the structure they lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farine de maïs donne aux farines de fruits à coque grasses la structure qui leur manque.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="150"/>
         <source>Nut flours and milk proteins make a creamy, nutty food profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farines de fruits à coque et protéines laitières forment un profil alimentaire crémeux et noiseté.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="151"/>
         <source>A pop-up base mix with an added lift material floats more reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mix de base pop-up avec un matériau de portance ajouté flotte de façon plus fiable.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="152"/>
         <source>A predigested marine meal adds quickly absorbed peptides beside the slower fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une farine marine prédigérée ajoute des peptides rapidement absorbés à côté de la farine de poisson plus lente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="153"/>
         <source>An acidulant keeps the mix acid enough for sorbate or benzoate to work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un acidifiant garde le mix assez acide pour que le sorbate ou le benzoate agissent.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="154"/>
         <source>A humectant lowers the free water while the preservative holds back moulds: together they keep the bait far longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un humectant réduit l&apos;eau libre pendant que le conservateur freine les moisissures : ensemble, ils conservent l&apos;appât bien plus longtemps.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="155"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La L-proline et la L-alanine font partie des acides aminés que les carpes goûtent le plus vivement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="156"/>
         <source>Robin Red&apos;s peppers pair with other pungent spices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les piments du Robin Red s&apos;associent à d&apos;autres épices piquantes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="157"/>
         <source>Robin Red and yeast extract give the classic savoury, spicy birdfood profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Robin Red et l&apos;extrait de levure donnent le profil classique savoureux et épicé de la pâtée pour oiseaux.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="158"/>
         <source>Rosemary extract slows the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrait de romarin ralentit l&apos;oxydation des huiles marines.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="159"/>
         <source>Rosemary extract and tocopherols protect oils better together than alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrait de romarin et les tocophérols protègent ensemble les huiles mieux que séparément.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="160"/>
         <source>A little salt rounds off the savoury taste of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu de sel arrondit le goût de la farine de poisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="161"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sel et un humectant réduisent tous deux l&apos;eau disponible pour les microbes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="162"/>
         <source>Salt and sugar balance each other in sweet baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sel et le sucre s&apos;équilibrent dans les appâts sucrés.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="163"/>
         <source>Scopex and milk proteins give the classic creamy butterscotch profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Scopex et les protéines laitières donnent le profil classique crémeux de caramel au beurre.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="164"/>
         <source>Egg albumen sets around the semolina when the baits are boiled and gives a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blanc d&apos;œuf prend autour de la semoule à l&apos;ébullition et donne une peau ferme et régulière.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="165"/>
         <source>Egg white powder sets semolina into a hard, clean skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>La poudre de blanc d&apos;œuf fige la semoule en une peau dure et nette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="166"/>
         <source>Maize flour opens up a semolina base and makes it less dense.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farine de maïs allège une base de semoule et la rend moins dense.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="167"/>
         <source>Pre-cooked semolina smooths a raw semolina paste and makes it easier to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semoule précuite lisse une pâte de semoule crue et la rend plus facile à rouler.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="168"/>
         <source>Semolina and full-fat soya are the classic half-and-half base: soya adds protein and fat, semolina structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semoule et soja entier forment la base classique moitié-moitié : le soja apporte protéines et matières grasses, la semoule la structure.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="169"/>
         <source>Gluten gives semolina a stretchy network that rolls without cracking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gluten donne à la semoule un réseau élastique qui se roule sans se fissurer.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="170"/>
         <source>Whole egg powder binds semolina on boiling and adds fat that keeps the bait from drying out hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;œuf entier en poudre lie la semoule à l&apos;ébullition et apporte des matières grasses qui empêchent l&apos;appât de durcir en séchant.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="171"/>
         <source>Fishmeal covers the methionine that soya lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farine de poisson couvre la méthionine qui manque au soja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="172"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu de sucre relève la douceur naturelle de la noix tigrée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="173"/>
         <source>Ascorbic acid regenerates tocopherol, so together they protect oils longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acide ascorbique régénère le tocophérol : ensemble, ils protègent les huiles plus longtemps.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="174"/>
         <source>Tocopherols slow the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tocophérols ralentissent l&apos;oxydation des huiles marines.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="175"/>
         <source>Vanilla rounds off a milk protein base.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vanille arrondit une base de protéines laitières.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="176"/>
         <source>Whey and egg proteins both set on heating and toughen the skin together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines du lactosérum et de l&apos;œuf prennent à la chaleur et durcissent ensemble la peau.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="177"/>
         <source>Yeast adds B vitamins and nucleotides to a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>La levure apporte des vitamines B et des nucléotides à une base de farine de poisson.</translation>
     </message>
 </context>
 <context>
@@ -14365,7 +14368,7 @@ Reference description:
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="187"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
@@ -14388,7 +14391,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
@@ -14398,52 +14401,52 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
         <source>Flavour Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil aromatique</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Physique</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="84"/>
         <source>Matching:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance :</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="87"/>
         <source>Any selected tag</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;importe quelle étiquette sélectionnée</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="88"/>
         <source>All selected tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les étiquettes sélectionnées</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="98"/>
         <source>Clear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les étiquettes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="106"/>
@@ -14453,27 +14456,27 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="107"/>
         <source>Filter by ingredient tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par étiquettes d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="110"/>
         <source>Tags (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes (%1)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="112"/>
         <source>Match any selected tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspond à n&apos;importe quelle étiquette sélectionnée</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="112"/>
         <source>Match all selected tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspond à toutes les étiquettes sélectionnées</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="113"/>
         <source>%1 tag(s) active</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 étiquette(s) active(s)</translation>
     </message>
 </context>
 <context>
@@ -14481,7 +14484,7 @@ Reference description:
     <message>
         <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="74"/>
         <source>The ingredient preferences file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des préférences d&apos;ingrédients est endommagé.</translation>
     </message>
 </context>
 <context>
@@ -14489,12 +14492,12 @@ Reference description:
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="19"/>
         <source>The file %1 is larger than %2 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 dépasse %2 et n&apos;a pas été lu.</translation>
     </message>
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="90"/>
         <source>The file nests its data deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier imbrique ses données sur plus de %1 niveaux.</translation>
     </message>
 </context>
 <context>
@@ -14510,107 +14513,107 @@ Reference description:
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="238"/>
         <source>Main drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteurs principaux</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Shelf support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de conservation</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Watch-outs</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de vigilance</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Data notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes sur les données</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="67"/>
         <source>Why these results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi ces résultats ?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="115"/>
         <source>Select Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une recette</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="116"/>
         <source>Select the recipe to analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la recette à analyser</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="139"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible de conservation — distincte du profil d&apos;objectif.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="140"/>
         <source>Preservation Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de conservation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Open Insights information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les informations d&apos;Aperçus</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide : profils d&apos;optimisation, profils de conservation, aperçu et scores</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="451"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçus</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="453"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette puis, si vous le souhaitez, un profil d&apos;objectif et/ou un profil de conservation.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="454"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil d&apos;objectif indique à QVN ce que cette version de la recette doit optimiser. Il ne change pas l&apos;analyse de qualité de la recette. Choisissez Aucun pour ne pas avoir d&apos;objectif spécialisé.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="456"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil d&apos;objectif est distinct des profils cibles d&apos;esche (cibles d&apos;évaluation obligatoires ou préférées pour wafter/pop-up).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="458"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil de conservation est distinct du profil d&apos;objectif et ajoute un soutien à la conservation.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="459"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil de conservation est une couche de conservation à part (3, 6 ou 12+ mois). Il peut s&apos;utiliser seul ou avec l&apos;optimisation.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="461"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soutien à la conservation ne baisse ni l&apos;indice de qualité de la recette ni le score de performance affichés. Les détails de conservation apparaissent dans la colonne droite de l&apos;aperçu et sur la carte Durée de conservation estimée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="464"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes combinent votre mix avec les connaissances du catalogue : rôles fonctionnels, solubilité, dureté, signaux de conservation, etc.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="466"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l&apos;optimisation ouvre toujours un aperçu en deux colonnes avant d&apos;écrire quoi que ce soit dans la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="467"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée de conservation estimée (bouillettes) reflète l&apos;activité de l&apos;eau modélisée et les humectants/conservateurs du catalogue ; elle sert à comparer des formules, pas à des allégations réglementaires.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="472"/>
@@ -14620,158 +14623,158 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="474"/>
         <source>• Choose a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Choisissez une recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="475"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Mettez le profil d&apos;objectif sur Aucun si vous voulez seulement un soutien à la conservation ou aucune modification du mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="476"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Définissez un profil de conservation pour obtenir des cibles de PG, sorbate et sel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="477"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Regardez d&apos;abord l&apos;indice de qualité de la recette (bouillette) ou la performance (pop-up/wafter) ; ouvrez les autres cartes au besoin.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="479"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Cliquez sur Appliquer l&apos;optimisation sur la carte de l&apos;indice de qualité de la recette pour lancer le planificateur.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="480"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Dans l&apos;aperçu : colonne gauche = objectif d&apos;optimisation et variation du score ; colonne droite = cible de conservation, base liquide et ajouts prévus.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="482"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Appliquer s&apos;affiche dès qu&apos;il y a des modifications. Il n&apos;est actif que si tous les ingrédients du catalogue nécessaires sont en stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="484"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>• S&apos;il manque des ingrédients, utilisez Ajouter les ingrédients manquants puis relancez l&apos;optimiseur.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="488"/>
         <source>What the cards mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Signification des cartes</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="490"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Indice de qualité de la recette / performance : score principal ; accès à Appliquer l&apos;optimisation.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="491"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
-        <translation type="unfinished"></translation>
+        <translation>• Composition / structure : liaison (cohésion de la matrice mix/cuisson — pas la dureté finale), solubilité (potentiel soluble/de libération), digestibilité, charge en huile (pression lipidique fonctionnelle — pas le % de matières grasses nutritionnelles de l&apos;appât fini), dureté, diffusion (sortie de la matrice — liée à la solubilité mais pas identique).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="495"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
-        <translation type="unfinished"></translation>
+        <translation>• ADN de la recette : composition par rôles fonctionnels (la part de liants n&apos;est pas le score de liaison) ; Contribution des ingrédients met en avant les principaux contributeurs.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="497"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Durée de conservation estimée (bouillettes) : plage et niveau de risque ; s&apos;améliore quand la conservation est appliquée à la recette réelle.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="499"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Profil de comportement et performance de pêche : performance selon le type d&apos;appât ; les bouillettes affichent aussi l&apos;attraction des carpes.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="501"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Les cartes facultatives (avertissements, conflits, synergies, équilibre du mix, facteurs de coût, suggestions d&apos;optimisation) apparaissent quand les données les justifient.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="506"/>
         <source>Interpretation tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseils d&apos;interprétation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
         <source>• Low solubility often slows attraction release.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Une faible solubilité ralentit souvent la libération de l&apos;attraction.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="509"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Une liaison très élevée peut ralentir la désagrégation des appâts au fond.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Une forte charge en huile change le comportement en eau froide et la diffusion ; c&apos;est un signal de compromis de formulation, pas un échec automatique de la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Conservation : les longues durées demandent des humectants ou conservateurs formulés dans le catalogue (p. ex. propylène glycol, sorbate de potassium, sel) — la liaison des farines seule ne les remplace pas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="514"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le PG peut remplacer l&apos;eau supplémentaire et l&apos;apport d&apos;œuf liquide ; les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Tenez compte des avertissements sur le roulage, la conservation ou les risques de formulation.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
         <source>Goal Profile &amp; preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;objectif et conservation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le profil d&apos;objectif oriente ce que QVN privilégie pendant l&apos;optimisation (Aucun = pas d&apos;objectif spécialisé).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le profil d&apos;objectif est un objectif d&apos;optimisation continu — pas une liste de certification réussi/échoué.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Le profil d&apos;objectif n&apos;utilise pas les exigences obligatoires de rétention des cibles d&apos;esche ; elles appartiennent uniquement aux profils cibles d&apos;esche.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Conservation seule : la variation de score reste à 0 dans l&apos;aperçu ; le soutien à la conservation est appliqué sans baisser l&apos;indice de qualité / la performance.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Profil d&apos;objectif + conservation : la colonne gauche n&apos;affiche que le gain de performance ; la conservation est affichée à part à droite.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Annuler laisse la recette inchangée. Après Appliquer, les recettes et les vues dépendantes sont actualisées depuis la nouvelle version.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="88"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="316"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance des données</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="384"/>
         <source>Full breakdown details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail complet</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="140"/>
@@ -14784,61 +14787,61 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="772"/>
         <source>View details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="248"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
         <source>Estimated shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de conservation estimée</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="249"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
         <source>Ingredient Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="647"/>
         <source>Attraction System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="254"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
         <source>Ingredient Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interactions entre ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
         <source>Nutritional Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nutritionnel</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
         <source>Behaviour Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçus du comportement</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="733"/>
         <source>Structural Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse structurelle</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
         <source>Optimizations</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisations</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="270"/>
@@ -14849,155 +14852,155 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
         <source>0 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / 100</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="320"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture du catalogue et qualité des preuves de toute la recette. Ce n&apos;est pas le succès de pêche, ni la confiance des indicateurs ou de l&apos;estimation des acides aminés.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="335"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
         <source>Apply Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l&apos;optimisation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
         <source>Behaviour Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de comportement</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="371"/>
         <source>Release Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de libération</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="372"/>
         <source>Leakage Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de diffusion</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
         <source>Durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Durabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
         <source>Cold Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau froide</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
         <source>Summer Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité en été</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="379"/>
         <source>Attraction Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération de l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>0 min</source>
-        <translation type="unfinished"></translation>
+        <translation>0 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 heures</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="414"/>
         <source>Bait Physics (Soak Simulation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Physique de l&apos;appât (simulation de trempage)</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="417"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps dans l&apos;eau (aperçu). Réglez-le pour voir flottabilité, densité et équilibre. La qualité de la recette et les autres scores ne changent pas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="434"/>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="461"/>
         <source>Lift: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portance : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
         <source>Density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="466"/>
         <source>Balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="471"/>
         <source>Finished Bait (Read-Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini (lecture seule)</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="474"/>
         <source>View shelf-life details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails de conservation...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteurs de coût</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="479"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
         <source>Detected Bait Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;appât détecté</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
         <source>What limits this recipe?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce qui limite cette recette ?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
         <source>Why this score?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi ce score ?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="519"/>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquer la liaison, la solubilité, la digestibilité et les graisses et huiles à l&apos;aide des bilans d&apos;analyse existants.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="526"/>
@@ -15008,7 +15011,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison / cohésion prévue de la formule : capacité de la recette à former et garder une matrice cohérente au mélange et à la cuisson. Comprend liants, soutien structurel sec et œufs frais. Ce n&apos;est ni la dureté finale ni l&apos;intégrité de la matrice.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
@@ -15019,7 +15022,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="538"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiel soluble / de libération. Des valeurs plus élevées signifient plus de potentiel de libération. Le niveau préféré dépend de l&apos;objectif de l&apos;appât — il n&apos;y a pas d&apos;optimum universel pour toutes les bouillettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
@@ -15030,80 +15033,80 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="554"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de digestibilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="555"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré ni une note de qualité sur 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="437"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge en graisses et huiles</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="573"/>
         <source>Fishing Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance de pêche</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="581"/>
         <source>Carp Attraction Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;attraction des carpes</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="608"/>
         <source>Attraction Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Force d&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
         <source>Leakage Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de diffusion</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
         <source>Session Longevity</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenue sur la session</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
         <source>Cold Water Suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptation à l&apos;eau froide</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
         <source>Nutritional Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal nutritionnel</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
         <source>Recipe DNA</source>
-        <translation type="unfinished"></translation>
+        <translation>ADN de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ADN de la recette montre la silhouette du mix par familles de composition. La part de liants est une composition par rôles fonctionnels — pas le score de liaison. L&apos;ADN de la recette est distinct du caractère de la recette (identité interprétée).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
         <source>No functional group data available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée de groupes fonctionnels disponible.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="650"/>
         <source>Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
         <source>View interaction details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails des interactions...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="660"/>
@@ -15113,12 +15116,12 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquer la dureté, la diffusion et la structure à l&apos;aide des bilans d&apos;analyse existants.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="667"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estime le potentiel de la recette à donner un appât ferme d&apos;après ses propriétés structurelles et de prise à la chaleur. La dureté finale dépend aussi de la transformation, du séchage et du stockage, qui ne sont pas entièrement modélisés.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
@@ -15139,113 +15142,113 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="712"/>
         <source>Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
         <source>Matrix Openness Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétation de l&apos;ouverture de la matrice</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
         <source>View nutritional details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails nutritionnels...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
         <source>View structural details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails structurels...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="738"/>
         <source>Functional Mix Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure fonctionnelle du mix</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="767"/>
         <source>Mix Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre du mix</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
         <source>Formulation Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre de la formulation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="775"/>
         <source>Functional Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes fonctionnels</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="791"/>
         <source>View full analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l&apos;analyse complète</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="806"/>
         <source>Optimization Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigences de l&apos;optimisation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
         <source>Suggested improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorations suggérées</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="821"/>
         <source>Estimated Limiting Amino Acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés limitants estimés</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="834"/>
         <source>Top limiting amino acids</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux acides aminés limitants</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
         <source>Estimate quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de l&apos;estimation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="878"/>
         <source>Show experimental comparison…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la comparaison expérimentale…</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="882"/>
         <source>Show experimental Relative Amino Balance comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la comparaison expérimentale de l&apos;équilibre relatif des acides aminés</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un aperçu en lecture seule de la comparaison d&apos;équilibre relatif des acides aminés GEN 3.1. Non utilisé dans les scores.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="889"/>
         <source>Free Amino Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction par acides aminés libres</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="892"/>
         <source>Peptides &amp; hydrolysates</source>
-        <translation type="unfinished"></translation>
+        <translation>Peptides et hydrolysats</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="906"/>
         <source>Recipe Improvement Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions d&apos;amélioration de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="911"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces suggestions sont des conseils estimés. Ajustez manuellement et revérifiez la recette après modification.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="918"/>
         <source>Recipe Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explication de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="924"/>
@@ -15262,33 +15265,33 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="130"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="138"/>
         <source>Optimization preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;optimisation</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
         <source>Inventory is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stock n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un profil d&apos;objectif, un profil de conservation ou les deux avant d&apos;optimiser.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="64"/>
         <source>Optimization failed or was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;optimisation a échoué ou a été annulée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="69"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="139"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette a changé pendant l&apos;optimisation. Rien n&apos;a été appliqué ; relancez l&apos;optimiseur.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="83"/>
         <source>No better variant was found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune meilleure variante n&apos;a été trouvée pour cette recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="99"/>
@@ -15298,57 +15301,57 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="110"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="113"/>
         <source>Add Missing Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les ingrédients manquants</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="114"/>
         <source>Apply is disabled because some ingredients are not in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer est désactivé car certains ingrédients ne sont pas en stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="120"/>
         <source>This optimization cannot be applied yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette optimisation ne peut pas encore être appliquée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
         <source>Recipe Lab recipes are for analysis only. Save the recipe as My Recipe before applying an optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes du laboratoire servent uniquement à l&apos;analyse. Enregistrez la recette comme Ma recette avant d&apos;appliquer une optimisation.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 literature</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bibliographie</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mesuré</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 approximate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 approximatif</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
         <source>%1 fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 repli</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
         <source>%1 unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inconnu</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="181"/>
         <source>Why these amino groups are limiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi ces groupes d&apos;acides aminés sont limitants</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
@@ -15371,22 +15374,22 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="115"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="141"/>
         <source>Included</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclus</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="146"/>
         <source>Not included in this score</source>
-        <translation type="unfinished"></translation>
+        <translation>Non inclus dans ce score</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="151"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces valeurs restent disponibles dans l&apos;analyse mais ne font pas partie du score de performance de l&apos;esche.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="165"/>
@@ -15396,7 +15399,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details / Data gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails / lacunes de données</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="209"/>
@@ -15407,145 +15410,147 @@ Reference description:
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="220"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="373"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="372"/>
         <source>%1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="227"/>
         <source>Popup Class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe de pop-up : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="230"/>
         <source>Purpose: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="240"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients nécessaires à l&apos;optimisation manquent. Vous verrez les détails dans l&apos;aperçu.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="241"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Appliquer l&apos;optimisation » pour lancer l&apos;aperçu de l&apos;optimiseur (recherche dans le catalogue).</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="320"/>
         <source>Matrix Openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la matrice</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="401"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appât a une matrice relativement fermée. L&apos;eau circule peu dans l&apos;appât, les signaux solubles peuvent donc sortir plus lentement. Cela peut améliorer la durabilité mais réduire l&apos;activation rapide.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="405"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appât a une matrice équilibrée. Elle devrait permettre une circulation d&apos;eau modérée et une libération régulière du signal tout en gardant assez de structure pour une pêche normale.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="408"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appât a une matrice ouverte. L&apos;eau entre plus facilement et emporte plus vite les signaux solubles. Cela peut améliorer l&apos;activation et l&apos;attraction, mais l&apos;appât peut se désagréger plus tôt si la liaison est trop faible.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="413"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien que la matrice soit assez fermée, la recette contient assez d&apos;ingrédients solubles/diffusants pour libérer de l&apos;attraction.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="416"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appât est ferme, mais la structure interne semble assez ouverte pour une circulation maîtrisée du signal.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="419"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillez la durabilité : une structure très ouverte avec une faible liaison peut ramollir plus vite.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="421"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une forte teneur en huile peut sceller en partie la surface et ralentir la circulation de l&apos;eau par temps froid.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
         <source>Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources de protéines</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="433"/>
         <source>Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Liants</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="434"/>
         <source>Cereals / Fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>Céréales / charges</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="435"/>
         <source>Birdfoods</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtées pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="436"/>
         <source>Dry Soluble Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Attractants solubles secs</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="438"/>
         <source>Fibers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="439"/>
         <source>Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Additifs</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>• Functional liquids: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Liquides fonctionnels : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
         <source>• Flavours: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Arômes : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>• Oils: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Huiles : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
         <source>• Liquid eggs: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Œufs liquides : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
         <source>• Extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="311"/>
         <source>• Existing PG: %1 ml/kg already present</source>
-        <translation type="unfinished"></translation>
+        <translation>• PG existant : %1 ml/kg déjà présent</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="65"/>
         <source>No complete shelf-stable correction found
 
 Free water remains too high for true shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correction complète de longue conservation trouvée
+
+L&apos;eau libre reste trop élevée pour une vraie longue conservation</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
@@ -15555,57 +15560,57 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
         <source>3 months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation 3 mois</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="59"/>
         <source>6 months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation 6 mois</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="60"/>
         <source>12+ months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation 12+ mois</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsRecipeRules.cpp" line="67"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
         <source>Protein: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines : %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
         <source>Fat: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Matières grasses : %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Matières grasses</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
         <source>Fiber: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres : %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="73"/>
         <source>Fiber</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbench.cpp" line="454"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette du laboratoire : analyse seulement. Enregistrez-la comme Ma recette avant de l&apos;utiliser en production.</translation>
     </message>
 </context>
 <context>
@@ -15613,122 +15618,122 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="172"/>
         <source>The difference is within the configured tolerance.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écart est dans la tolérance configurée.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="174"/>
         <source>Recipe A has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette A a l&apos;intensité mesurée la plus élevée (pas forcément meilleure).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="176"/>
         <source>Recipe B has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B a l&apos;intensité mesurée la plus élevée (pas forcément meilleure).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="178"/>
         <source>Recipe A is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette A est plus proche de la cible sélectionnée.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="180"/>
         <source>Recipe B is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B est plus proche de la cible sélectionnée.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="182"/>
         <source>Both recipes are within the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux recettes sont dans la cible sélectionnée.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="184"/>
         <source>Both recipes are outside the target in the same direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux recettes sont hors cible dans la même direction.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="186"/>
         <source>The recipes are outside the target in opposite directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes sont hors cible dans des directions opposées.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="188"/>
         <source>This property participates in a trade-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette propriété fait partie d&apos;un compromis.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="190"/>
         <source>This property is not comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette propriété n&apos;est pas comparable.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="192"/>
         <source>The selected profile does not define a target for this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil sélectionné ne définit pas de cible pour cette propriété.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="196"/>
         <source>There is not enough data for a reliable comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de données pour une comparaison fiable.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="202"/>
         <source>Both recipes are missing this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette propriété manque dans les deux recettes.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="204"/>
         <source>Recipe profiles do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les profils des recettes ne correspondent pas.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="206"/>
         <source>Recipe A and Recipe B use different reference profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes A et B utilisent des profils de référence différents.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="208"/>
         <source>This property is missing on one or both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette propriété manque dans une recette ou les deux.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="211"/>
         <source>Comparison note unavailable for this warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune note de comparaison pour cet avertissement.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="234"/>
         <source>Difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="236"/>
         <source>Absolute difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart absolu : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="238"/>
         <source>Relative difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart relatif : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <source>Tolerance source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de la tolérance : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="241"/>
         <source>Configured absolute tolerance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance absolue configurée : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>Meaningful difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart notable : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
@@ -15743,137 +15748,137 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
         <source>Comparison is direct only (no shared reference profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison directe uniquement (pas de profil de référence commun).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="246"/>
         <source>Recipe A distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de la recette A à la cible : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="247"/>
         <source>Recipe B distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de la recette B à la cible : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="249"/>
         <source>Shared target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible commune : %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="251"/>
         <source>Preferred point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Point préféré : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="254"/>
         <source>Recipe A has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette A n&apos;a pas de valeur exploitable.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="256"/>
         <source>Recipe B has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B n&apos;a pas de valeur exploitable.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="258"/>
         <source>Not comparable reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raison de non-comparabilité : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="265"/>
         <source>%1 of %2 properties can be compared directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2 propriétés peuvent être comparées directement.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="268"/>
         <source>Missing in Recipe A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manque dans la recette A : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="269"/>
         <source>Missing in Recipe B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manque dans la recette B : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="270"/>
         <source>Missing in both: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manque dans les deux : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="271"/>
         <source>Low-confidence properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés peu fiables : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="272"/>
         <source>Profile target data coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des données de cible du profil : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="273"/>
         <source>Contribution evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des preuves de contribution : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="274"/>
         <source>Limiting-factor evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des preuves de facteurs limitants : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="382"/>
         <source>Recipe A and Recipe B currently use different reference profiles. Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes A et B utilisent actuellement des profils de référence différents. Choisissez un profil commun pour comparer la proximité de la cible, ou continuez en comparaison directe uniquement.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="385"/>
         <source>%1 properties are missing in Recipe A.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 propriétés manquent dans la recette A.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="387"/>
         <source>%1 properties are missing in Recipe B.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 propriétés manquent dans la recette B.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="390"/>
         <source>Some conclusions use low-confidence source data (%1 properties).</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines conclusions utilisent des données sources peu fiables (%1 propriétés).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="401"/>
         <source>The selected profile does not define targets for %1 properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil sélectionné ne définit pas de cibles pour %1 propriétés.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="404"/>
         <source>Contribution evidence is unavailable for %1 compared properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune preuve de contribution pour %1 propriétés comparées.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="572"/>
         <source>Target closeness conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit de proximité de la cible</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="574"/>
         <source>Meaningful magnitude conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit d&apos;ampleur notable</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="575"/>
         <source>Opposite property preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférence de propriété opposée</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="576"/>
         <source> Shared profile: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Profil commun : %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="578"/>
         <source>%1 prefers Recipe %2 (%3); %4 prefers Recipe %5 (%6). Reason: %7.%8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 préfère la recette %2 (%3) ; %4 préfère la recette %5 (%6). Raison : %7.%8</translation>
     </message>
 </context>
 <context>
@@ -15881,12 +15886,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des données de la comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés non évaluées : %1</translation>
     </message>
 </context>
 <context>
@@ -15894,27 +15899,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="22"/>
         <source>Comparison evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuves de la comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
         <source>Recipe A evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuves de la recette A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
         <source>Recipe B evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuves de la recette B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributions</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
@@ -15924,7 +15929,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Data quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité des données</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="37"/>
@@ -15934,27 +15939,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="86"/>
         <source>Classification id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de classement</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="88"/>
         <source>Shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil commun</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
         <source>Direct comparison only — no shared reference profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison directe uniquement — pas de profil de référence commun.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="93"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilité</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="96"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="98"/>
@@ -15964,27 +15969,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="100"/>
         <source>Confidence level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de confiance</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="102"/>
         <source>Reference status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la référence</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="106"/>
         <source>Recipe A explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explication de la recette A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="108"/>
         <source>Recipe B explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explication de la recette B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="118"/>
         <source>No contribution evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune preuve de contribution.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
@@ -15994,32 +15999,32 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="130"/>
         <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition des contributions côte à côte. Cette vue n&apos;attribue pas de causes aux écarts sauf si le rapport les calcule.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="142"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="145"/>
         <source>No limiting-factor evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune preuve de facteur limitant.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="154"/>
         <source>Relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Relation</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="159"/>
         <source>Comparable properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés comparables</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="164"/>
         <source>Row limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de la ligne</translation>
     </message>
 </context>
 <context>
@@ -16027,17 +16032,17 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="58"/>
         <source>Intelligent Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison intelligente</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="63"/>
         <source>Comparison warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements de comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
         <source>Profile mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils différents</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="76"/>
@@ -16062,44 +16067,44 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre :</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
         <source>Property filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre des propriétés</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="113"/>
         <source>Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri :</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="113"/>
         <source>Property sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri des propriétés</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
         <source>All properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les propriétés</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="304"/>
         <source>Meaningful differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Écarts notables</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
         <source>Outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors cible</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="324"/>
         <source>Trade-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromis</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
@@ -16109,42 +16114,42 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
         <source>Missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données manquantes</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandé</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
         <source>Profile importance</source>
-        <translation type="unfinished"></translation>
+        <translation>Importance dans le profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
         <source>Difference magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampleur de l&apos;écart</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
         <source>Property name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la propriété</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
         <source>Recipe A value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur recette A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
         <source>Recipe B value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur recette B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Target closeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Proximité de la cible</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
@@ -16154,38 +16159,38 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="128"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en JSON</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="129"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la comparaison intelligente en JSON</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
         <source>Copy comparison summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le résumé de la comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="198"/>
         <source>Shared profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil commun : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="199"/>
         <source>No shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil commun</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
         <source>%1 vs %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contre %2 — %3</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="208"/>
         <source>Select two recipes to run Intelligent Compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez deux recettes pour la comparaison intelligente.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="256"/>
@@ -16195,27 +16200,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes A et B utilisent actuellement des profils de référence différents (%1 contre %2). Choisissez un profil commun pour comparer la proximité de la cible, ou continuez en comparaison directe uniquement.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="303"/>
         <source>No properties match the current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune propriété ne correspond au filtre actuel.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="304"/>
         <source>Shared strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Points forts communs</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
         <source>Outside-target differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Écarts hors cible</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Data needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Données nécessaires</translation>
     </message>
 </context>
 <context>
@@ -16224,67 +16229,67 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="62"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
         <source>Coverage unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture indisponible</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="65"/>
         <source>Coverage %1% · Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture %1% · Complète</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="67"/>
         <source>Coverage %1% · Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture %1% · Partielle</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="94"/>
         <source>Importance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importance : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="98"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manquant</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="129"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="131"/>
         <source>Preferred: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préféré : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="133"/>
         <source>Tolerance source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de la tolérance : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="136"/>
         <source>Data note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sur les données : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="188"/>
         <source>Explain A</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquer A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain B</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquer B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributions</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
@@ -16294,7 +16299,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Why this classification?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi ce classement ?</translation>
     </message>
 </context>
 <context>
@@ -16302,12 +16307,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de comparaison des recettes A et B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
-        <translation type="unfinished"></translation>
+        <translation>A ▲  B ▼</translation>
     </message>
 </context>
 <context>
@@ -16329,24 +16334,24 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="208"/>
         <source>The inventory file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock est endommagé.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="211"/>
         <source>It is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dépasse %1 et n&apos;a pas été lu.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="214"/>
         <source>It is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas du texte.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/InventoryFile.cpp" line="224"/>
         <source>%n row(s) cannot be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne ne peut pas être lue.</numerusform>
+            <numerusform>%n lignes ne peuvent pas être lues.</numerusform>
         </translation>
     </message>
 </context>
@@ -16355,128 +16360,128 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="28"/>
         <source>Cannot consume quarantined or archived lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de consommer un lot en quarantaine ou archivé.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="30"/>
         <source>Invalid consumption quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité consommée invalide.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="32"/>
         <source>Unit mismatch for lot consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité incompatible pour la consommation du lot.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="35"/>
         <source>Insufficient available lot quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité disponible du lot insuffisante.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="63"/>
         <source>Production record ID is required for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ID d&apos;enregistrement de production est requis pour la consommation.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="106"/>
         <source>Inventory lot not found for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot de stock introuvable pour la consommation.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
         <source>Lot ID is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID du lot est obligatoire.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
         <source>Canonical ingredient association is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;association à un ingrédient canonique est obligatoire.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
         <source>Unit is required for an active lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une unité est obligatoire pour un lot actif.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
         <source>Initial quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité initiale doit être finie et ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
         <source>Remaining quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité restante doit être finie et ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
         <source>Reserved quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité réservée doit être finie et ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
         <source>Reserved quantity cannot exceed remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité réservée ne peut pas dépasser la quantité restante.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
         <source>Expiry date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de péremption ne doit pas précéder la date de réception.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
         <source>Opened date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date d&apos;ouverture ne doit pas précéder la date de réception.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
         <source>Store missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Magasin manquant.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
         <source>Item is already lot-tracked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;article est déjà suivi par lot.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
         <source>Invalid aggregate quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité globale invalide.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
         <source>Lot not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot introuvable.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot périmé — signalé pour attention ; pas automatiquement inutilisable.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
         <source>FIFO suggestion (earliest received).</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion FIFO (réception la plus ancienne).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
         <source>FEFO suggestion (earliest known expiry).</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion FEFO (péremption connue la plus proche).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
         <source>Aggregate only</source>
-        <translation type="unfinished"></translation>
+        <translation>Global uniquement</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
         <source>Lot tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi par lot</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
         <source>Hybrid transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition hybride</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
@@ -16486,27 +16491,27 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="34"/>
         <source>Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="35"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservé</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="36"/>
         <source>Depleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Épuisé</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="37"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Périmé</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="38"/>
         <source>Quarantined</source>
-        <translation type="unfinished"></translation>
+        <translation>En quarantaine</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
@@ -16519,57 +16524,57 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="19"/>
         <source>Lot details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du lot</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="31"/>
         <source>Expiry date known</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de péremption connue</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="40"/>
         <source>Unit cost known</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût unitaire connu</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de lot du fournisseur</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Internal lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de lot interne</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Purchase reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence d&apos;achat</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Received date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de réception</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="59"/>
         <source>Initial / remaining quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité initiale / restante</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="62"/>
         <source>Storage location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement de stockage</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
@@ -16584,7 +16589,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
         <source>Invalid lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot invalide</translation>
     </message>
 </context>
 <context>
@@ -16592,7 +16597,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="30"/>
         <source>Manage lots — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les lots — %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -16604,22 +16609,22 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Péremption</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -16629,47 +16634,47 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
         <source>No lots are recorded for this ingredient. Create a lot, or switch its stock to lot tracking with one of the migrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lot n&apos;est enregistré pour cet ingrédient. Créez un lot ou passez son stock en suivi par lot avec l&apos;une des migrations.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
         <source>Create lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un lot</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Edit lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le lot</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Archive lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver le lot</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Adjust…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
         <source>Migrate: opening lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrer : lot d&apos;ouverture</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
         <source>Migrate: start from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrer : partir de zéro</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
         <source>Suggest FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer FIFO</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
         <source>Suggest FEFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer FEFO</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
@@ -16681,12 +16686,14 @@ Free water remains too high for true shelf stability</source>
         <source>Mode: %1
 Aggregate quantity: %2 %3
 Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode : %1
+Quantité globale : %2 %3
+Restant en lots : %4 | Disponible : %5 | Lots actifs : %6 | Ancien non affecté : %7</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="145"/>
         <source>No expiry recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune péremption enregistrée</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="263"/>
@@ -16697,39 +16704,40 @@ Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</so
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="279"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="288"/>
         <source>Adjust quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster la quantité</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="289"/>
         <source>Quantity delta (negative reduces stock):</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation de quantité (négative = baisse du stock) :</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
         <source>Adjustment reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif de l&apos;ajustement :</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="304"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>Migration</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="314"/>
         <source>Migration preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la migration</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="315"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un lot d&apos;ouverture avec la quantité %1 %2 ?
+Fournisseur et péremption ne sont pas inventés. La quantité ne change pas.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="339"/>
@@ -16740,13 +16748,15 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="340"/>
         <source>FIFO suggestion (not applied):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion FIFO (non appliquée) :
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="341"/>
         <source>FEFO suggestion (not applied):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion FEFO (non appliquée) :
+%1</translation>
     </message>
 </context>
 <context>
@@ -16754,113 +16764,113 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lot de fabrication indique un nombre différent d&apos;ingrédients et de quantités.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
         <source>A batch needs an id before its stock can be deducted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lot de fabrication doit avoir un ID avant que son stock puisse être déduit.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
         <source>No BatchCommit transaction found for this batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune transaction BatchCommit trouvée pour ce lot de fabrication.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité des ingrédients suivis par lot se gère via Gérer les lots.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
         <source>Cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût : %1/%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>kg or L</source>
-        <translation type="unfinished"></translation>
+        <translation>kg ou L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>g or ml</source>
-        <translation type="unfinished"></translation>
+        <translation>g ou ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient inconnu</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
         <source>Stock quantity in millilitres.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité en stock en millilitres.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
         <source>Stock quantity in grams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité en stock en grammes.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par %1 (stockage interne toujours par g ou par ml).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
         <source>No ingredients are currently in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient en stock</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez sur un ingrédient du catalogue pour ajouter du stock, ou importez des données de stock.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="253"/>
         <source>Import Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer le stock</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>No matching inventory items</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun article de stock correspondant</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
         <source>Change the search text or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez le texte de recherche ou les filtres.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les filtres</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les adresses web http et https sont ouvertes ; « %1 » n&apos;a pas été ouvert.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
@@ -16880,53 +16890,53 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="670"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site du fournisseur</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Veille des prix</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Ingredient name linked to the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;ingrédient lié au catalogue.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Quantity currently in stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité actuellement en stock.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
         <source>Cost per selected unit (gram or kilogram).</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par unité choisie (gramme ou kilogramme).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
         <source>Inventory value from current quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur du stock d&apos;après la quantité et le coût actuels.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité minimale — en dessous, le stock est considéré comme bas.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="120"/>
@@ -16934,7 +16944,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="276"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="277"/>
         <source>About My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Mon stock</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="212"/>
@@ -16945,12 +16955,12 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="218"/>
         <source>Notes for selected ingredient…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes sur l&apos;ingrédient sélectionné…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="254"/>
         <source>Importing inventory files is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;import de fichiers de stock n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="258"/>
@@ -16964,22 +16974,22 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="275"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon stock</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="278"/>
         <source>Search…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="279"/>
         <source>Primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie principale</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="280"/>
         <source>Secondary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie secondaire</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="281"/>
@@ -16995,7 +17005,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="289"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les lots</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="290"/>
@@ -17244,7 +17254,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="57"/>
         <source>Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>Migration</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
@@ -17384,7 +17394,7 @@ Ctrl+Z → undo last removal</source>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
@@ -17558,7 +17568,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="130"/>
         <source>What limits this recipe?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce qui limite cette recette ?</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="134"/>
@@ -17709,7 +17719,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
@@ -17779,7 +17789,7 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon stock</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
@@ -17799,7 +17809,7 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçus</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
@@ -17839,7 +17849,7 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
@@ -18351,7 +18361,7 @@ File: %2</source>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manquant</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
@@ -18437,7 +18447,7 @@ File: %2</source>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
@@ -18922,7 +18932,7 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -19142,7 +19152,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de digestibilité</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
@@ -19152,7 +19162,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="38"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge en graisses et huiles</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
@@ -19266,7 +19276,7 @@ Path:
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
@@ -19286,7 +19296,7 @@ Role: %7</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="22"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="28"/>
@@ -19412,7 +19422,7 @@ Popup and Wafter recipes use Performance Score.</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance des données</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="192"/>
@@ -19474,7 +19484,7 @@ Coverage describes profile completeness, not bait quality.</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="274"/>
         <source>Carp Attraction Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;attraction des carpes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="285"/>
@@ -19606,12 +19616,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="305"/>
         <source>%1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 100</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="309"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
@@ -19627,7 +19637,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>indisponible</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
@@ -19704,12 +19714,12 @@ Target source: %6
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="137"/>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Supplier data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche technique du fournisseur</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche technique du fabricant</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
@@ -19730,7 +19740,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
         <source>Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Huile</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
@@ -20133,12 +20143,12 @@ Target source: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de digestibilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="107"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge en graisses et huiles</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
@@ -20168,7 +20178,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
         <source>Matrix Openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la matrice</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
@@ -21963,7 +21973,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>De soutien</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
@@ -22201,7 +22211,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <source>Estimated shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de conservation estimée</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
@@ -22221,7 +22231,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
@@ -22263,7 +22273,7 @@ Change the filters or date range.</source>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="144"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="145"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance des données</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="146"/>
@@ -22415,7 +22425,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
@@ -22425,7 +22435,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
@@ -23665,7 +23675,7 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>De soutien</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
@@ -23817,7 +23827,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
@@ -24171,7 +24181,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterExportBlocks.cpp" line="30"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="191"/>
@@ -24258,7 +24268,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
         <source>Functional Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes fonctionnels</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
@@ -24401,12 +24411,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
@@ -24632,7 +24642,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>Watch-outs</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de vigilance</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
@@ -24644,7 +24654,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="139"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="144"/>
@@ -24804,7 +24814,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
@@ -25071,7 +25081,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétention structurelle</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
@@ -25287,7 +25297,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="106"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la comparaison intelligente en JSON</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="119"/>
@@ -25606,13 +25616,13 @@ Export a professional Excel report for documentation.</source>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="120"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de digestibilité</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="121"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge en graisses et huiles</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
@@ -26438,7 +26448,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="36"/>
         <source>Trade-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromis</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
@@ -26572,7 +26582,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="131"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en JSON</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="132"/>
@@ -27559,12 +27569,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
         <source>0 min</source>
-        <translation type="unfinished"></translation>
+        <translation>0 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="99"/>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
@@ -27589,7 +27599,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="113"/>
@@ -29317,7 +29327,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
         <source>Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Liants</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
@@ -29337,7 +29347,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
         <source>Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Additifs</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
@@ -30036,7 +30046,7 @@ A new version will be created. Existing history is preserved.</source>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="40"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="85"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="42"/>
@@ -30210,7 +30220,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçus</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
@@ -30250,7 +30260,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
@@ -30265,7 +30275,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
@@ -30320,7 +30330,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="264"/>
@@ -30677,7 +30687,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteurs de coût</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
@@ -30699,7 +30709,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
@@ -32634,7 +32644,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât fini</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
@@ -33126,7 +33136,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="385"/>
         <source>Add Missing Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les ingrédients manquants</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="387"/>
@@ -33327,7 +33337,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="416"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
@@ -34040,7 +34050,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="699"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
@@ -34111,7 +34121,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
         <source>Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance des données</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="789"/>
@@ -35046,7 +35056,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="81"/>
         <source>Missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données manquantes</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="85"/>
@@ -35118,12 +35128,12 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="21"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="22"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Matières grasses</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="23"/>
@@ -35208,7 +35218,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="39"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétention structurelle</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="40"/>
@@ -35263,7 +35273,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="131"/>
         <source>Preferred: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préféré : %1</translation>
     </message>
 </context>
 <context>
@@ -35707,7 +35717,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge en graisses et huiles</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -35787,7 +35797,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -36050,7 +36060,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Veille des prix</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
@@ -36718,12 +36728,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="83"/>
@@ -36738,12 +36748,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="87"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiellement aligné</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="89"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligné</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
@@ -36949,12 +36959,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
@@ -36969,12 +36979,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiellement aligné</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="156"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligné</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
