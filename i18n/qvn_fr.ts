@@ -22349,32 +22349,32 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
         <source>Fat % </source>
-        <translation type="unfinished"></translation>
+        <translation>Matières grasses % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
         <source>Fiber % </source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
         <source>Shelf Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
         <source>Drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de séchage</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
         <source>Air Dried (about %1 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Séché à l&apos;air (environ %1 h)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
         <source>Residual moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité résiduelle</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
@@ -22384,12 +22384,12 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <source>Spoilage risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risque d&apos;altération</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Shelf-stable score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de longue conservation</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
@@ -22404,12 +22404,12 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
         <source>Breakdown speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de désagrégation</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
         <source>Leakage profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de diffusion</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
@@ -22419,23 +22419,23 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="139"/>
         <source>Cold water suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptation à l&apos;eau froide</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
         <source>Summer stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité en été</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
         <source>Rolling behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement au roulage</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="143"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="144"/>
         <source>Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="144"/>
@@ -22451,57 +22451,57 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="146"/>
         <source>Methodology</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="148"/>
         <source>Data gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacune de données</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="149"/>
         <source>Carp Attraction score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;attraction des carpes</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="150"/>
         <source>Bait style / DNA classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Style d&apos;appât / classement ADN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="162"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier Excel %1 : le classeur n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="234"/>
         <source>Version %1  •  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1  •  %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
         <source>Production Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Approuvée pour la production</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
         <source>Generated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Généré :</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="240"/>
         <source>Batch size (kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du lot (kg) :</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
         <source>Scale factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d&apos;échelle :</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
@@ -22511,17 +22511,17 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
         <source>Base (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Base (g)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
         <source>Scaled (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à l&apos;échelle (g)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
@@ -22531,28 +22531,28 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="259"/>
         <source>Eggs (%1 per kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs (%1 par kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Total Cost/kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total/kg :</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="265"/>
         <source>Batch Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût du lot :</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="270"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="271"/>
         <source>Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Incomplet</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="273"/>
         <source>Hydration %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation % :</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="287"/>
@@ -22562,7 +22562,7 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="303"/>
         <source>Could not save Excel file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier Excel %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -22570,12 +22570,12 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
         <source>The file holds neither a list nor an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient ni liste ni objet.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
         <source>Could not read the recipe file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de recettes %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -22598,7 +22598,7 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
         <source>Oil / fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Huile / matière grasse</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
@@ -22608,22 +22608,22 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
         <source>Liquid contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution des liquides</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
         <source>Exact decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Décomposition exacte</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
         <source>Partial decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Décomposition partielle</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
         <source>Influence only</source>
-        <translation type="unfinished"></translation>
+        <translation>Influence seulement</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
@@ -22633,17 +22633,17 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
         <source>Incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données incomplètes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
         <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrédients sur %2 fournissent des données de %3.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
         <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de %1 manquent pour %2 ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
@@ -22663,12 +22663,12 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
         <source>Top contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux contributeurs</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part</translation>
     </message>
 </context>
 <context>
@@ -22676,127 +22676,127 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="114"/>
         <source>Normal Food Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage normale</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="116"/>
         <source>Durable Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche durable</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="118"/>
         <source>Fast Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Libération rapide</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
         <source>Below preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous la plage préférée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
         <source>%1: Below preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : sous la plage préférée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
         <source>Within preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la plage préférée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
         <source>%1: Within preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : dans la plage préférée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
         <source>Above preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la plage préférée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
         <source>%1: Above preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : au-dessus de la plage préférée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="190"/>
         <source>Target depends on bait objective</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible dépend de l&apos;objectif de l&apos;appât</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="192"/>
         <source>Preferred range not yet calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage préférée pas encore calibrée</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="212"/>
         <source>Above preferred range — already strong for this target</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la plage préférée — déjà fort pour cette cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
         <source>Above preferred range for %1 — already strong for this target</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la plage préférée pour %1 — déjà fort pour cette cible</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="221"/>
         <source>Preferred range for %1: %2–%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage préférée pour %1 : %2–%3</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="230"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la fermeté de l&apos;appât après la prise. Des valeurs plus élevées signifient un appât plus dur, pas forcément de meilleures performances. La dureté n&apos;est pas la liaison ; la prise à la chaleur et le comportement de la matrice sont évalués séparément.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="235"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la cohésion de la matrice. Des valeurs plus élevées signifient un appât plus lié, pas automatiquement meilleur. Une liaison très élevée ne signifie pas automatiquement une structure ou une dureté maximales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="239"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la fermeture structurelle de la matrice de l&apos;appât. Des valeurs plus élevées signifient une structure plus forte / plus fermée, pas une note de qualité. La structure combine liaison, dureté, densité, absorption d&apos;eau et fermeture de la matrice — ce n&apos;est pas une somme des forces des liants.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="244"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique le potentiel soluble / de libération. Des valeurs plus élevées signifient plus de potentiel de libération. Le niveau préféré dépend de l&apos;objectif de l&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="248"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la sortie prévue de matière mobile à travers la matrice de l&apos;appât. Des valeurs plus élevées signifient une libération plus rapide ou plus importante.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="252"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge en graisses et huiles mesure la pression lipidique de la formule à partir du mix sec (huiles/graisses propres des farines et poudres, plus les huiles ajoutées). C&apos;est un bilan différent du % de matières grasses nutritionnelles des cartes Mix sec ou Appât fini. Les recommandations d&apos;intensité utilisent la charge en huile, pas le seul % de matières grasses. Des valeurs plus élevées signifient plus de pression lipidique, pas automatiquement de meilleures performances.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="258"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
         <source>Target depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible dépend de l&apos;objectif de l&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage préférée pas encore calibrée pour ce type d&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la plage préférée signifie plus fort que la cible actuelle de l&apos;appât — pas automatiquement un défaut. Intensité et plage préférée sont des notions distinctes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
         <source>Suitability is separate from the measured intensity.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adéquation est distincte de l&apos;intensité mesurée.</translation>
     </message>
 </context>
 <context>
@@ -22804,7 +22804,7 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="153"/>
         <source>Ingredient knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Connaissances sur les ingrédients</translation>
     </message>
 </context>
 <context>
@@ -22817,72 +22817,72 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
         <source>Locks this version to prevent further editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouille cette version pour empêcher d&apos;autres modifications.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
         <source>Unlocks the recipe to allow editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouille la recette pour permettre la modification.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
         <source>Creates a new immutable version of this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée une nouvelle version non modifiable de cette recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
         <source>Adjusts liquid balance relative to dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste l&apos;équilibre des liquides par rapport aux ingrédients secs.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
         <source>Defines the number of eggs used per kilogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit le nombre d&apos;œufs par kilogramme.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
         <source>Adds additional water to adjust hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute de l&apos;eau pour ajuster l&apos;hydratation.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
         <source>Shows the scaling ratio relative to the base recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le rapport d&apos;échelle par rapport à la recette de base.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
         <source>Switches between cost per gram and per kilogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bascule entre coût par gramme et par kilogramme.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
         <source>Defines the minimum stock level warning threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit le seuil d&apos;alerte de stock minimal.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
         <source>Exports a production-ready sheet for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte une fiche prête pour la production de cette recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
         <source>Indicates ingredients contributing most to total cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique les ingrédients qui pèsent le plus dans le coût total.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
         <source>Protein level of the dry mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de protéines du mix sec.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
         <source>Liquid-to-dry ratio affecting dough consistency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport liquide/sec qui influe sur la consistance de la pâte.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
         <source>This version is approved for production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version est approuvée pour la production.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
@@ -22898,7 +22898,18 @@ Liquid load combines:
 • liquid ingredients
 • egg liquid
 • extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le comportement de flottabilité selon la charge liquide.
+
+Pop-up :
+  Niveau plus haut = plus de portance
+
+Wafter :
+  Niveau central = équilibre neutre
+
+La charge liquide combine :
+• les ingrédients liquides
+• le liquide des œufs
+• l&apos;eau supplémentaire</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="163"/>
@@ -22913,62 +22924,72 @@ You selected:
 This may affect recipe analysis.
 
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrédient « %1 » est habituellement classé comme :
+
+%2
+
+Vous avez choisi :
+
+%3
+
+Cela peut influer sur l&apos;analyse de la recette.
+
+Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="33"/>
         <source>Category mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie différente</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="176"/>
         <source>Ingredient: %1 (currently %2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient : %1 (actuellement %2%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="181"/>
         <source>Ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="185"/>
         <source>Suggested amount: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité suggérée : %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="190"/>
         <source>Suggested range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage suggérée : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="193"/>
         <source>Why: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="202"/>
         <source>Trade-off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromis : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="206"/>
         <source>Confidence: High</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance : élevée</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="208"/>
         <source>Confidence: Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance : moyenne</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="210"/>
         <source>Confidence: Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance : faible</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="134"/>
         <source>Recommended action: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Action recommandée : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
@@ -22978,22 +22999,22 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
         <source>Exact match available</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance exacte disponible</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
         <source>Strong identity candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidat d&apos;identité solide</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
         <source>Comparable profiles available</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils comparables disponibles</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
         <source>Ambiguous</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambigu</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
@@ -23004,12 +23025,12 @@ Continue anyway?</source>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="132"/>
         <source>No safe match</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correspondance sûre</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
         <source>Already mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà associé</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
@@ -23019,22 +23040,22 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
         <source>Exact catalog identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité exacte dans le catalogue</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="122"/>
         <source>Exact alias identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité exacte par alias</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="124"/>
         <source>Strong catalog identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité solide dans le catalogue</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="126"/>
         <source>Comparable reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence comparable</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="128"/>
@@ -23064,17 +23085,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
         <source>Below threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous le seuil</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="159"/>
         <source>Suggestion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="161"/>
         <source>%1. Confidence %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Confiance %2 (%3).</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
@@ -23089,27 +23110,27 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
         <source>Conflicts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="170"/>
         <source>Missing data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Données manquantes : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
         <source>Limitations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites : %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
         <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture nutritionnelle %1 · similarité %2 · couverture en acides aminés %3 · similarité %4</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="181"/>
         <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;est pas prouvé que ce produit soit identique à l&apos;ingrédient du catalogue. Un profil de référence n&apos;emprunte que certains champs analytiques.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
@@ -23119,7 +23140,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
         <source>Changes in version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications de la version %1</translation>
     </message>
 </context>
 <context>
@@ -23127,12 +23148,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="18"/>
         <source>HUMECTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>HUMECTANT</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
-        <translation type="unfinished"></translation>
+        <translation>HUILE</translation>
     </message>
 </context>
 <context>
@@ -23140,134 +23161,134 @@ Continue anyway?</source>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="16"/>
         <source>Explore ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer les ingrédients</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="17"/>
         <source>Browse the Ingredient Catalog to see all ingredients available in QVN. Optionally add ingredients to My Ingredients for your personal collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourez le catalogue d&apos;ingrédients pour voir tous les ingrédients disponibles dans QVN. Ajoutez éventuellement des ingrédients à Mes ingrédients pour votre collection personnelle.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="19"/>
         <source>Open Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le catalogue</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="20"/>
         <source>Add inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du stock</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="21"/>
         <source>Add the ingredients you currently have in stock to My Inventory, including quantity and cost, so recipes can reflect availability and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez à Mon stock les ingrédients que vous avez, avec quantité et coût, pour que les recettes reflètent disponibilité et coût.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="23"/>
         <source>Open Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le stock</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="24"/>
         <source>Create a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une recette</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="25"/>
         <source>Start a new recipe in My Recipes, or open an existing one to review and adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez une nouvelle recette dans Mes recettes ou ouvrez-en une pour la revoir et l&apos;ajuster.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="27"/>
         <location filename="../src/support/QuickStartGuide.cpp" line="35"/>
         <source>Open My Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Mes recettes</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="28"/>
         <source>Use Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le créateur guidé</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="29"/>
         <source>Try the Guided Builder in Recipe Lab for a step-by-step way to put together a new recipe idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez le créateur guidé du laboratoire de recettes pour construire pas à pas une nouvelle idée de recette.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="31"/>
         <source>Open Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le créateur guidé</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="32"/>
         <source>Review analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulter l&apos;analyse</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="33"/>
         <source>Check Recipe Diagnosis, Critical Points and Suggested Improvements to understand how your recipe is built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez le diagnostic, les points critiques et les améliorations suggérées pour comprendre comment votre recette est construite.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="36"/>
         <source>Prepare production</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer la production</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="37"/>
         <source>Use Batch Scaling to preview a target batch size, then Commit Batch when you are ready to record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez la mise à l&apos;échelle des lots pour prévisualiser une taille cible, puis validez le lot quand vous voulez enregistrer la production.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="39"/>
         <source>Open Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="40"/>
         <source>Review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulter l&apos;historique</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="41"/>
         <source>The Production Log keeps a record of everything you have committed, for later reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de production garde une trace de tout ce que vous avez validé, pour référence.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="43"/>
         <source>Open Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le journal de production</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="44"/>
         <source>Protect your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger vos données</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="45"/>
         <source>Create a backup from Settings so your recipes, inventory and production history are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez une sauvegarde depuis les Paramètres pour protéger vos recettes, votre stock et votre historique de production.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="47"/>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="66"/>
         <source>A short, self-paced guide to the main steps in Quorvane. Skip anything you already know — nothing here is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un guide court, à votre rythme, des principales étapes de Quorvane. Passez ce que vous connaissez déjà — rien n&apos;est obligatoire.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="72"/>
         <source>Quorvane works fully offline. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane fonctionne entièrement hors ligne. Ce guide est facultatif et n&apos;impose aucun ordre — parcourez les étapes dans l&apos;ordre que vous voulez, quand vous voulez.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage rapide</translation>
     </message>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
@@ -23280,22 +23301,22 @@ Continue anyway?</source>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="148"/>
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacter le support</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="149"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir automatiquement votre messagerie. Écrivez directement à %1.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
         <source>Open Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le site web</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir automatiquement le site web. Rendez-vous sur %1 dans votre navigateur.</translation>
     </message>
 </context>
 <context>
@@ -23303,38 +23324,38 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="126"/>
         <source>Fixed-total substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution à total fixe</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
         <source>Cumulative addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout cumulé</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="130"/>
         <source>Cumulative removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait cumulé</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="132"/>
         <source>Proportional scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle proportionnelle</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="134"/>
         <source>Mixed change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification mixte</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="136"/>
         <source>Single-parameter change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification d&apos;un seul paramètre</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="140"/>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="155"/>
         <source>Indeterminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Indéterminé</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
@@ -23354,72 +23375,72 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="207"/>
         <source>%1 added (%2 g).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajouté (%2 g).</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="210"/>
         <source>%1 removed (was %2 g).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 retiré (%2 g auparavant).</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="215"/>
         <source>%1: %2 g → %3 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 g → %3 g.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="219"/>
         <source>Dry total: %1 g → %2 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Total sec : %1 g → %2 g.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="229"/>
         <source>%1: %2 → %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 → %3.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="235"/>
         <source>Comparison class: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe de comparaison : %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="236"/>
         <source>Causal confidence: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance causale : %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="240"/>
         <source>Dry total changed, so the relative share of every existing dry ingredient also changed. Headline score differences cannot be assigned entirely to the changed ingredient line(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le total sec a changé, donc la part relative de chaque ingrédient sec existant aussi. Les écarts des scores principaux ne peuvent pas être attribués entièrement aux lignes modifiées.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="244"/>
         <source>This is a controlled fixed-total substitution, so observed differences are more confidently related to the substitution.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est une substitution contrôlée à total fixe : les écarts observés sont plus sûrement liés à la substitution.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="248"/>
         <source>Some headline scores are nonlinear aggregates. Component movement and composition context are reported without forcing ingredient deltas to sum to the final score change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains scores principaux sont des agrégats non linéaires. Les mouvements des composantes et le contexte de composition sont indiqués sans forcer les écarts par ingrédient à égaler la variation finale du score.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi ces recettes diffèrent-elles ?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
         <source>Comparison class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe de comparaison :</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
         <source>Causal confidence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance causale :</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a changé</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
@@ -23432,119 +23453,119 @@ Continue anyway?</source>
     <message numerus="yes">
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="51"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="59"/>
         <source>Clarity describes how distinctly one recipe identity stands out. It is not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clarté décrit à quel point une identité de recette se détache. Ce n&apos;est pas un score de qualité.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="64"/>
         <source>Complexity describes how many meaningful character directions are present. A complex recipe is not automatically worse.</source>
-        <translation type="unfinished"></translation>
+        <translation>La complexité décrit combien de directions de caractère notables sont présentes. Une recette complexe n&apos;est pas automatiquement moins bonne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="69"/>
         <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance du caractère reflète les preuves des ingrédients associés et la couverture des métadonnées. Elle est distincte de la confiance des données, de la confiance physique et de la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="371"/>
         <source>Base evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des preuves de base : %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="373"/>
         <source>Sensory evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des preuves sensorielles : %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="375"/>
         <source>Functional evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des preuves fonctionnelles : %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="22"/>
         <source>Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Marin</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="23"/>
         <source>Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farine de poisson</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="24"/>
         <source>Crustacean</source>
-        <translation type="unfinished"></translation>
+        <translation>Crustacés</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
         <source>Mollusc</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollusques</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
         <source>Liver / meat</source>
-        <translation type="unfinished"></translation>
+        <translation>Foie / viande</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
         <source>Insect</source>
-        <translation type="unfinished"></translation>
+        <translation>Insectes</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
         <source>Dairy</source>
-        <translation type="unfinished"></translation>
+        <translation>Produits laitiers</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtée pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
         <source>Cereal / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Céréales / graines</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
         <source>Plant protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines végétales</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
         <source>Yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Levure</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="33"/>
         <source>Egg</source>
-        <translation type="unfinished"></translation>
+        <translation>Œuf</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="34"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="53"/>
         <source>Technical hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche technique</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="35"/>
         <source>Neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base neutre</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
@@ -23558,178 +23579,178 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
         <source>Savoury / umami</source>
-        <translation type="unfinished"></translation>
+        <translation>Salé / umami</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="38"/>
         <source>Sweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucré</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="39"/>
         <source>Creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Crémeux</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="40"/>
         <source>Fruity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruité</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
         <source>Spicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Épicé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
         <source>Nutty</source>
-        <translation type="unfinished"></translation>
+        <translation>Noiseté</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="43"/>
         <source>Marine signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal marin</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="44"/>
         <source>Shellfish signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal fruits de mer</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="45"/>
         <source>Squid signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal calmar</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="46"/>
         <source>Liver signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal foie</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="47"/>
         <source>Yeast signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal levure</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="48"/>
         <source>Oily</source>
-        <translation type="unfinished"></translation>
+        <translation>Huileux</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="49"/>
         <source>Neutral sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutre sensoriel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="51"/>
         <source>Salty</source>
-        <translation type="unfinished"></translation>
+        <translation>Salé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
         <source>Technical neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base technique neutre</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="54"/>
         <source>Structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base structurelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="55"/>
         <source>Natural-food base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base d&apos;aliments naturels</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="56"/>
         <source>High signal, low food</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal fort, peu nourrissant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="57"/>
         <source>Hydrolysate-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Riche en hydrolysats</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="58"/>
         <source>Dense nutritive</source>
-        <translation type="unfinished"></translation>
+        <translation>Dense et nourrissant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="59"/>
         <source>Open-release oriented</source>
-        <translation type="unfinished"></translation>
+        <translation>Orienté libération ouverte</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
         <source>Some ingredients lack character metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients n&apos;ont pas de métadonnées de caractère.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
         <source>One or more ingredients could not be resolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ou plusieurs ingrédients n&apos;ont pas pu être résolus.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="72"/>
         <source>A custom ingredient could not be mapped to a character family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ingrédient personnalisé n&apos;a pas pu être rattaché à une famille de caractère.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="74"/>
         <source>Sensory evidence lacks typical or maximum use ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les preuves sensorielles n&apos;ont pas de plages d&apos;usage typiques ou maximales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="76"/>
         <source>Dry and liquid amounts are not fully comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quantités sèches et liquides ne sont pas entièrement comparables.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
         <source>Processing classification is pending a later data review.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement de la transformation attend une révision ultérieure des données.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
         <source>Yeast processing classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement de la transformation de la levure est incertain.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="82"/>
         <source>Hydrolysate classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement comme hydrolysat est incertain.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="83"/>
         <source>Lane evidence coverage is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture des preuves du volet est faible.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="84"/>
         <source>Leading character families are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les principales familles de caractère ressortent de façon similaire.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="86"/>
         <source>A technical base is present without a final food or sensory direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une base technique est présente sans direction alimentaire ou sensorielle finale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="88"/>
         <source>Legacy ingredient resolution is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La résolution des anciens ingrédients est limitée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="90"/>
         <source>Ingredient-character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les preuves de caractère des ingrédients sont incomplètes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="91"/>
         <source>The recipe has no measurable ingredient mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette n&apos;a pas de masse d&apos;ingrédients mesurable.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
@@ -23739,12 +23760,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout replier</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="99"/>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout déplier</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
@@ -23764,22 +23785,22 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="103"/>
         <source>View Character Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l&apos;évolution du caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="104"/>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="105"/>
         <source>Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version précédente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="106"/>
         <source>Character Change from Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution du caractère depuis la version précédente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
@@ -23787,52 +23808,52 @@ Continue anyway?</source>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="542"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="94"/>
         <source>Recipe Character Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison du caractère des recettes</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="108"/>
         <source>Left recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère de la recette de gauche</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="109"/>
         <source>Right recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère de la recette de droite</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="110"/>
         <source>Largest Character Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grandes évolutions du caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="111"/>
         <source>Recipe character is unchanged between these selections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère de la recette est inchangé entre ces sélections.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="112"/>
         <source>Functional context may differ by bait type and does not imply a food-character difference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contexte fonctionnel peut varier selon le type d&apos;appât et n&apos;implique pas de différence de caractère alimentaire.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="113"/>
         <source>Character evidence details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails des preuves du caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="114"/>
         <source>Other mapped contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres contributions associées</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="115"/>
         <source>Base Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité de base</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="116"/>
         <source>Sensory Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction sensorielle</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="117"/>
@@ -23854,7 +23875,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="120"/>
         <source>Character Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution au caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="121"/>
@@ -23884,42 +23905,42 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="126"/>
         <source>Character drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérive du caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="127"/>
         <source>Select a recipe to view its character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette pour voir son caractère.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="128"/>
         <source>Add ingredients to establish recipe character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des ingrédients pour établir le caractère de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="129"/>
         <source>Updating recipe character…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du caractère de la recette…</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
         <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère de la recette apparaîtra quand les métadonnées des ingrédients seront prêtes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
         <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère de la recette ne peut pas encore être déterminé de façon fiable avec les métadonnées disponibles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
         <source>Character values reflect the ingredient catalog and taxonomy available when this report was generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs de caractère reflètent le catalogue d&apos;ingrédients et la taxonomie disponibles lors de la génération de ce rapport.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="133"/>
         <source>Recipe Character is a derived current-state analysis generated at export time. It is not Recipe Quality and does not predict catch results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère de la recette est une analyse dérivée de l&apos;état actuel, générée à l&apos;export. Ce n&apos;est pas la qualité de la recette et il ne prédit pas les prises.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
@@ -23940,22 +23961,22 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
         <source>Insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Insuffisant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
         <source>Layered</source>
-        <translation type="unfinished"></translation>
+        <translation>Étagé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
         <source>Complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexe</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
@@ -23975,22 +23996,22 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
         <source>Detailed profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil détaillé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
         <source>Catalog match</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance catalogue</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
         <source>Estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
         <source>Limited evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuves limitées</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
@@ -24000,351 +24021,351 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
         <source>Sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoriel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
         <source>Functional</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
         <source>Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparable</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
         <source>Partially Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiellement comparable</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
         <source>Not Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non comparable</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
         <source>Comparison Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison inconnue</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
         <source>Character Preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère préservé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
         <source>Slightly Shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Légèrement décalé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
         <source>Meaningfully Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettement modifié</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
         <source>Fundamentally Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondamentalement modifié</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Retiré</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
         <source>Increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
         <source>Decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminué</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
         <source>Became Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Devenu dominant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
         <source>No Longer Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;est plus dominant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
         <source>Role strengthened</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle renforcé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
         <source>Role reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle réduit</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
         <source>Since previous version: Character preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la version précédente : caractère préservé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
         <source>Since previous version: Slightly shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la version précédente : légèrement décalé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
         <source>Since previous version: Meaningfully changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la version précédente : nettement modifié</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
         <source>Since previous version: Fundamentally changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la version précédente : fondamentalement modifié</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
         <source>Previous-version comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison avec la version précédente indisponible</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
         <source>%1 changed the %2 contribution (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a modifié la contribution %2 (%3).</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
         <source>From exact ingredient classification</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;après le classement exact de l&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
         <source>From ingredient intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;après les connaissances sur les ingrédients</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
         <source>From a controlled fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;après un repli contrôlé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
         <source>From ingredient catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;après le catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
         <source>Additional character evidence limitations apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;autres limites des preuves de caractère s&apos;appliquent.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette forme actuellement une base technique. Aucune direction alimentaire ou sensorielle finale n&apos;est encore clairement établie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
         <source>Several character directions are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs directions de caractère ressortent de façon similaire.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
         <source>Mixed recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère de recette mixte</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
         <source>Recipe character unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère de recette inconnu</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
         <source>Spicy birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtée pour oiseaux épicée</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
         <source>Sweet creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucré crémeux</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
         <source>Marine fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farine de poisson marine</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
         <source>Crustacean and shellfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Crustacés et fruits de mer</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="25"/>
         <source>Limited — because supporting character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limité — car les preuves de caractère sont incomplètes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="30"/>
         <source>Character-aware ranking is unavailable because evidence is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement sensible au caractère est indisponible car les preuves sont insuffisantes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="35"/>
         <source>Supports existing character</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutient le caractère existant</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="40"/>
         <source>Introduces a new accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduit un nouvel accent</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="224"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="275"/>
         <source>No final character is established for this technical base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun caractère final n&apos;est établi pour cette base technique.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="228"/>
         <source>Mixed character: soft preservation may retain the broad foundation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère mixte : une préservation souple peut garder la base générale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="236"/>
         <source>Essentially unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratiquement inchangé</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="238"/>
         <source>Compatible variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation compatible</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="240"/>
         <source>Noticeable shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage sensible</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="242"/>
         <source>Major transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation majeure</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="244"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="292"/>
         <source>Not assessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évalué</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="254"/>
         <source>Compatible variation of the current character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation compatible du caractère actuel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="256"/>
         <source>Noticeable character shift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage sensible du caractère.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="258"/>
         <source>Major character transformation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation majeure du caractère.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="260"/>
         <source>Character impact cannot be assessed from the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impact sur le caractère ne peut pas être évalué avec les preuves disponibles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="274"/>
         <source>Introduces a food direction to the current technical neutral base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduit une direction alimentaire dans la base technique neutre actuelle.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="286"/>
         <source>Changes dominant sensory direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Change la direction sensorielle dominante</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="288"/>
         <source>Changes dominant base identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Change l&apos;identité de base dominante</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="290"/>
         <source>Functional context only</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte fonctionnel seulement</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="303"/>
         <source>Prefer character-preserving suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilégier les suggestions qui préservent le caractère</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="308"/>
         <source>When enabled, suggestions with similar technical benefit may be ordered to prefer lower character drift. This does not change technical scores and does not exclude character-changing suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, les suggestions au bénéfice technique similaire peuvent être ordonnées pour privilégier une dérive de caractère plus faible. Cela ne change pas les scores techniques et n&apos;exclut pas les suggestions qui modifient le caractère.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="314"/>
         <source>Character impact cannot be assessed reliably from the available ingredient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impact sur le caractère ne peut pas être évalué de façon fiable avec les preuves d&apos;ingrédients disponibles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="338"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="339"/>
         <source>After suggested change</source>
-        <translation type="unfinished"></translation>
+        <translation>Après la modification suggérée</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="340"/>
         <source>Character assessment does not alter technical scoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;évaluation du caractère ne modifie pas le score technique.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="342"/>
         <source>Processing classification is still limited for one or more ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement de la transformation reste limité pour un ou plusieurs ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="348"/>
         <source>This optimization substantially changes the detected Recipe Character, including the dominant recipe direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette optimisation modifie fortement le caractère détecté de la recette, y compris sa direction dominante.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="351"/>
         <source>This optimization meaningfully changes the detected Recipe Character. The technical improvement and character change are separate considerations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette optimisation modifie nettement le caractère détecté de la recette. L&apos;amélioration technique et l&apos;évolution du caractère sont des considérations distinctes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterExportBlocks.cpp" line="30"/>
@@ -24354,22 +24375,22 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="191"/>
         <source>View character details</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails du caractère</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="257"/>
         <source>Relative base contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution de base relative</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="263"/>
         <source>Relative sensory evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuves sensorielles relatives</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="281"/>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher moins</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="282"/>
@@ -24382,48 +24403,48 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="182"/>
         <source>Recipe character review: this change removes %1 completely from the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du caractère de la recette : cette modification retire complètement %1 de la recette.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
         <source>This change removes %1 completely from the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette modification retire complètement %1 de la recette.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
         <source>Review the formulation intent before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez l&apos;intention de la formule avant d&apos;appliquer.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
         <source>Ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient : %1</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
         <source>Amount: %1 g → %2 g (removes %3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité : %1 g → %2 g (retire %3 g)</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="190"/>
         <source>This change removes %1% of this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette modification retire %1% de cet ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="192"/>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="201"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette modification concerne l&apos;un des ingrédients principaux de la recette.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
         <source>This ingredient is currently among the five largest dry components.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ingrédient fait actuellement partie des cinq plus gros composants secs.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
         <source>This replacement changes the ingredient family from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce remplacement fait passer la famille de l&apos;ingrédient de %1 à %2.</translation>
     </message>
 </context>
 <context>
@@ -24431,7 +24452,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="120"/>
         <source>Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail des performances</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
@@ -24441,42 +24462,42 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
         <source>Reference Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
         <source>Amino Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Connaissances sur les acides aminés</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
         <source>Recipe Explainability</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicabilité de la recette</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
         <source>Improvement Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseiller d&apos;amélioration</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
         <source>Optimizer Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;optimiseur</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
         <source>Recipe Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements de la recette</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="134"/>
         <source>Controlled Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse contrôlée</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="141"/>
         <source>View performance breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le détail des performances</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
@@ -24486,57 +24507,57 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
         <source>View functional systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les systèmes fonctionnels</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
         <source>View amino intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les connaissances sur les acides aminés</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
         <source>Open optimizer preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aperçu de l&apos;optimiseur</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
         <source>View improvement advice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les conseils d&apos;amélioration</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
         <source>Review recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir la recette</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
         <source>No direct action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune action directe</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
         <source>Previewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévisualisé</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
         <source>Controlled analysis completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse contrôlée terminée</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliqué</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="158"/>
         <source>Dismissed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écarté</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="159"/>
         <source>Not investigated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non étudié</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
@@ -24546,32 +24567,32 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
         <source>Medium confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance moyenne</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
         <source>High confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance élevée</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
         <source>Unknown confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance inconnue</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="176"/>
         <source>Expected effect not quantified</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet attendu non chiffré</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
         <source>Measured benefit: %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Bénéfice mesuré : %1 points</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
         <source>Expected benefit: %1–%2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Bénéfice attendu : %1–%2 points</translation>
     </message>
 </context>
 <context>
@@ -24589,205 +24610,205 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été ajouté à %2 %3/kg, ce qui augmente la phase liquide et le potentiel d&apos;attraction.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 was removed, lowering liquid phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été retiré, ce qui réduit la phase liquide.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a augmenté de %2 %3/kg, ce qui augmente la matière sèche liquide et le potentiel d&apos;attraction.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a diminué de %2 %3/kg, ce qui réduit la phase liquide.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été ajouté à %2 %3/kg, ce qui soutient la liaison et la structure protéique.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 was removed, reducing binding support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été retiré, ce qui réduit le soutien de liaison.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a augmenté de %2 %3/kg, ce qui soutient la fermeté et la structure protéique.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a diminué de %2 %3/kg, ce qui réduit le soutien de liaison.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 was added at %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été ajouté à %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 was removed, reducing cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été retiré, ce qui réduit le volume céréalier.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a augmenté de %2 %3/kg, ce qui ajoute du volume céréalier.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a diminué de %2 %3/kg, ce qui réduit le volume céréalier.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été retiré.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a augmenté de %2 %3/kg, ce qui augmente le taux d&apos;huile.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 decreased by %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a diminué de %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été ajouté à %2 %3/kg, ce qui renforce la conservation.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
         <source>%1 increased by %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a augmenté de %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="225"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes sélectionnées sont très proches ; seules de petites modifications ont été détectées.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines %1 de %2% à %3%.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>protein</source>
-        <translation type="unfinished"></translation>
+        <translation>protéines</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Fat %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Matières grasses %1 de %2% à %3%.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>fat</source>
-        <translation type="unfinished"></translation>
+        <translation>matières grasses</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>Fibre %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres %1 de %2% à %3%.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>fibres</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>increased</source>
-        <translation type="unfinished"></translation>
+        <translation>en hausse</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>en baisse</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
         <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données nutritionnelles de %1 sont incomplètes pour certains ingrédients secs ; cette variation n&apos;est donc pas affichée.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase liquide plus élevée — vérifiez le séchage et le risque de diffusion.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Cost per kg rose noticeably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coût par kg a nettement augmenté.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Binding fell while liquid rose — review structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liaison a baissé tandis que le liquide a augmenté — vérifiez la structure.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
         <source>Oil increase may affect shelf and leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;huile peut influer sur la conservation et la diffusion.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="338"/>
         <source>marine proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>protéines marines</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="342"/>
         <source>liquid changes</source>
-        <translation type="unfinished"></translation>
+        <translation>modifications des liquides</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>cereal and bulk ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>céréales et ingrédients de charge</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Recipe B differs mainly through %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B diffère surtout par %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette B diffère surtout par les modifications d&apos;ingrédients ci-dessous.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les totaux de la formule ont changé sans déplacement important des lignes d&apos;ingrédients.</translation>
     </message>
 </context>
 <context>
@@ -24795,12 +24816,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour voir ce qui a changé.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Major changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications importantes</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
@@ -24817,7 +24838,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="336"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="98"/>
         <source>Excel export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;export Excel a échoué.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="139"/>
@@ -24827,12 +24848,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="144"/>
         <source>Could not access the Excel worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;accéder à la feuille Excel.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
         <source>Recipe Comparison Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de comparaison de recettes</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
@@ -24842,17 +24863,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="204"/>
         <source>Normalized to 1 kg. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisé à 1 kg. %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="205"/>
         <source>Includes % change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec la variation en %.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="205"/>
         <source>Absolute change only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation absolue seulement.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
@@ -24864,25 +24885,25 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>A (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>B (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ %</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ %</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
@@ -24893,23 +24914,23 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <source>removed</source>
-        <translation type="unfinished"></translation>
+        <translation>retiré</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouté</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>identique</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
@@ -24920,43 +24941,43 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
         <source>Added ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients ajoutés</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
         <source>Removed ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients retirés</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
         <source>Total Δ dry (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ sec total (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="269"/>
         <source>Cost A / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût A / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
         <source>Cost B / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût B / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Δ Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ coût / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="280"/>
         <source>Performance comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des performances</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
@@ -24971,13 +24992,13 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
         <source>Δ (B−A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (B−A)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
@@ -24987,17 +25008,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="308"/>
@@ -25008,7 +25029,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="325"/>
         <source>Character change</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution du caractère</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
@@ -25018,182 +25039,183 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="331"/>
         <source>Generated at export</source>
-        <translation type="unfinished"></translation>
+        <translation>Généré à l&apos;export</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
         <source>Recipe Comparison — %1 vs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de recettes — %1 contre %2</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
         <source>−</source>
-        <translation type="unfinished"></translation>
+        <translation>−</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Retiré</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Choisissez la seconde recette&lt;/b&gt;&lt;br/&gt;Choisissez une autre recette ou version pour compléter la comparaison.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Choisissez deux recettes à comparer&lt;/b&gt;&lt;br/&gt;Choisissez une recette ou une version de chaque côté.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
         <source>Character comparison is not available for these recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison de caractère n&apos;est pas disponible pour ces recettes.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutés : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutés : –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirés : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirés : –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus forte hausse : %1 (+%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
         <source>Biggest Increase: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus forte hausse : –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus forte baisse : %1 (%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
         <source>Biggest Decrease: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus forte baisse : –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Change Severity: Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampleur de la modification : mineure</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampleur de la modification : modérée</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
         <source>Change Severity: Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampleur de la modification : majeure</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution de la texture : %1/%2 → %3/%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
         <source>Texture: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture : inchangée</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
         <source>Shelf life shift: %1 days → %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution de la conservation : %1 jours → %2 jours</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
         <source>Shelf life: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation : inchangée</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution saisonnière : H %1→%2 / É %3→%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Seasonal performance: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance saisonnière : inchangée</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
         <source>shift</source>
-        <translation type="unfinished"></translation>
+        <translation>décalage</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Dérive fonctionnelle de la formule détectée.
+Vérifiez l&apos;hydratation, la liaison et l&apos;équilibre structurel.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
         <source>New warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux avertissements : –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
         <source>New warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux avertissements : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
         <source>Resolved warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements résolus : –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
         <source>Resolved warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements résolus : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
         <source>Optimization impact: Increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact de l&apos;optimisation : risque accru</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
         <source>Optimization impact: Improved stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact de l&apos;optimisation : meilleure stabilité</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <source>Optimization impact: Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact de l&apos;optimisation : inchangé</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
@@ -25203,18 +25225,19 @@ Review hydration, binding and structural balance.</source>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
         <source>Resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolu</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Aucune différence d&apos;optimisation détectée entre les versions.&lt;/i&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance des données — A : %1 (%2%) · B : %3 (%4%)
+Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure recette.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
@@ -25259,12 +25282,12 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour comparer les écarts d&apos;aperçus.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Écart d&apos;aperçus indisponible pour ces recettes.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
@@ -25274,68 +25297,68 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Les indicateurs de performance sont très proches.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
         <source>Left recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette de gauche</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="117"/>
         <source>Right recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette de droite</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="130"/>
         <source>Left recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la recette de gauche</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="131"/>
         <source>Right recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la recette de droite</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="174"/>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="216"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="75"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi ces recettes diffèrent-elles ?</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="241"/>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Différences</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="264"/>
         <source>Performance delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de performance</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="265"/>
         <source>Select two recipes to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez deux recettes pour comparer les écarts d&apos;aperçus.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="279"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une confiance plus élevée ne désigne pas la meilleure recette. Elle reflète la complétude des données, pas la performance.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="318"/>
         <source>View Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l&apos;explication de la comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="319"/>
         <source>View Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le détail des performances</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
@@ -25345,122 +25368,122 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Dry (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec (g)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Liquid (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide (ml)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Eggs (count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs (nombre)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Hydration (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation (%)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="338"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="362"/>
         <source>Change Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampleur de la modification</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="477"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="555"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="159"/>
         <source>Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de recettes</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="478"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
         <source>About Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de la comparaison de recettes</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
         <source>Select recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la version de la recette</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
         <source>Hide identical ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les ingrédients identiques</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
         <source>Show % change</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la variation en %</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
         <source>Copy CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier en CSV</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
         <source>Save CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en CSV…</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
         <source>Export Excel…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers Excel…</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
         <source>Functional Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution fonctionnelle</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
         <source>Optimization Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart d&apos;optimisation</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="571"/>
         <source>Optimization impact: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact de l&apos;optimisation : –</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="529"/>
         <source>Select the second recipe to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la seconde recette pour comparer les écarts d&apos;aperçus.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
         <source>Save comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="74"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="97"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;export</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="75"/>
         <source>Could not write CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
         <source>Export Recipe Comparison (Excel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la comparaison de recettes (Excel)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="106"/>
@@ -25470,7 +25493,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="119"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;export a échoué</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="120"/>
@@ -25480,78 +25503,84 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison factuelle des modifications d&apos;ingrédients et de composition entre les deux recettes.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
         <source>Score context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte du score</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="160"/>
         <source>Compare two recipes side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparez deux recettes côte à côte.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="161"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repérez tout de suite les écarts d&apos;ingrédients, de coût et d&apos;hydratation.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="162"/>
         <source>Track formulation changes between versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivez les modifications de formule entre versions.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="163"/>
         <source>How comparison works</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnement de la comparaison</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="164"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes sont normalisées à 1 kg pour une comparaison précise.
+Les ingrédients sont alignés automatiquement par nom.
+Les ingrédients manquants sont marqués comme ajoutés ou retirés.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="166"/>
         <source>Understanding differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprendre les écarts</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="167"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs vertes indiquent des hausses.
+Les valeurs rouges indiquent des baisses.
+Vous pouvez afficher les variations absolues ou en pourcentage.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
         <source>Filtering &amp; clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage et lisibilité</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquez les ingrédients identiques pour vous concentrer sur les modifications.
+Triez les colonnes pour repérer vite les écarts importants.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
         <source>Version comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de versions</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez des versions précises d&apos;une recette pour suivre son évolution.
+Cela permet de vérifier les ajustements de formule avant la production.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="173"/>
         <source>Totals &amp; formulation impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux et impact sur la formule</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="174"/>
@@ -25563,12 +25592,19 @@ This helps verify formulation adjustments before production.</source>
 • Cost per kg
 
 These metrics reveal functional and economic changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les totaux montrent les écarts de :
+• poids sec
+• phase liquide
+• œufs
+• hydratation
+• coût par kg
+
+Ces indicateurs révèlent les évolutions fonctionnelles et économiques.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
         <source>Change summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé des modifications</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
@@ -25576,19 +25612,24 @@ These metrics reveal functional and economic changes.</source>
 • Ingredients added or removed
 • Largest increases and decreases
 • Overall formulation shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyez en un coup d&apos;œil :
+• les ingrédients ajoutés ou retirés
+• les plus fortes hausses et baisses
+• l&apos;évolution globale de la formule</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
         <source>Export &amp; reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Export et rapports</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez les résultats dans le presse-papiers pour les partager.
+Enregistrez un CSV pour les tableurs.
+Exportez un rapport Excel professionnel pour la documentation.</translation>
     </message>
 </context>
 <context>
@@ -25596,118 +25637,118 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="70"/>
         <source>No positive-mass ingredients to evaluate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient de masse positive à évaluer.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="74"/>
         <source>Empty recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette vide</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="75"/>
         <source>This recipe has no positive ingredient amounts, so analysis confidence cannot be assessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette n&apos;a aucune quantité d&apos;ingrédient positive ; la confiance de l&apos;analyse ne peut donc pas être évaluée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="77"/>
         <source>Add ingredients with positive amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des ingrédients avec des quantités positives.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="95"/>
         <source>Nutrition Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données nutritionnelles</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="97"/>
         <source>Macro-data availability across the recipe mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilité des macronutriments sur la masse de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="106"/>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="115"/>
         <source>Amino Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d&apos;acides aminés</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="107"/>
         <source>Amino confidence is not part of the overall hookbait confidence model for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance des acides aminés ne fait pas partie du modèle de confiance global de l&apos;esche pour ce type d&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="109"/>
         <source>Not applicable to overall confidence for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet pour la confiance globale de ce type d&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="116"/>
         <source>Protein-mass amino profile coverage and source confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des profils d&apos;acides aminés de la masse protéique et fiabilité des sources.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="137"/>
         <source>Physical Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données physiques</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="139"/>
         <source>Explicit buoyancy, density, and physical-property coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture explicite de la flottabilité, de la densité et des propriétés physiques.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="157"/>
         <source>Recipe Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées de la recette</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="159"/>
         <source>Preparation and recipe context completeness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complétude de la préparation et du contexte de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="167"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse repose sur une bonne couverture des ingrédients et de la nutrition.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="169"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse est exploitable, avec quelques lacunes ou valeurs estimées.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="171"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse repose sur des preuves partielles ; vérifiez les lacunes de données.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="175"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données sont rares ; considérez les conclusions comme provisoires.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="289"/>
         <source>Ingredient Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="290"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de la masse de la recette rattachée à des ingrédients du catalogue.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="291"/>
         <source>Unresolved or custom rows reduce recognition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes non résolues ou personnalisées réduisent la reconnaissance.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="299"/>
         <source>Functional Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuves fonctionnelles</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="302"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des connaissances sur les ingrédients et qualité des preuves des systèmes fonctionnels.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="25"/>
@@ -25795,27 +25836,27 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
         <source>Critical Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points critiques</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="235"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes importants détectés dans la recette actuelle. Vérifiez-les avant la production.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
         <source>Suggested Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorations suggérées</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications indicatives issues de l&apos;analyse existante. Les suggestions ne sont pas appliquées automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
         <source>Why this critical point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi ce point critique ?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
@@ -25826,12 +25867,12 @@ Export a professional Excel report for documentation.</source>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre du mix</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équilibre du mix montre le profil de la recette en structure, diffusion, indice de digestibilité et charge en graisses et huiles. Les segments colorés indiquent le niveau relatif du profil — pas un verdict global réussi/échoué.</translation>
     </message>
 </context>
 <context>
@@ -25847,37 +25888,37 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
         <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode œufs frais est choisi, mais aucun œuf frais n&apos;est saisi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
         <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>De l&apos;œuf entier en poudre est aussi présent. Choisissez Mixte ou retirez l&apos;ingrédient de remplacement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
         <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des œufs frais sont aussi saisis. Choisissez Mixte ou mettez les œufs frais à zéro.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
         <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode œuf entier en poudre est choisi, mais aucun ingrédient de remplacement d&apos;œuf entier n&apos;est présent.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
         <source>Mixed mode requires fresh eggs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode mixte nécessite des œufs frais.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
         <source>Mixed mode requires a whole-egg replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode mixte nécessite un ingrédient de remplacement d&apos;œuf entier.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
         <source>Egg sources are present although None is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des sources d&apos;œuf sont présentes alors que Aucun est choisi.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="288"/>
@@ -25892,42 +25933,42 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
         <source>Egg source review needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d&apos;œuf à vérifier</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Confirm Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer Mixte</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Review ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Change mode to Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode mixte</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Change mode to Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode œufs frais</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Change mode to Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode œuf entier en poudre</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Set fresh eggs to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre les œufs frais à zéro</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Focus egg ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence les ingrédients à base d&apos;œuf</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
@@ -25937,17 +25978,17 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Fresh eggs, eggs per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais, œufs par kilogramme</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Whole egg powder per kg Base Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Œuf entier en poudre par kg de mix de base</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Recommended reconstitution water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau de reconstitution recommandée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
@@ -25957,12 +25998,12 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Extra water, millilitres per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire, millilitres par kilogramme</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Effective egg contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Apport effectif en œuf</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="310"/>
@@ -25987,85 +26028,88 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="322"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandation de maniabilité pour la seule part d&apos;OEP. Non appliquée automatiquement. Pas une garantie de conservation.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
         <source>WEP water advice only — not auto-applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil sur l&apos;eau de l&apos;OEP seulement — non appliqué automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="451"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/kg
+%2 équivalents œuf%3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="452"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Œuf entier en poudre, %1 grammes par kilogramme, équivalent à %2 œufs</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="457"/>
         <source>None present</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="458"/>
         <source>Whole egg powder, none present</source>
-        <translation type="unfinished"></translation>
+        <translation>Œuf entier en poudre, absent</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="467"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange d&apos;œuf : %1 g/kg
+%2 équivalent mélange</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="476"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumine : %1 g/kg
+Soutien structurel uniquement</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="484"/>
         <source>Recommended for WEP: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandé pour l&apos;OEP : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="486"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau de reconstitution recommandée, %1 millilitres par kilogramme</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="488"/>
         <source>Current extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire actuelle : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="490"/>
         <source>Remaining recommendation: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandation restante : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Recommendation met</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandation atteinte</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="495"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;eau supplémentaire manuelle dépasse la recommandation de %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Add remaining %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les %1 ml/kg restants</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="500"/>
         <source>Apply remaining water</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l&apos;eau restante</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="512"/>
@@ -26075,12 +26119,17 @@ WEP: %2 g/kg
 Egg Compound: %3 g/kg
 Extra water: %4 ml/kg
 Inferred mode: Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette ancienne recette contient des œufs frais et un remplacement d&apos;œuf entier. QVN l&apos;a classée Mixte. Vérifiez les valeurs et confirmez la source d&apos;œuf.
+Œufs frais : %1 /kg
+OEP : %2 g/kg
+Mélange d&apos;œuf : %3 g/kg
+Eau supplémentaire : %4 ml/kg
+Mode déduit : mixte</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="527"/>
         <source>Source does not match recipe contents. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La source ne correspond pas au contenu de la recette. %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="547"/>
@@ -26089,7 +26138,11 @@ Inferred mode: Mixed</source>
 %3 ml true water
 %4 g solids
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais : %1 œufs
+%2 ml de liquide maniable
+%3 ml d&apos;eau réelle
+%4 g de matière sèche
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
@@ -26099,14 +26152,21 @@ Whole egg powder:
 %2 egg equivalents
 %3 ml recommended water
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Œuf entier en poudre :
+%1 g
+%2 équivalents œuf
+%3 ml d&apos;eau recommandée
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Mélange d&apos;œuf : %1 g (%2 éq.)
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="554"/>
@@ -26115,12 +26175,16 @@ Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
 Moisture uses true egg water.
 Recommended WEP water is advisory until applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Eau supplémentaire manuelle : %1 ml/kg
+La maniabilité utilise tout le liquide des œufs frais.
+L&apos;humidité utilise l&apos;eau réelle de l&apos;œuf.
+L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="559"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs frais, %1 œufs par kilogramme</translation>
     </message>
 </context>
 <context>
@@ -26128,12 +26192,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="110"/>
         <source>Invalid export path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin d&apos;export invalide.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="118"/>
         <source>Could not write export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier d&apos;export.</translation>
     </message>
 </context>
 <context>
@@ -26141,101 +26205,101 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="85"/>
         <source>Imported reference profile ID is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID du profil de référence importé est invalide.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="88"/>
         <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le targetSnapshot importé est mal formé ; les valeurs n&apos;ont pas été remplacées par zéro.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
         <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette importée fait référence à un profil manquant sans état de cibles exploitable ; la comparaison peut être incomplète.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="93"/>
         <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette importée fait référence à un profil manquant ; les cibles historiques copiées ont été conservées.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="96"/>
         <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;empreinte importée diffère du profil de la bibliothèque ; l&apos;état n&apos;a pas été actualisé en silence.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
         <source>Imported recipe references an archived profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette importée fait référence à un profil archivé.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="126"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 est hors de %3 à %4 ; %5 a été utilisé.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
         <source>Selected file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné n&apos;existe pas.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="256"/>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="260"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de recette est trop volumineux pour être importé (plus de 10 Mio).</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="262"/>
         <source>Could not open recipe file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier de recette.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="269"/>
         <source>Invalid or corrupted recipe file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de recette invalide ou corrompu.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="274"/>
         <source>Missing required field: formatVersion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ obligatoire manquant : formatVersion.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="277"/>
         <source>File created with newer version — attempting compatibility import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé avec une version plus récente — tentative d&apos;import compatible.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="282"/>
         <source>Missing required object: recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet obligatoire manquant : recipe.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="287"/>
         <source>Missing required field: recipe.name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ obligatoire manquant : recipe.name.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="289"/>
         <source>Missing required field: recipe.ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ obligatoire manquant : recipe.ingredients.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="332"/>
         <source>Recipe contains no importable ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette ne contient aucun ingrédient importable.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quantité d&apos;ingrédient hors de 0 à %1 g par kg a été limitée.</numerusform>
+            <numerusform>%n quantités d&apos;ingrédients hors de 0 à %1 g par kg ont été limitées.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
         <source>%1 ingredient(s) could not be matched confidently and were preserved as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrédient(s) n&apos;ont pas pu être associés avec certitude et ont été conservés tels qu&apos;importés.</translation>
     </message>
 </context>
 <context>
@@ -26243,12 +26307,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
         <source>Attraction-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Axé sur l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
         <source>Nutritional</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritionnel</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
@@ -26258,27 +26322,27 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
         <source>Digestibility-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Axé sur la digestibilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
         <source>Structure-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Axé sur la structure</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
         <source>Shelf-stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Longue conservation</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>Instant response</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse immédiate</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
         <source>Long-term feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Amorçage à long terme</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
@@ -26288,32 +26352,32 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
         <source>High oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Riche en huile</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
         <source>Hookbait technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche technique</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="42"/>
         <source>Buoyancy-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Axé sur la flottabilité</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="43"/>
         <source>Mixed or unclear</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixte ou indéterminé</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
@@ -26323,12 +26387,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
         <source>Evidence needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuves nécessaires</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="58"/>
         <source>Not recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Non recommandé</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
@@ -26361,17 +26425,17 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="77"/>
         <source>Primary strategy assessed as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie principale évaluée comme %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="79"/>
         <source>Secondary strategies: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégies secondaires : %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="81"/>
         <source>Primary strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie principale</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
@@ -26381,7 +26445,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
         <source>Strength: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Point fort : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
@@ -26393,103 +26457,103 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="288"/>
         <source>No single dominant limitation was identified with the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune limitation dominante unique n&apos;a été identifiée avec les preuves disponibles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="121"/>
         <source>%1 is strong but expression is %2, which may limit how the system presents in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est fort mais son expression est %2, ce qui peut limiter la façon dont le système se manifeste à l&apos;usage.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="124"/>
         <source>%1 is assessed as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est évalué comme %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
         <source>Primary limitation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation principale : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="146"/>
         <source>%1 %2 %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 (%4).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="152"/>
         <source>How %1 relates to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien entre %1 et %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="176"/>
         <source>A documented ingredient relationship was detected (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une relation documentée entre ingrédients a été détectée (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="177"/>
         <source>%1 — %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
         <source>Evidence status: experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>État des preuves : expérimental.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="182"/>
         <source>Interaction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interaction : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="207"/>
         <source>See suggestion %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la suggestion %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="210"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserve : l&apos;expression de la diffusion/libération est limitée ; augmenter l&apos;attraction soluble peut ne pas s&apos;exprimer pleinement sans traiter les limites de libération de la matrice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="213"/>
         <source>%1 recommendation: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandation %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
         <source>Trade-off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromis : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
         <source>Functional systems uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitude des systèmes fonctionnels</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="243"/>
         <source>Interaction uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitude des interactions</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="247"/>
         <source>Finished protein coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture protéique de l&apos;appât fini</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
         <source>Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couverture protéique de l&apos;appât fini est inférieure à 0,5 (%1), ce qui limite la certitude nutritionnelle.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="254"/>
         <source>Preservation metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées de conservation</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="255"/>
         <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les métadonnées de conservation semblent limitées ; la durée de conservation doit être interprétée avec prudence.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
@@ -26500,39 +26564,39 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
         <source>Assigned reference profile %1 is usable for comparison context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil de référence attribué %1 est exploitable comme contexte de comparaison.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="276"/>
         <source>This recipe is explained primarily as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette s&apos;explique principalement comme %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
         <source>Strongest systems in evidence: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes les plus forts selon les preuves : %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="284"/>
         <source>Primary limitation centers on %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La limitation principale porte sur %1 (%2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="291"/>
         <source>Primary recommendation: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandation principale : %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
         <source>Overall explanatory confidence is approximately %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance explicative globale est d&apos;environ %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="498"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
         <source>Executive summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="36"/>
@@ -26544,27 +26608,27 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="65"/>
         <source>%1: both recipes share the same assessment (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : les deux recettes ont la même évaluation (%2).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="66"/>
         <source>%1: %2 prioritizes %3, while %4 prioritizes %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 privilégie %3, tandis que %4 privilégie %5.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="77"/>
         <source>Evidence coverage: both recipes share coverage %1 (confidence %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des preuves : les deux recettes ont la couverture %1 (confiance %2).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="79"/>
         <source>Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des preuves : %1 offre une meilleure couverture (%2 / %3) que %4 (%5 / %6).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="84"/>
         <source>Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture des preuves : %1 — %2 (%3) ; %4 — %5 (%6).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
@@ -26583,12 +26647,12 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="120"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="111"/>
         <source>Strongest capability</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité la plus forte</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
@@ -26605,12 +26669,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
         <source>Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interactions</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="120"/>
         <source>Ingredient roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôles des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
@@ -26621,33 +26685,33 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
         <source>Reference profile fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Adéquation au profil de référence</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="132"/>
         <source>Comparison explains differences only; it does not rank recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison explique seulement les écarts ; elle ne classe pas les recettes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
         <source>Current evidence label: live Insights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé des preuves actuelles : Aperçus en direct.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="144"/>
         <source>Compare Explanation (current evidence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Explication de la comparaison (preuves actuelles)</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="105"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;explicabilité de la recette figé</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="110"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun rapport d&apos;explicabilité n&apos;a été enregistré pour cet enregistrement historique.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
@@ -26658,34 +26722,34 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;explicabilité de la recette actuel</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="141"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;explicabilité de la recette</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="30"/>
         <source>Key strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Points forts clés</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="34"/>
         <source>Ingredient interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interactions entre ingrédients</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="35"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandations</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="37"/>
         <source>Uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitude</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="93"/>
@@ -26720,32 +26784,32 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
         <source>Primary strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie principale : %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="117"/>
         <source>Secondary strategies: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégies secondaires : %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="130"/>
         <source>Overall confidence: %1 | Coverage: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance globale : %1 | Couverture : %2</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityCompareDialog.cpp" line="58"/>
         <source>Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explication de la comparaison</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="101"/>
         <source>Export Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le rapport d&apos;explicabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="112"/>
         <source>Export Explainability Report HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le rapport d&apos;explicabilité en HTML</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="131"/>
@@ -26755,7 +26819,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="132"/>
         <source>Export HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en HTML</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="133"/>
@@ -26765,17 +26829,17 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun rapport d&apos;explicabilité n&apos;est disponible pour cette recette.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="382"/>
         <source>Main strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Point fort principal</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="386"/>
         <source>Primary action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action principale</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="387"/>
@@ -26788,34 +26852,34 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="185"/>
         <source>Reference profile property matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondances avec les propriétés du profil de référence</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="187"/>
         <source>A profile target property is within the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une propriété cible du profil est dans la plage souhaitée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="198"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="320"/>
         <source>Reference profile property deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart par rapport à une propriété du profil de référence</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="200"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="321"/>
         <source>A profile target property is outside the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une propriété cible du profil est hors de la plage souhaitée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="209"/>
         <source>Reference profile missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données du profil de référence manquantes</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="211"/>
         <source>One or more profile target properties could not be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ou plusieurs propriétés cibles du profil n&apos;ont pas pu être comparées.</translation>
     </message>
 </context>
 <context>
@@ -26823,17 +26887,17 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="18"/>
         <source>The recipe file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de recette est endommagé : %1</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="23"/>
         <source>The recipe file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de recette %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
         <source>it does not hold a list of recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient pas de liste de recettes.</translation>
     </message>
 </context>
 <context>
@@ -26843,67 +26907,67 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="30"/>
         <source>10–30 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–30 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="117"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="28"/>
         <source>10–20 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–20 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="118"/>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="183"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="29"/>
         <source>10–25 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–25 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="167"/>
         <source>20–40 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>20–40 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="212"/>
         <source>Strengthen nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcer le profil nutritionnel</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="26"/>
         <source>%1 g is the smallest available adjustment that reaches the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g est le plus petit ajustement disponible qui atteint la plage cible.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="29"/>
         <source>Only one positive adjustment was available, so QVN used that amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul ajustement positif était disponible, QVN a donc utilisé cette quantité.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="31"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge en huile s&apos;améliore mais reste élevée. Aucun ajustement disponible n&apos;atteint la plage modérée ; QVN a donc choisi le plus petit ajustement positif pour limiter la modification de la recette.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="34"/>
         <source>Why this amount?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi cette quantité ?</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
         <source>Recipe impact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact sur la recette :</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
         <source>This change is about %1% of the dry mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette modification représente environ %1% du mix sec.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
         <source>This change removes about %1% of the current %2 amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette modification retire environ %1% de la quantité actuelle de %2.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
@@ -26933,63 +26997,63 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AdviceRuleStages.cpp" line="16"/>
         <source>Checking improvement options…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de possibilités d&apos;amélioration…</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <source>Improve soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer l&apos;attraction soluble</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="64"/>
         <source>Fine-tune soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiner l&apos;attraction soluble</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="144"/>
         <source>Reduce oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la charge en huile</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="56"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="145"/>
         <source>Fine-tune oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiner la charge en huile</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
         <source>Review oil load trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner le compromis de la charge en huile</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="58"/>
         <source>Fine-tune oil load context</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiner le contexte de la charge en huile</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
         <source>Stabilize breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliser la désagrégation</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="60"/>
         <source>Fine-tune breakdown stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiner la stabilité de la désagrégation</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="61"/>
         <source>Improve amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer l&apos;équilibre des acides aminés</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
         <source>Fine-tune amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiner l&apos;équilibre des acides aminés</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
@@ -26997,104 +27061,104 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="395"/>
         <source>Improve Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer la liaison</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="66"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
         <source>Fine-tune Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiner la liaison</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="67"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="29"/>
         <source>Improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer la digestibilité</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="68"/>
         <source>Fine-tune digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiner la digestibilité</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="70"/>
         <source>Fine-tune nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiner le profil nutritionnel</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
         <source>Increase energy signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le signal énergétique</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="72"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
         <source>Fine-tune energy signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiner le signal énergétique</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <source>Reduce Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la dureté</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="74"/>
         <source>Fine-tune Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiner la dureté</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="75"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
         <source>Improve shelf stability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer le soutien de conservation</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="76"/>
         <source>Fine-tune shelf stability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiner le soutien de conservation</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="73"/>
         <source>Balance buoyancy and leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrer flottabilité et diffusion</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="78"/>
         <source>Fine-tune buoyancy and leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiner flottabilité et diffusion</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="130"/>
         <source>Interaction note: this recipe already shows active soluble-attraction ingredient relationships. Adding more soluble hydrolysate may be redundant for attraction balance — verify need before increasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note d&apos;interaction : cette recette montre déjà des relations actives d&apos;ingrédients d&apos;attraction soluble. Ajouter plus d&apos;hydrolysat soluble peut être redondant pour l&apos;équilibre d&apos;attraction — vérifiez le besoin avant d&apos;augmenter.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="136"/>
         <source>Interaction note: a dense binder relationship is already active. Increasing albumin further may strengthen binder support at the expense of release — consider trade-offs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note d&apos;interaction : une relation de liants denses est déjà active. Augmenter encore l&apos;albumine peut renforcer la liaison au détriment de la libération — pesez les compromis.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="140"/>
         <source>Interaction note: a conflict/redundancy relationship is active among structural ingredients. Review binder balance before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note d&apos;interaction : une relation de conflit/redondance est active entre ingrédients structurels. Vérifiez l&apos;équilibre des liants avant d&apos;en ajouter.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
         <source>Interaction note: oil-related dispersion/emulsification support is weak or unevaluable for this recipe. Increasing oil may need matching emulsifying support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note d&apos;interaction : le soutien à la dispersion/émulsion de l&apos;huile est faible ou non évaluable pour cette recette. Augmenter l&apos;huile peut nécessiter un émulsifiant adapté.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="173"/>
         <source>System note: soluble attraction appears already strong, but release may be restricted. Improving matrix openness or reducing binder density may help expression more than adding another attractor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note du système : l&apos;attraction soluble semble déjà forte, mais la libération est peut-être limitée. Ouvrir la matrice ou réduire la densité des liants peut aider l&apos;expression plus qu&apos;un attractant de plus.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="175"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note du système : l&apos;expression de la diffusion/libération semble limitée par le système de liaison ou de structure. Traitez l&apos;expression avant d&apos;augmenter la charge soluble.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
@@ -27104,212 +27168,212 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
         <source>Fine-tune gradually and re-check recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinez progressivement et revérifiez la recette</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="193"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;après les profils d&apos;acides aminés disponibles, %1 pourrait être le principal signal estimé d&apos;acide aminé limitant.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="197"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse estimée des acides aminés suggère que %1 pourrait être relativement limité.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal estimé d&apos;acide aminé limitant : %1 pourrait être relativement limité dans ce profil approximatif.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients de cette recette utilisent actuellement des profils d&apos;acides aminés estimés.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="213"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisagez farine de poisson, concentré de protéines laitières, protéine de lactosérum ou lactalbumine</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
         <source>+20–60 g/kg high-protein component</source>
-        <translation type="unfinished"></translation>
+        <translation>+20–60 g/kg de composant riche en protéines</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
         <source>Nutritional protein signal may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le signal protéique nutritionnel est peut-être limité.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des protéines peut renforcer le signal nutritionnel mais augmenter le coût et modifier la texture.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
         <source>Consider Hydrolyzed Fish Protein, Yeast Extract, or reducing heavy cereal fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisagez une protéine de poisson hydrolysée, de l&apos;extrait de levure ou une part réduite de céréales lourdes</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>+10–20 g/kg soluble digestible source</source>
-        <translation type="unfinished"></translation>
+        <translation>+10–20 g/kg de source soluble digestible</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>Digestibility appears below balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La digestibilité semble sous la plage équilibrée.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
         <source>Improving digestibility may boost feed response, but reducing cereals can lower bulk and structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer la digestibilité peut favoriser la prise alimentaire, mais réduire les céréales peut diminuer volume et structure.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="49"/>
         <source>Consider preservation support and reducing free water additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisagez un soutien de conservation et moins d&apos;ajouts d&apos;eau libre</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
         <source>Consider humectant or preservative support for the finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisagez un humectant ou un conservateur pour l&apos;appât fini</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la recette, par petits ajustements progressifs</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Finished bait stability signals suggest possible preservation risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les signaux de stabilité de l&apos;appât fini suggèrent un risque possible de conservation.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un soutien de conservation peut améliorer la durée de conservation mais influer sur le goût et le coût.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="58"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soutien de longue conservation n&apos;est pas encore pleinement établi pour ce profil d&apos;humidité de l&apos;appât fini.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>Adjust binder/soluble ratio with small steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustez le rapport liant/soluble par petites étapes</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>±5–15 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>±5–15 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les appâts de surface profitent souvent d&apos;un réglage plus fin structure–libération.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster flottabilité et diffusion peut affiner la présentation, mais peut déplacer l&apos;équilibre structure–libération.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
         <source>Egg-source-compatible suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion compatible avec la source d&apos;œuf</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
         <source>Treat albumin as structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Considérez l&apos;albumine comme un simple soutien structurel</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albumine soutient la structure mais ne remplace pas complètement l&apos;œuf entier.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albumine peut renforcer la matrice protéique et influer sur la gestion de l&apos;humidité, mais elle ne remplace pas l&apos;œuf entier.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
         <source>Suggested physical extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau physique supplémentaire suggérée</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="105"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;eau physique peut améliorer la maniabilité au roulage. La valeur est indicative et n&apos;a pas été appliquée.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="107"/>
         <source>~%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>~%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;eau de reconstitution est indicative. L&apos;eau réelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l&apos;eau restante est une action explicite du système œuf, pas une modification automatique du conseiller.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
         <source>Mixed egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Système œuf mixte</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
         <source>Keep fresh eggs and powder contributions separate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez séparés les apports d&apos;œufs frais et de poudre</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les œufs frais et l&apos;œuf entier en poudre contribuent séparément.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;ajoutez pas les équivalents poudre aux œufs physiques et ne comptez pas l&apos;eau deux fois.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette longue conservation contient des œufs frais</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Review preservation and drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez la conservation et le séchage</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les œufs frais ajoutent un risque d&apos;eau physique dans les formules longue conservation ; vérifiez le séchage et la conservation.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est une pression de risque selon le contexte, pas une interdiction absolue.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="432"/>
         <source>5–10 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>5–10 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="247"/>
         <source>This recipe is already strong. Suggestions below are fine-tuning ideas only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette est déjà forte. Les suggestions ci-dessous ne sont que des pistes d&apos;affinage.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
@@ -27320,42 +27384,42 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="281"/>
         <source>Estimated manual guidance based on current insight metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseils manuels estimés d&apos;après les indicateurs actuels des aperçus.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="396"/>
         <source>about %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>environ %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="398"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soutien de liaison peut être insuffisant avec une charge liquide plus élevée ; l&apos;appât peut alors se désagréger plus vite.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="400"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liaison semble modérée ; vérifiez l&apos;équilibre des liants si vous augmentez les liquides.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du liant peut améliorer le roulage et la durabilité, mais trop peut ralentir la diffusion.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="413"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioration prévue de la liaison : +%1 (analyse simulée de la recette entière).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="419"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caséine présure utilise la voie fonctionnelle générique des protéines liantes dans le modèle actuel.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="207"/>
         <source>Test breakdown time first. If breakdown is too fast, add a small amount of neutral structure ingredient rather than strong binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testez d&apos;abord le temps de désagrégation. S&apos;il est trop court, ajoutez un peu d&apos;ingrédient structurel neutre plutôt que des liants forts.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="209"/>
@@ -27591,7 +27655,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
@@ -27649,7 +27713,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût / kg</translation>
     </message>
 </context>
 <context>
@@ -27782,7 +27846,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="125"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albumine soutient la structure mais ne remplace pas complètement l&apos;œuf entier.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="128"/>
@@ -27802,7 +27866,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="143"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les œufs frais et l&apos;œuf entier en poudre contribuent séparément.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
@@ -29485,7 +29549,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtée pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
@@ -29985,7 +30049,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="79"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangé</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="152"/>
@@ -30079,7 +30143,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -30136,7 +30200,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="310"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
@@ -30152,7 +30216,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="301"/>
@@ -31628,7 +31692,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtée pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
@@ -32652,12 +32716,12 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
         <source>Insect</source>
-        <translation type="unfinished"></translation>
+        <translation>Insectes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
         <source>Spicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Épicé</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
@@ -32872,7 +32936,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Approuvée pour la production</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
@@ -33194,7 +33258,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;export</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
@@ -33569,7 +33633,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="183"/>
@@ -34223,7 +34287,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="703"/>
@@ -34765,7 +34829,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
@@ -35421,12 +35485,12 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="96"/>
         <source>High confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance élevée</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="98"/>
         <source>Medium confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance moyenne</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="100"/>
@@ -35636,7 +35700,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangé</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
@@ -36186,7 +36250,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
@@ -36642,7 +36706,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albumine peut renforcer la matrice protéique et influer sur la gestion de l&apos;humidité, mais elle ne remplace pas l&apos;œuf entier.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
@@ -36657,7 +36721,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;eau de reconstitution est indicative. L&apos;eau réelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
@@ -37297,7 +37361,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="93"/>
         <source>Open My Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Mes recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="94"/>
@@ -37307,12 +37371,12 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="95"/>
         <source>Open Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le créateur guidé</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="98"/>
         <source>Open Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="99"/>
@@ -37332,7 +37396,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="104"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage rapide</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="105"/>
@@ -37342,7 +37406,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="106"/>
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacter le support</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="115"/>
