@@ -29838,102 +29838,102 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Early soluble attraction signal looks limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le signal d&apos;attraction soluble précoce semble limité.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le signal protéique de l&apos;appât fini est faible pour un profil d&apos;appât d&apos;amorçage.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le taux de protéines est très élevé ; équilibrez avec des liants et des supports.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estimation de conservation indique qu&apos;un soutien de stabilisation est présent.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="126"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;humidité finale est élevée ; la conservation dépend du séchage et des conservateurs.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conservation peut demander un soutien de conservation ou une maîtrise de l&apos;humidité.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
         <source>Digestibility signal is below the balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le signal de digestibilité est sous la plage équilibrée.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La flottabilité du pop-up demande peut-être un réglage pour une présentation fiable.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équilibre du wafter est peut-être trop flottant ou trop lourd pour le montage visé.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="141"/>
         <source>Amino quality detail is limited for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le détail de la qualité des acides aminés est limité pour cette recette.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="143"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;explication des acides aminés utilise une couverture limitée du catalogue — à prendre comme indicative.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="145"/>
         <source>Amino basis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base d&apos;acides aminés : %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients du catalogue manquent dans le stock — les scores utilisent les données disponibles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>popup performance</source>
-        <translation type="unfinished"></translation>
+        <translation>performance du pop-up</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>balance</source>
-        <translation type="unfinished"></translation>
+        <translation>équilibre</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>qualité de la recette</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette obtient de bons résultats en %1 avec peu de points d&apos;attention pratiques.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="154"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette montre un profil de %1 exploitable, avec des points forts et des points de vigilance.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="156"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette a un(e) %1 modéré(e) — concentrez-vous sur les points de vigilance ci-dessous.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="158"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette peut progresser en %1 — examinez les points forts et les points de vigilance.</translation>
     </message>
 </context>
 <context>
@@ -29941,57 +29941,57 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
         <source>Popup Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="18"/>
         <source>Wafter Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="19"/>
         <source>Modern Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Marin moderne</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="20"/>
         <source>Marine Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farine de poisson marine</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="21"/>
         <source>Milk Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines laitières</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="22"/>
         <source>Birdfood Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix pâtée pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="23"/>
         <source>High Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="24"/>
         <source>High Protein Foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât d&apos;amorçage riche en protéines</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="25"/>
         <source>Nut / Seed Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix fruits à coque / graines</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="26"/>
         <source>Soluble Stick Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix soluble pour stick</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Commercial équilibré</translation>
     </message>
 </context>
 <context>
@@ -30019,32 +30019,32 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
         <source>Split egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Système œuf séparé</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="43"/>
         <source>Legacy unified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien unifié</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="69"/>
         <source>Ingredient added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient ajouté</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="71"/>
         <source>Ingredient removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient retiré</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="73"/>
         <source>Amount increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité augmentée</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="75"/>
         <source>Amount decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité diminuée</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="79"/>
@@ -30054,7 +30054,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="152"/>
         <source>Usage purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage prévu</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
@@ -30064,7 +30064,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
         <source>Extra water (ml/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire (ml/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
@@ -30074,7 +30074,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
         <source>Mass accounting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de masse</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="165"/>
@@ -30084,7 +30084,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
         <source>Version note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de version</translation>
     </message>
 </context>
 <context>
@@ -30093,27 +30093,27 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="192"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="230"/>
         <source>Version History — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des versions — %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="228"/>
         <source>Version History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des versions</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="231"/>
         <source>Show unchanged ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les ingrédients inchangés</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="232"/>
         <source>Ingredient changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="233"/>
         <source>Recipe-level changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications au niveau de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
@@ -30128,17 +30128,17 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Old g</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>New g</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -30158,33 +30158,33 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="236"/>
         <source>No ingredient changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune modification d&apos;ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="237"/>
         <source>No recipe-level changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune modification au niveau de la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="238"/>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="239"/>
         <source>Compare to Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer à l&apos;actuelle</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="240"/>
         <source>Compare Two…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer deux…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="241"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="418"/>
         <source>Restore Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la version</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="242"/>
@@ -30194,7 +30194,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>v%1 — %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
@@ -30206,7 +30206,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="310"/>
         <source>Historical</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
@@ -30221,34 +30221,36 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="301"/>
         <source>No version selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune version sélectionnée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="308"/>
         <source>v%1 • %2 • %3</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="311"/>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="311"/>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="357"/>
         <source>No differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune différence</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="419"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer v%1 comme nouvelle version actuelle ?
+
+Une nouvelle version sera créée. L&apos;historique existant est conservé.</translation>
     </message>
 </context>
 <context>
@@ -30256,17 +30258,17 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
         <source>Recipe Warning Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre des avertissements de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
         <source>Recipe Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="36"/>
         <source>No warnings to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun avertissement à afficher.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="38"/>
@@ -30290,7 +30292,7 @@ A new version will be created. Existing history is preserved.</source>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="44"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="87"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="95"/>
@@ -30303,106 +30305,106 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="47"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="54"/>
         <source>critical</source>
-        <translation type="unfinished"></translation>
+        <translation>critique</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="56"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="61"/>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="57"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="62"/>
         <source>warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissements</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="64"/>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>note</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="65"/>
         <source>notes</source>
-        <translation type="unfinished"></translation>
+        <translation>notes</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="66"/>
         <source>No urgent issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème urgent</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="67"/>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun avertissement</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="66"/>
         <source>Broken ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes d&apos;ingrédients cassées</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
         <source>This recipe contains one or more ingredient lines that no longer match the ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette contient une ou plusieurs lignes d&apos;ingrédients qui ne correspondent plus au catalogue d&apos;ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="69"/>
         <source>Review the recipe ingredients and replace or remove broken lines before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les ingrédients de la recette et remplacez ou retirez les lignes cassées avant la production.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="82"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="77"/>
         <source>Base mix is far from 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mix de base est loin de 1000 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
         <source>The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis rescales them to 1000 g, so its figures may not describe the amounts entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes sèches totalisent %1 g au lieu de 1000 g (%2 % de la base). L&apos;analyse les ramène à 1000 g, ses chiffres peuvent donc ne pas décrire les quantités saisies.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="81"/>
         <source>Check the amounts for a typing slip and bring the dry lines to 1000 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les quantités pour une faute de frappe et ramenez les lignes sèches à 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="86"/>
         <source>Base mix: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix de base : %1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="90"/>
         <source>Target: 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : 1000 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="99"/>
         <source>Inventory data may be outdated</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de stock sont peut-être obsolètes</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="101"/>
         <source>Inventory costs or quantities may have changed since this recipe was last accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les coûts ou quantités en stock ont peut-être changé depuis la dernière acceptation de cette recette.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
         <source>Review inventory costs and quantities, then click Accept Inventory Changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les coûts et quantités en stock, puis cliquez sur Accepter les modifications du stock.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
@@ -30412,17 +30414,17 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
         <source>Recipe version is editable</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de la recette est modifiable</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="111"/>
         <source>This recipe version is still editable and may change before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de la recette est encore modifiable et peut changer avant la production.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="112"/>
         <source>Lock and approve this recipe version only when the formulation is final.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillez et approuvez cette version seulement quand la formule est définitive.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
@@ -30432,17 +30434,17 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
         <source>Cost calculation is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calcul des coûts est incomplet</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="119"/>
         <source>Some ingredients may be missing inventory cost data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients n&apos;ont peut-être pas de coût en stock.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
         <source>Check inventory costs for all ingredients used in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les coûts en stock de tous les ingrédients de cette recette.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
@@ -30457,37 +30459,37 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Recipe warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement de recette</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Ingredient conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Mix balance warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement d&apos;équilibre du mix</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Ratio warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement de rapport</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
@@ -30497,12 +30499,12 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Usage note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note d&apos;usage</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="138"/>
         <source>Review this note and adjust the recipe only if it conflicts with your goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez cette note et ajustez la recette seulement si elle contredit votre objectif.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
@@ -30512,37 +30514,37 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
         <source>Finished yield: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement final : %1%</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="199"/>
         <source>Typical target: up to 95% finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible habituelle : jusqu&apos;à 95% de rendement final</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="204"/>
         <source>This signal reflects how much wet-dough mass remains after drying — a moisture-retention factor, not added free water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce signal indique combien de pâte humide reste après séchage — un facteur de rétention d&apos;humidité, pas de l&apos;eau libre ajoutée.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="208"/>
         <source>Moisture sources (not Extra Water): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources d&apos;humidité (hors eau supplémentaire) : %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="210"/>
         <source>Retention factors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteurs de rétention : %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="217"/>
         <source>Predicted drying loss: %1 g/kg dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte au séchage prévue : %1 g/kg de matière sèche</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="220"/>
         <source>Residual moisture after drying is estimated at %1% (separate metric).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;humidité résiduelle après séchage est estimée à %1% (indicateur distinct).</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
@@ -30552,12 +30554,12 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="246"/>
         <source>Finished bait warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement sur l&apos;appât fini</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="248"/>
         <source>Finished bait note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sur l&apos;appât fini</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
@@ -30572,52 +30574,52 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
         <source>Only part of the recipe protein mass has usable amino profile data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule une partie de la masse protéique de la recette a des données de profil d&apos;acides aminés exploitables.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="266"/>
         <source>Consider adding more complete protein sources or improving amino coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisagez des sources de protéines plus complètes ou une meilleure couverture en acides aminés.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="271"/>
         <source>Amino contributor detail is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Le détail des contributeurs en acides aminés est limité</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="272"/>
         <source>Detailed limiting-amino contributor breakdown is not available for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le détail des contributeurs aux acides aminés limitants n&apos;est pas disponible pour ce mix.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
         <source>Review amino insights with caution until more profile data is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez les aperçus sur les acides aminés avec prudence jusqu&apos;à ce que plus de données soient disponibles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="280"/>
         <source>Amino profile confidence is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>La confiance des profils d&apos;acides aminés est limitée</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
         <source>Amino profile confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance des profils d&apos;acides aminés : %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
         <source>Review amino insights as estimates rather than exact measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considérez les aperçus sur les acides aminés comme des estimations, pas des mesures exactes.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
         <source>Amino intelligence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sur les connaissances en acides aminés</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
         <source>Review this warning before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez cet avertissement avant la production.</translation>
     </message>
 </context>
 <context>
@@ -30625,45 +30627,46 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="43"/>
         <source>Improvement applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioration appliquée</translation>
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="21"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette suggestion n&apos;est plus à jour car la recette a changé.
+Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Portance élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte portance</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Portance modérée</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible portance</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
@@ -30671,57 +30674,60 @@ Re-analyze to generate an updated suggestion.</source>
 Liquid Load: %2 %
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Portance du pop-up : %1
+Charge liquide : %2 %
+
+</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
         <source>Lift boosters improve buoyancy stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les renforçateurs de portance améliorent la stabilité de la flottabilité.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
         <source>Consider lift boosters for improved stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envisagez des renforçateurs de portance pour plus de stabilité.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
         <source>Neutral balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre neutre</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
         <source>Optimized for sensitive presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisé pour une présentation délicate.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
         <source>Lift tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance à flotter</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
         <source>May counteract hook weight strongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut fortement compenser le poids de l&apos;hameçon.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
         <source>Heavy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance à peser</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
         <source>May sit heavier on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut reposer plus lourdement sur le montage.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
         <source>Variable balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre variable</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
         <source>Balance depends on rig weight and hook.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équilibre dépend du poids du montage et de l&apos;hameçon.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
@@ -30729,22 +30735,25 @@ Liquid Load: %2 %
 Liquid Load: %2 %
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre du wafter : %1
+Charge liquide : %2 %
+
+</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
         <source>BUOYANCY</source>
-        <translation type="unfinished"></translation>
+        <translation>FLOTTABILITÉ</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
         <source>----------------</source>
-        <translation type="unfinished"></translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
         <source>Protein: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines : %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
@@ -30754,137 +30763,137 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
         <source>Fat: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Matières grasses : %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
         <source>Fiber: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres : %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
         <source>• Rolling dough: Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>• Pâte à rouler : trop sèche</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
         <source>• Rolling dough: Firm / plasticized</source>
-        <translation type="unfinished"></translation>
+        <translation>• Pâte à rouler : ferme / plastifiée</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
         <source>• Rolling dough: Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>• Pâte à rouler : ferme</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
         <source>• Rolling dough: Workable</source>
-        <translation type="unfinished"></translation>
+        <translation>• Pâte à rouler : maniable</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
         <source>• Rolling dough: Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>• Pâte à rouler : tendre</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
         <source>• Rolling dough: Wet / sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>• Pâte à rouler : humide / collante</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Recipe Quick Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic rapide de la recette</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Moisture Model (Air Dried)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;humidité (séché à l&apos;air)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
         <source>Finished mass: %1 g/kg dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse finale : %1 g/kg sec</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
         <source>Yield: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement : %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
         <source>Moisture: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité : %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
         <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs suggérés : 0 (couverts par l&apos;œuf en poudre, éq. ~%1 œufs)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
         <source>Liquid phase: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase liquide : —</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
         <source>Suggested eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs suggérés : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
         <source>Liquid phase: ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase liquide : ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
         <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire suggérée (la poudre remplace les œufs liquides) : ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
         <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire suggérée (pour atteindre la plage d&apos;hydratation au roulage) : ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
         <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>• L&apos;hydratation au roulage concerne la manipulation de la pâte, pas la conservation finale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
         <source>• Binding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• Liaison : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
         <source>• Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• Solubilité : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
         <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>• Dureté de la pâte crue (avant cuisson) : %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
         <source>Wet Dough Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition de la pâte humide</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
         <source>Includes eggs, liquids and water before drying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclut œufs, liquides et eau avant séchage.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
         <source>Percentages are diluted by wet mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pourcentages sont dilués par la masse humide.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
         <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un %% de protéines plus bas peut être normal car œufs/liquides ajoutent de la masse d&apos;humidité.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
@@ -30894,27 +30903,27 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
         <source>Based only on the dry ingredient total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniquement d&apos;après le total des ingrédients secs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
         <source>Finished Bait Nutrition (Air Dried)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition de l&apos;appât fini (séché à l&apos;air)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
         <source>Estimated after drying and yield correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimé après séchage et correction du rendement.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
         <source>Finished bait nutrition unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition de l&apos;appât fini indisponible</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
         <source>• High ingredient cost</source>
-        <translation type="unfinished"></translation>
+        <translation>• Coût des ingrédients élevé</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
@@ -30924,17 +30933,17 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
         <source>• %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
         <source>Protein Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution protéique</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
         <source>• %1 – %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – %2 %</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
@@ -30948,7 +30957,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
         <source>Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
@@ -30957,87 +30966,87 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
         <source>Hard hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche dure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>High-attraction pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up à forte attraction</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
         <source>Washed-out pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up délavé</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
         <source>Cold-water pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up eau froide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
         <source>Long-session pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up longues sessions</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
         <source>Hard pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up dur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="154"/>
         <source>Shelf-stable pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up longue conservation</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
         <source>Balanced wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter équilibré</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>High-attraction wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter à forte attraction</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>Cold-water wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter eau froide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="161"/>
         <source>Long-session wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter longues sessions</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Hard wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter dur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="164"/>
         <source>Shelf-stable wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter longue conservation</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
         <source>Instant attraction bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât d&apos;attraction immédiate</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
         <source>Long-session food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât d&apos;amorçage longues sessions</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
         <source>Prebaiting bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât de pré-amorçage</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="173"/>
         <source>Shelf-stable bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât longue conservation</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
@@ -31047,57 +31056,57 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
         <source>Colour / visual signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur / signal visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
         <source>Cold-water activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation en eau froide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <source>Colour / visual support</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur / soutien visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
         <source>Lightweight structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure légère</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
         <source>Dry binder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure de liant sec</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
         <source>Low-oil base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base pauvre en huile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
         <source>Soluble protein support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien protéique soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
         <source>Digestible carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Support digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
         <source>Suggested Ingredient Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation d&apos;ingrédients suggérée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="378"/>
         <source>Recommended roles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôles recommandés :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
         <source>Catalog not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue non disponible.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
@@ -31108,27 +31117,27 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="383"/>
         <source>Choose a primary strategy to see suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une stratégie principale pour voir des suggestions.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="387"/>
         <source>Catalog matches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondances du catalogue :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="389"/>
         <source>No matching catalog ingredients found for this strategy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient du catalogue ne correspond à cette stratégie.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="399"/>
         <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les suggestions reposent uniquement sur une correspondance simple stratégie/catégorie. Elles ne sont pas encore ajoutées automatiquement à la recette.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
         <source>Choose a primary strategy to see guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une stratégie principale pour voir des conseils.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="71"/>
@@ -31136,138 +31145,138 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
         <source>Winter bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât d&apos;hiver</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
         <source>Cold-water bait with fast activation and easy digestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât d&apos;eau froide à activation rapide et digestion facile.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
         <source>soluble protein</source>
-        <translation type="unfinished"></translation>
+        <translation>protéines solubles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
         <source>digestible base</source>
-        <translation type="unfinished"></translation>
+        <translation>base digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
         <source>low-oil attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>attractant pauvre en huile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
         <source>low oil</source>
-        <translation type="unfinished"></translation>
+        <translation>peu d&apos;huile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
         <source>high digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>digestibilité élevée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
         <source>good solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>bonne solubilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
         <source>avoid excessive oil</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter l&apos;excès d&apos;huile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
         <source>avoid heavy fatty profile</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter un profil lourd et gras</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
         <source>Spring / autumn bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât de printemps / d&apos;automne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
         <source>Balanced seasonal bait for changing water temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât de saison équilibré pour des températures d&apos;eau changeantes.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
         <source>seasonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>base de saison</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
         <source>moderate attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attractants modérés</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
         <source>binder balance</source>
-        <translation type="unfinished"></translation>
+        <translation>équilibre des liants</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>balanced seasonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>base de saison équilibrée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>moderate leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>diffusion modérée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
         <source>temperature tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>tolérance à la température</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
         <source>avoid extreme seasonal bias</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter un parti pris saisonnier extrême</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
         <source>watch temperature swings</source>
-        <translation type="unfinished"></translation>
+        <translation>surveiller les variations de température</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
         <source>Summer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât d&apos;été</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
         <source>Warmer-water bait with stronger food signal and sustained release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât d&apos;eau plus chaude avec un signal alimentaire plus fort et une libération soutenue.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
         <source>food base</source>
-        <translation type="unfinished"></translation>
+        <translation>base alimentaire</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
         <source>birdfood or cereal carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>support pâtée pour oiseaux ou céréales</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
         <source>marine attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>attractant marin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
         <source>stronger food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal alimentaire plus fort</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
@@ -31275,22 +31284,22 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
         <source>controlled leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>diffusion maîtrisée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
         <source>durable structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure durable</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
         <source>avoid overloading solubles</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter de surcharger en solubles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
         <source>watch softness in warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>surveiller le ramollissement en eau chaude</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
@@ -31298,7 +31307,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
         <source>Hardening binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Liant durcissant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
@@ -31307,7 +31316,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
         <source>Durability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de la durabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
@@ -31319,7 +31328,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
         <source>Attractor carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Support d&apos;attractants</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
@@ -31330,7 +31339,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
         <source>Hardness / durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureté / durabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
@@ -31339,7 +31348,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <source>Low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure à faible diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
@@ -31347,7 +31356,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte attraction</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
@@ -31356,7 +31365,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
         <source>Oil / energy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien huile / énergie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
@@ -31374,19 +31383,19 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
         <source>Premium competition signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal premium de compétition</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
         <source>Wafter hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <source>Pop-up hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
@@ -31396,32 +31405,32 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La structure d&apos;une esche dure s&apos;oppose à une diffusion rapide. Les ajouts pour la diffusion sont limités.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte attraction et faible diffusion tirent en sens opposés. Les suggestions sont équilibrées avec prudence.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
         <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digestibilité et résistance peuvent s&apos;opposer car la résistance augmente généralement la dureté. Les suggestions sont limitées.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
         <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule à bas coût et budget premium s&apos;opposent. Les suggestions budgétaires ne sont qu&apos;indicatives.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
         <source>Economy budget limits premium suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le budget économique limite les suggestions premium.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
         <source>Fast-response bait designed to create a strong attraction signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât à réponse rapide conçu pour créer un fort signal d&apos;attraction.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
@@ -31431,37 +31440,37 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>extrait de levure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
         <source>liver / krill / GLM style signals</source>
-        <translation type="unfinished"></translation>
+        <translation>signaux de type foie / krill / GLM</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attractants solubles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal d&apos;acides aminés</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
         <source>fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>diffusion rapide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
         <source>avoid too many strong attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter trop d&apos;attractants forts</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
         <source>avoid unbalanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter une diffusion déséquilibrée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
@@ -31469,53 +31478,53 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Axé digestibilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
         <source>Food bait focused on easy digestion and long-term acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât d&apos;amorçage axé sur une digestion facile et une acceptation à long terme.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>predigested protein</source>
-        <translation type="unfinished"></translation>
+        <translation>protéines prédigérées</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>milk / yeast support</source>
-        <translation type="unfinished"></translation>
+        <translation>soutien lait / levure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
         <source>low heavy filler</source>
-        <translation type="unfinished"></translation>
+        <translation>peu de charges lourdes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>digestible proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>protéines digestibles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <source>controlled fat</source>
-        <translation type="unfinished"></translation>
+        <translation>matières grasses maîtrisées</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
         <source>low heavy fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>peu de charges lourdes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
         <source>avoid stripping all food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>ne pas supprimer tout signal alimentaire</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
         <source>watch binding vs solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>surveiller liaison et solubilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
@@ -31523,111 +31532,111 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Longue conservation</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
         <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation de recette axée sur la conservation, la maîtrise de l&apos;activité de l&apos;eau et la stabilité.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>humectant</source>
-        <translation type="unfinished"></translation>
+        <translation>humectant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>salt</source>
-        <translation type="unfinished"></translation>
+        <translation>sel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
         <source>preservative</source>
-        <translation type="unfinished"></translation>
+        <translation>conservateur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
         <source>low-free-water liquid system</source>
-        <translation type="unfinished"></translation>
+        <translation>système liquide pauvre en eau libre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>controlled free water</source>
-        <translation type="unfinished"></translation>
+        <translation>eau libre maîtrisée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>preservative system</source>
-        <translation type="unfinished"></translation>
+        <translation>système conservateur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
         <source>stable moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>humidité stable</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
         <source>recipe quality and shelf stability are separate</source>
-        <translation type="unfinished"></translation>
+        <translation>qualité de la recette et conservation sont distinctes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
         <source>control water phase, not just moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>maîtriser la phase aqueuse, pas seulement l&apos;humidité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
         <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation d&apos;esche flottante à structure légère et diffusion maîtrisée.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>base pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
         <source>lightweight structural powder</source>
-        <translation type="unfinished"></translation>
+        <translation>poudre structurelle légère</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>attractant soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <source>buoyancy structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure de flottabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>low density</source>
-        <translation type="unfinished"></translation>
+        <translation>faible densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
         <source>avoid making the mix too heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter de trop alourdir le mix</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
         <source>protect buoyancy base percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>préserver la part de base de flottabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
@@ -31659,7 +31668,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
         <source>Pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
@@ -31667,19 +31676,19 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <source>Wafter base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
         <source>Marine / fishmeal heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marin / riche en farine de poisson</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <source>Balanced commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Commercial équilibré</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
@@ -31698,7 +31707,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
         <source>Sweet / creamy milk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacté sucré / crémeux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="57"/>
@@ -31709,260 +31718,260 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <source>Nut / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruits à coque / graines</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="58"/>
         <source>Custom guided selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection guidée personnalisée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
         <source>Created with Guided Recipe Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créée avec le créateur de recettes guidé</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
         <source>Recipe name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la recette :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
         <source>(unnamed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans nom)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
         <source>Base profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de base :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
         <source>Reference id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de référence : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
         <source>Recipe type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de recette :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
         <source>Usage purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage prévu :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Strategy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Primary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
         <source>Secondary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="77"/>
         <source>Budget: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
         <source>Manual base replacements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacements manuels de la base :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
         <source>Budget substitutions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitutions budgétaires :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
         <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont des substitutions de la base de référence en mode économique, pas des ajouts.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="88"/>
         <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce : les substitutions économiques sont approximatives ; vérifiez l&apos;équilibre final si beaucoup visent des ingrédients similaires.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="92"/>
         <source>Optional extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras facultatifs :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
         <source>Dry extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras secs :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="98"/>
         <source>Liquid extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras liquides :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <source>Optional reference liquids:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquides de référence facultatifs :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
         <source>None selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun sélectionné</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Hydration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Eggs per kg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs par kg : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
         <source>Extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="107"/>
         <source>Dry base:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base sèche :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="108"/>
         <source>Reference dry total: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Total sec de référence : %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
         <source>Created with Free Experiment Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Créée avec le laboratoire d&apos;expérimentation libre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="122"/>
         <source>No ingredients were added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient n&apos;a été ajouté automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
         <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation d&apos;esche à flottabilité équilibrée, poids réduit et structure stable.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
         <source>wafter base</source>
-        <translation type="unfinished"></translation>
+        <translation>base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
         <source>density balancing ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>ingrédient d&apos;équilibrage de densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
         <source>binder system</source>
-        <translation type="unfinished"></translation>
+        <translation>système de liants</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
         <source>balanced buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>flottabilité équilibrée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
         <source>stable binders</source>
-        <translation type="unfinished"></translation>
+        <translation>liants stables</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
         <source>controlled density</source>
-        <translation type="unfinished"></translation>
+        <translation>densité maîtrisée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
         <source>avoid drifting into full sinking bait</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter de dériver vers un appât qui coule franchement</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
         <source>balance density carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>équilibrer la densité avec soin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
         <source>Durable hookbait direction designed for strength and resistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation d&apos;esche durable conçue pour la solidité et la résistance.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
         <source>binder</source>
-        <translation type="unfinished"></translation>
+        <translation>liant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
         <source>hardening protein</source>
-        <translation type="unfinished"></translation>
+        <translation>protéine durcissante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
         <source>low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure à faible diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
         <source>strong binders</source>
-        <translation type="unfinished"></translation>
+        <translation>liants forts</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
         <source>low breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>faible désagrégation</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
         <source>nuisance resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>résistance aux poissons indésirables</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
         <source>avoid making bait nutritionally dead</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter un appât sans valeur nutritive</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
         <source>hardness should not kill all leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>la dureté ne doit pas supprimer toute diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
         <source>Custom / experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé / expérimental</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
         <source>Free-form guided target for testing a custom bait idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible guidée libre pour tester une idée d&apos;appât personnelle.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
@@ -31974,84 +31983,84 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
         <source>Balanced food-base direction for general sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation de base alimentaire équilibrée pour les sessions générales.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
         <source>fishmeal or cereal base</source>
-        <translation type="unfinished"></translation>
+        <translation>base farine de poisson ou céréales</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
         <source>moderate soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attractants solubles modérés</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
         <source>binder / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>liant / structure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
         <source>stable base</source>
-        <translation type="unfinished"></translation>
+        <translation>base stable</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
         <source>session durability</source>
-        <translation type="unfinished"></translation>
+        <translation>durabilité sur la session</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
         <source>avoid overloading extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter de surcharger les extrêmes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
         <source>keep leakage predictable</source>
-        <translation type="unfinished"></translation>
+        <translation>garder une diffusion prévisible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât d&apos;amorçage</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Nutrient-dense feeding bait direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation d&apos;appât d&apos;amorçage riche en nutriments.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>cereal carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>support céréalier</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
         <source>marine or milk signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal marin ou lacté</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
         <source>food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal alimentaire</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
         <source>balanced protein</source>
-        <translation type="unfinished"></translation>
+        <translation>protéines équilibrées</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
         <source>avoid excessive oil in warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter l&apos;excès d&apos;huile en eau chaude</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
         <source>watch total soluble load</source>
-        <translation type="unfinished"></translation>
+        <translation>surveiller la charge soluble totale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
@@ -32060,65 +32069,65 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
         <source>Low-cost formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule à bas coût</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
         <source>Economical formulation using staple carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule économique avec des supports de base.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
         <source>staple flours</source>
-        <translation type="unfinished"></translation>
+        <translation>farines de base</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
         <source>economy carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>supports économiques</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
         <source>simple attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attractants simples</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
         <source>economical carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>supports économiques</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
         <source>repeatable mix</source>
-        <translation type="unfinished"></translation>
+        <translation>mix reproductible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
         <source>avoid sacrificing all nutrition for cost</source>
-        <translation type="unfinished"></translation>
+        <translation>ne pas sacrifier toute la nutrition au coût</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
         <source>check binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>vérifier la force de liaison</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
         <source>Popup balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up équilibré</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
         <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche flottante équilibrée à diffusion maîtrisée.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>lightweight powder</source>
-        <translation type="unfinished"></translation>
+        <translation>poudre légère</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
@@ -32129,285 +32138,285 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte flottabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>Maximum lift pop-up direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation pop-up à portance maximale.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
         <source>cork / airball</source>
-        <translation type="unfinished"></translation>
+        <translation>liège / airball</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
         <source>minimal dense meals</source>
-        <translation type="unfinished"></translation>
+        <translation>le moins possible de farines denses</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
         <source>binder shell</source>
-        <translation type="unfinished"></translation>
+        <translation>coque de liant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>maximum lift</source>
-        <translation type="unfinished"></translation>
+        <translation>portance maximale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
         <source>air / cork structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure air / liège</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
-        <translation type="unfinished"></translation>
+        <translation>Délavé / visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
         <source>Subtle visual and flavour contrast for cautious fish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste visuel et aromatique discret pour poissons méfiants.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <source>colour / visual</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur / visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>soft flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>arôme doux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
         <source>low noise attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attractants discrets</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>visual contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>contraste visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
         <source>subtle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>diffusion discrète</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
         <source>avoid invisible bait with zero signal</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter un appât invisible sans signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
         <source>balance subtle vs blank</source>
-        <translation type="unfinished"></translation>
+        <translation>équilibrer discret et vide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
         <source>Wafter balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter équilibré</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
         <source>Neutral-density hookbait with stable binder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche de densité neutre avec liant stable.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
         <source>density balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>équilibrage de densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
         <source>neutral density</source>
-        <translation type="unfinished"></translation>
+        <translation>densité neutre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
         <source>repeatable shape</source>
-        <translation type="unfinished"></translation>
+        <translation>forme reproductible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité neutre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
         <source>Fine-tuned sinking-neutral wafter direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation wafter affinée entre coulant et neutre.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
         <source>density powder</source>
-        <translation type="unfinished"></translation>
+        <translation>poudre de densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
         <source>fine-tuned meal mix</source>
-        <translation type="unfinished"></translation>
+        <translation>mix de farines affiné</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
         <source>density tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>réglage de densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
         <source>slow breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>désagrégation lente</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>Cold water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau froide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>soluble digestible signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal soluble digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
         <source>fast activation</source>
-        <translation type="unfinished"></translation>
+        <translation>activation rapide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>Warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau chaude</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>stable food base</source>
-        <translation type="unfinished"></translation>
+        <translation>base alimentaire stable</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
         <source>sustained leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>diffusion soutenue</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>Instant action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action immédiate</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>hydrolysate / soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>hydrolysat / attractant soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
         <source>early signal release</source>
-        <translation type="unfinished"></translation>
+        <translation>libération précoce du signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>Long session</source>
-        <translation type="unfinished"></translation>
+        <translation>Longue session</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>digestible base ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>ingrédients de base digestibles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
         <source>sustained food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal alimentaire soutenu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
         <source>High pressure water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau très pêchée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
         <source>balanced subtle attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attractants discrets équilibrés</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
         <source>natural profile</source>
-        <translation type="unfinished"></translation>
+        <translation>profil naturel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <source>Nuisance fish resistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistant aux poissons indésirables</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>harder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure plus dure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <source>Crayfish / crab resistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistant aux écrevisses / crabes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
         <source>hard binder system</source>
-        <translation type="unfinished"></translation>
+        <translation>système de liants dur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
         <source>stronger physical durability</source>
-        <translation type="unfinished"></translation>
+        <translation>meilleure durabilité physique</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>Low cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas coût</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>economical base ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>ingrédients de base économiques</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
         <source>cost-controlled ingredient choice</source>
-        <translation type="unfinished"></translation>
+        <translation>choix d&apos;ingrédients à coût maîtrisé</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
         <source>Premium / competition</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium / compétition</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
         <source>premium attractor system</source>
-        <translation type="unfinished"></translation>
+        <translation>système d&apos;attractants premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
         <source>high performance signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal haute performance</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
@@ -32419,12 +32428,12 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>binder / gluten structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure liant / gluten</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
         <source>tighter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure plus serrée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
@@ -32436,12 +32445,12 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>soluble hydrolysate layer</source>
-        <translation type="unfinished"></translation>
+        <translation>couche d&apos;hydrolysat soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
         <source>faster soluble signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal soluble plus rapide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
@@ -32451,12 +32460,12 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>Nuisance fish resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistance aux poissons indésirables</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
         <source>harder physical structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structure physique plus dure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
@@ -32465,41 +32474,41 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
         <source>Crayfish / crab resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistance aux écrevisses / crabes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
         <source>stronger binder shell</source>
-        <translation type="unfinished"></translation>
+        <translation>coque de liant plus forte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion rapide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
         <source>early soluble burst</source>
-        <translation type="unfinished"></translation>
+        <translation>libération soluble précoce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion lente</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>casein / milk binder</source>
-        <translation type="unfinished"></translation>
+        <translation>liant caséine / lait</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
         <source>controlled timed release</source>
-        <translation type="unfinished"></translation>
+        <translation>libération maîtrisée dans le temps</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
@@ -32518,7 +32527,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
         <source>Base / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Base / structure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
@@ -32541,7 +32550,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <source>Binder / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Liant / structure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
@@ -32562,7 +32571,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
         <source>Cereal / carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Céréale / support</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
@@ -32574,7 +32583,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <source>Fishmeal / marine meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farine de poisson / farine marine</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
@@ -32587,7 +32596,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <source>Digestible bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
@@ -32654,7 +32663,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
         <source>Protein boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Apport protéique</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
@@ -32670,7 +32679,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
         <source>Solubility / leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilité / diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
@@ -32678,7 +32687,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
         <source>Warm-water food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal alimentaire eau chaude</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
@@ -32696,7 +32705,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
         <source>Long-session food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal alimentaire longues sessions</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
@@ -32711,7 +32720,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
         <source>Flavour / sweetener</source>
-        <translation type="unfinished"></translation>
+        <translation>Arôme / édulcorant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
@@ -32726,12 +32735,12 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
         <source>Fruit / sweet fruit (blueprint pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruit / fruit sucré (modèle à venir)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
         <source>Pop-up Base Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de base pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
@@ -32746,53 +32755,53 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
         <source>Buoyancy / density</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité / densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
         <source>Wafter Base Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
         <source>Density balancing ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient d&apos;équilibrage de densité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>flavour / sweetener accent</source>
-        <translation type="unfinished"></translation>
+        <translation>touche arôme / édulcorant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>palatability accent</source>
-        <translation type="unfinished"></translation>
+        <translation>touche d&apos;appétence</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
         <source>Design focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe de conception :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
         <source>Targets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibles :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
         <source>Ingredient roles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôles des ingrédients :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
         <source>Watch:</source>
-        <translation type="unfinished"></translation>
+        <translation>À surveiller :</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
         <source>Imported from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé d&apos;un fichier</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
@@ -32803,17 +32812,17 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Keep Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la modification</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
         <source>Status: %1 (~%2 h in water)</source>
-        <translation type="unfinished"></translation>
+        <translation>État : %1 (~%2 h dans l&apos;eau)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="115"/>
         <source>Ingredient added to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient ajouté à la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
@@ -32821,32 +32830,32 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="454"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinez les ajustements suggérés avant d&apos;appliquer une modification.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="383"/>
         <source>No improvement preview is available for the current data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun aperçu d&apos;amélioration disponible pour les données actuelles.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette avec un diagnostic détaillé pour ouvrir le rapport.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le rapport de diagnostic complet. Cela ne modifie pas la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="384"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="455"/>
         <source>Select a recipe to review improvements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette pour examiner les améliorations.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
@@ -32861,7 +32870,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
         <source>Eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
@@ -32871,7 +32880,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
         <source>Wet dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâte humide</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
@@ -32881,17 +32890,17 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
         <source>Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
         <source>Rolling hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation au roulage</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
         <source>Rolling dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâte à rouler</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
@@ -32902,7 +32911,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="402"/>
         <source>Scale factor: %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d&apos;échelle : %1x</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
@@ -32910,7 +32919,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
-        <translation type="unfinished"></translation>
+        <translation>55%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
@@ -32918,19 +32927,19 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
-        <translation type="unfinished"></translation>
+        <translation>65%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="472"/>
         <source>Recipe analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
@@ -32941,29 +32950,29 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
         <source>Recipe Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
         <source>Recipe information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
         <source>Recipe information content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu des informations sur la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="164"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
         <source>Residual moisture (Air Dried est.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité résiduelle (séché à l&apos;air, est.)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <source>Nutrition (dry mix):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrition (mix sec) :</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
@@ -32975,13 +32984,13 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé des constats du diagnostic. Utilisez Voir le diagnostic détaillé pour le rapport complet, ou Améliorer pour examiner les ajustements suggérés.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
@@ -32993,32 +33002,32 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <source>Improve</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Batch Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle du lot</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des quantités d&apos;ingrédients et de liquides pour la taille de lot choisie. Utilisez l&apos;onglet Lots de fabrication pour préparer et Valider le lot de fabrication pour l&apos;inscrire au journal de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
         <source> kg</source>
-        <translation type="unfinished"></translation>
+        <translation> kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de lot de l&apos;aperçu. Modifier cette valeur n&apos;enregistre pas de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
         <source>Target hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation cible</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
@@ -33028,70 +33037,70 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
         <source>View estimated liquid water and dry matter contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l&apos;eau liquide estimée et la contribution en matière sèche.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>View Liquid Jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le bocal des liquides</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le bocal de contribution des liquides de cette recette d&apos;esche.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
         <source>Accept inventory changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter les modifications du stock</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette suggestion ne peut pas être appliquée à la recette actuelle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="32"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version est verrouillée. Déverrouillez-la ou créez une nouvelle version pour appliquer des modifications.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="166"/>
         <source>Optimizer backend is disabled for rebuild.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur de l&apos;optimiseur est désactivé pour reconstruction.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="206"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="217"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="250"/>
         <source>Apply Improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l&apos;amélioration</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="125"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="126"/>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="124"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est une version historique en lecture seule. Revenez à la version actuelle pour appliquer des modifications.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version est verrouillée (approuvée pour la production) et en lecture seule. Déverrouillez-la pour appliquer des modifications.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="129"/>
         <source>Read-only Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version en lecture seule</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
@@ -33109,80 +33118,80 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
         <source>Usage %</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage %</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="101"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune contribution directe à l&apos;indicateur sélectionné ne peut être attribuée à cet ingrédient d&apos;après les bilans d&apos;analyse actuels.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle recette de laboratoire</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>New Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="47"/>
         <source>Usage Purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage prévu :</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="50"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom de recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="83"/>
         <source>Duplicate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom en double</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une recette de laboratoire porte déjà ce nom. Saisissez un autre nom ou changez le type.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="168"/>
         <source>Lab recipe created</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette de laboratoire créée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="171"/>
         <source>Recipe created</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette créée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Rename Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
         <source>Recipe renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette renommée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
@@ -33190,68 +33199,68 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="434"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
         <source>Save as My Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme Ma recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
         <source>Please select a lab recipe first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord choisir une recette de laboratoire.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
         <source>Saved as My Recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrée comme Ma recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
         <source>All ingredients are available in Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les ingrédients sont disponibles en stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>Some ingredients are not in your inventory yet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients ne sont pas encore dans votre stock :</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="281"/>
         <source>…and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>…et %1 de plus.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une quantité ; la valeur précédente est conservée. Saisissez un nombre comme %2.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;a pas été accepté : ce n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="150"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le maximum autorisé ici est %1% pour garder le total à 100%.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="389"/>
         <source>Ingredient removed from recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient retiré de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
         <source>Export Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
         <source>Please select a recipe to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une recette à exporter.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
         <source>Could not resolve active recipe version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déterminer la version active de la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
@@ -33263,44 +33272,44 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
         <source>Recipe could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette n&apos;a pas pu être exportée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
         <source>Import Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de recette QVN (*.qvnrecipe)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
         <source>Recipe Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;import de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe file is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de recette est invalide.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
         <source>Import Compatibility Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement de compatibilité à l&apos;import</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
         <source>Import Completed with Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Import terminé avec des avertissements</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
         <source>Unresolved imported ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients importés non résolus</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
@@ -33308,32 +33317,35 @@ Liquid Load: %2 %
 %2
 
 Custom and historical identities are kept unchanged. You can review them later with Ǐind matching QVN ingredient or reference profile” if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import terminé. %1 ingrédient(s) n&apos;ont pas pu être associés avec certitude et ont été conservés tels qu&apos;importés :
+%2
+
+Les identités personnalisées et historiques ne changent pas. Vous pourrez les revoir plus tard si vous le souhaitez avec « Trouver un ingrédient QVN ou un profil de référence correspondant ».</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="131"/>
         <source>Recipe imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette importée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
         <source>Inventory changes accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications du stock acceptées</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="186"/>
         <source>Missing ingredients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients manquants : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <source>Inventory costs or units have changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Les coûts ou unités du stock ont changé</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="191"/>
         <source>Inventory changes detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications du stock détectées :</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="193"/>
@@ -33345,25 +33357,29 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
         <source>Change summary:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé des modifications :
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="371"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les ingrédients suivants manquent dans le stock :
+
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="375"/>
         <source>…and %1 more.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>…et %1 de plus.
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="376"/>
         <source>Add them to Inventory with quantity 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ajouter au stock avec une quantité de 0 ?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="385"/>
@@ -33373,23 +33389,23 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="387"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les ingrédients de cette recette de laboratoire sont déjà dans votre stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="402"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ingrédient de la recette n&apos;a pas pu être associé au catalogue d&apos;ingrédients actuel.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="403"/>
         <source>%1 recipe ingredients could not be matched to the current ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrédients de la recette n&apos;ont pas pu être associés au catalogue d&apos;ingrédients actuel.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes de laboratoire</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
@@ -33402,147 +33418,147 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
         <source>Recipe Lab is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le laboratoire de recettes est vide</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez une formule provisoire ou utilisez le créateur guidé avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Start Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer une recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>No saved recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette enregistrée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez ou importez une recette pour commencer à travailler dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="146"/>
         <source>No lab recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette de laboratoire</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
         <source>Current • Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuelle • Production</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
         <source>Historical • Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique • Production</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="244"/>
         <source>Historical • Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique • Brouillon</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
         <source>Current • Draft • Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuelle • Brouillon • Modifiée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
         <source>Current • Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuelle • Brouillon</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="285"/>
         <source>v%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>🔒 Production Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒 Approuvée pour la production</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft Version</source>
-        <translation type="unfinished"></translation>
+        <translation>✏ Version brouillon</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="446"/>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="405"/>
         <source>No matching ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient correspondant</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="408"/>
         <source>No matching ingredients in My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient correspondant dans Mes ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="411"/>
         <source>No matching favourite ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient favori correspondant</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="414"/>
         <source>No matching recently used ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient récent correspondant</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="419"/>
         <source>Try another search term or clear the active filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez un autre terme ou retirez les filtres actifs.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="59"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinez les ajustements suggérés. Appliquer des modifications demande une version déverrouillée ou une nouvelle version.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="167"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;humidité (profil de séchage à l&apos;air). La masse finale et le rendement utilisent le même modèle que les lignes ci-dessus.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="170"/>
         <source>Moisture model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;humidité</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="173"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation d&apos;humidité indisponible (p. ex. pas de mix sec). La ligne de l&apos;appât fini affiche la masse de pâte humide tant qu&apos;aucune estimation de séchage n&apos;est disponible.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="199"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
         <source>No diagnostic detail is available for the current recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun diagnostic détaillé n&apos;est disponible pour la recette actuelle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="200"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="453"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>Select a recipe to open detailed diagnostics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette pour ouvrir le diagnostic détaillé.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="286"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appât fini affiche la masse de pâte humide ; estimation de séchage indisponible.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
@@ -33552,7 +33568,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="306"/>
         <source>%1 / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
@@ -33563,7 +33579,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
         <source>incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>incomplet</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
@@ -33574,13 +33590,13 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
         <source>Recipe Confidence: %1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance de la recette : %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="407"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
         <source>No lab recipe selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette de laboratoire sélectionnée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="408"/>
@@ -33590,7 +33606,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="449"/>
         <source>No recipe selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette sélectionnée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
@@ -33600,20 +33616,20 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="114"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez accepter les modifications du stock avant d&apos;exporter la fiche de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="119"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Export Production Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la fiche de production</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="138"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="147"/>
         <source>Could not save Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier Excel.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
@@ -33628,7 +33644,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>v%1 • %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
@@ -33638,7 +33654,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="183"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs du système œuf sont un résumé de recoupement. Les quantités physiques d&apos;ingrédients restent dans la liste des ingrédients. L&apos;eau de reconstitution recommandée est indicative et n&apos;est incluse que si elle figure dans l&apos;eau supplémentaire réelle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
@@ -33648,52 +33664,52 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="237"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicite %1 · Estimée %2 · Manquante %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="243"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le comportement de l&apos;esche est une prévision qualitative fondée sur les métadonnées physiques disponibles des ingrédients. Le poids de l&apos;hameçon, le diamètre de l&apos;appât et les conditions réelles de l&apos;eau ne sont pas modélisés.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter la fiche de production en PDF car des données de recette manquent.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter le PDF car la taille du lot doit être supérieure à zéro.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter la fiche de production en PDF car la recette choisie n&apos;a pas d&apos;ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="292"/>
         <source>Export Production Sheet PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la fiche de production en PDF</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="295"/>
         <source>Please select a recipe first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord choisir une recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="324"/>
         <source>Could not create PDF production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la fiche de production PDF.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="333"/>
         <source>Could not save PDF production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la fiche de production PDF.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="129"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez le profil d&apos;objectif dans Aperçus. La conservation est un réglage distinct.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
@@ -33703,56 +33719,60 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Please select a recipe first</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord choisir une recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabState.cpp" line="303"/>
         <source>Initial lab version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de laboratoire initiale</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix de base : %1 g / %2 g · %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="52"/>
         <source>Base Mix: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix de base : %1 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="95"/>
         <source>✓ No urgent issues</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Aucun problème urgent</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="143"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines : %1 %
+Matières grasses : %2 %
+Fibres : %3 %</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="147"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines : %1
+Matières grasses : %2
+Fibres : %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="148"/>
         <source>(Dry mix basis — not finished bait)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Base mix sec — pas l&apos;appât fini)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="222"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ⚠ loin de 1000 g, vérifiez les quantités</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="231"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Total du mix sec : %1 g. Analyse normalisée sur une base de 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="237"/>
@@ -33761,49 +33781,55 @@ Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
 Total Dry Formulation (all dry table lines): %4 g
 Total dry solids incl. fresh-egg solids: %5 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mix de base est la masse sèche du tableau sans les solides secs du système œuf (œuf entier en poudre, jaune, mélange d&apos;œuf). L&apos;albumine d&apos;œuf utilisée comme liant sec reste dans le mix de base.
+Mix de base : %1 g (%2 de la base d&apos;affichage de 1000 g)
+Solides secs du système œuf : +%3 g
+Formule sèche totale (toutes les lignes sèches du tableau) : %4 g
+Total des matières sèches, œufs frais compris : %5 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="246"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mix de base est la masse sèche du tableau utilisée pour la base d&apos;affichage de 1000 g de l&apos;éditeur.
+Sans solides secs du système œuf, le mix de base égale la formule sèche totale (toutes les lignes sèches du tableau).
+Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <source>45%</source>
-        <translation type="unfinished"></translation>
+        <translation>45%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>52%</source>
-        <translation type="unfinished"></translation>
+        <translation>52%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>56%</source>
-        <translation type="unfinished"></translation>
+        <translation>56%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="330"/>
         <source>Critically Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre critique</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
         <source>Slow Rise</source>
-        <translation type="unfinished"></translation>
+        <translation>Remontée lente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="333"/>
         <source>Slow Sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Descente lente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="371"/>
@@ -33814,55 +33840,57 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="65"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouille cette version approuvée pour la production afin de la modifier ; vous confirmez en tapant UNLOCK.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="433"/>
         <source>Export a print-ready production sheet as PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter une fiche de production prête à imprimer en PDF.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines, matières grasses et fibres des seuls ingrédients secs, divisées par la masse du mix sec. Ce n&apos;est ni la nutrition de l&apos;appât fini ni la charge en graisses et huiles.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="80"/>
         <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base mix sec : macronutriments des ingrédients secs rapportés à la masse du mix sec. Distinct de la nutrition de l&apos;appât fini et de la charge en graisses et huiles.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes sont l&apos;espace de formulation pour construire des formules d&apos;appâts avec des lignes sèches, liquides et d&apos;arômes par kilogramme de mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes recettes utilise votre stock pour les recettes prêtes à produire, les coûts, la disponibilité, la mise à l&apos;échelle des lots et les exports de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le laboratoire de recettes est un espace de conception pur où tester des idées avec tout le catalogue avant de les enregistrer dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
         <source>My Recipes and Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes recettes et laboratoire de recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes recettes est destiné aux recettes que vous possédez, produisez, exportez et validez par le circuit normal des lots.
+Le laboratoire sert à tester des idées avec des ingrédients du catalogue qui ne sont pas encore en stock.
+Les recettes de laboratoire sont enregistrées à part et s&apos;analysent comme toute recette, mais doivent être enregistrées dans Mes recettes avant la production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="136"/>
         <source>Building recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Construire des recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="137"/>
@@ -33870,60 +33898,71 @@ Lab recipes are saved separately and can be analysed like any recipe, but they m
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
 Ingredients added in Recipe Lab start at 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez une recette et ajoutez des ingrédients du stock dans Mes recettes, ou du catalogue dans le laboratoire.
+Saisissez les quantités en grammes par kilogramme ou en pourcentages ; le mode pourcentage utilise la base sec + arômes.
+Utilisez les notes pour votre stratégie, les résultats de lots ou la documentation.
+Les ingrédients ajoutés dans le laboratoire démarrent à 0.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="143"/>
         <source>Smart versioning &amp; production safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions intelligentes et sécurité de production</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="144"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes recettes gère les versions pour suivre dans le temps les modifications importantes.
+Les versions approuvées pour la production sont verrouillées ; ne déverrouillez une version que pour la modifier.
+Le laboratoire n&apos;a pas de verrouillage de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
         <source>Hydration &amp; dough behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratation et comportement de la pâte</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hydratation combine le liquide des œufs (œufs/kg × ml par œuf des paramètres, sauf valeur propre), l&apos;eau supplémentaire et les lignes liquides/arômes face aux matières sèches.
+Plages de travail habituelles : bouillettes 55–65%, wafters environ 52–60%, pop-ups environ 45–55%.
+Les œufs et l&apos;eau supplémentaire modifient la phase de pâte sans réécrire les pourcentages secs.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Batch scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle des lots</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez à l&apos;échelle pour n&apos;importe quelle taille de lot sans changer la recette de base.
+Le facteur d&apos;échelle met à jour la masse humide, le rendement et le coût.
+Les recettes de laboratoire ne servent à la production qu&apos;une fois enregistrées dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
         <source>Inventory awareness</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise en compte du stock</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes recettes suit les prix du catalogue, la disponibilité en stock et la préparation à la production.
+Des avertissements apparaissent quand les données de stock sont obsolètes ou qu&apos;une ligne ne correspond plus à un article ; Accepter les modifications du stock confirme les prix actuels.
+Le laboratoire peut ajouter au stock, avec une quantité nulle, les ingrédients du catalogue manquants.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>Recipe Performance &amp; diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance et diagnostic de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
@@ -33931,41 +33970,48 @@ Recipe Lab can add missing catalog ingredients to the Inventory with zero quanti
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
 Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score principal est la même valeur d&apos;indice de qualité de la recette que dans Aperçus pour cette version, arrondie pour l&apos;affichage.
+Le diagnostic et les facteurs de coût montrent ce qui limite la recette et ce qu&apos;elle coûte.
+Les graphiques d&apos;équilibre du mix ne sont que des indications structurelles.
+La nutrition du mix sec est par kilogramme de mix sec ; les lignes pâte humide, appât fini et humidité suivent le lot mis à l&apos;échelle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="168"/>
         <source>In-tab vs Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans l&apos;onglet ou dans Aperçus</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="169"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez et mettez à l&apos;échelle les recettes ici avec le contexte de flottabilité, hydratation, nutrition et coût.
+Aperçus ajoute le détail de l&apos;indice de qualité, la conservation des bouillettes, les acides aminés limitants, les suggestions d&apos;amélioration, les profils d&apos;optimisation et les cartes de performance de pêche.
+Les plages de conservation sont des estimations, pas une certification de sécurité alimentaire.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>Production &amp; export</source>
-        <translation type="unfinished"></translation>
+        <translation>Production et export</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode Mes recettes affiche Importer une recette, Exporter la recette, Exporter la fiche de production et les actions liées à la production.
+Le laboratoire masque les actions de production et d&apos;import/export et garde Enregistrer comme Ma recette et l&apos;ajout au stock des ingrédients manquants.
+Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique du journal de production des lots passés n&apos;est pas supprimé par cette action.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action est irréversible.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
@@ -33976,32 +34022,32 @@ Commit batches from the Batches tab.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
         <source>Unlock Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version est approuvée pour la production. Tapez %1 pour autoriser la modification.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="122"/>
         <source>Still Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours verrouillée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version reste verrouillée. Pour la déverrouiller, tapez exactement %1, en majuscules.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
         <source>Version Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Version verrouillée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
         <source>Production-approved versions cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versions approuvées pour la production ne peuvent pas être supprimées.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
@@ -34009,130 +34055,132 @@ Commit batches from the Batches tab.</source>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
         <source>Delete Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <source>Delete recipe &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la recette « %1 » ?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
         <source>This removes the only version and deletes the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela retire la seule version et supprime la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
         <source>Recipe deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette supprimée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Delete Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la version</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la version v%1 de « %2 » ?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="171"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule cette version sera retirée. Les autres versions de la recette sont conservées.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
         <source>Version deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Version supprimée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette verrouillée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette est approuvée pour la production et ne peut pas être supprimée.
+
+Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela retire la recette et toutes ses versions de Mes recettes / du laboratoire.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="337"/>
         <source>Version History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des versions</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="337"/>
         <source>Version History is available in My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des versions est disponible dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
         <source>Restore Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la version</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes d&apos;exemple intégrées ne peuvent pas être restaurées en copies modifiables.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>Restored from version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurée depuis la version %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="399"/>
         <source>Restored as v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurée en v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="220"/>
         <source>My Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="221"/>
         <source>Manage saved and versioned recipes used for production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérez les recettes enregistrées et versionnées utilisées en production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="223"/>
         <source>Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratoire de recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="224"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimentez une formule provisoire avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="227"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="228"/>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="229"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la navigation</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="230"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de navigation déplié</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
@@ -34144,57 +34192,57 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l&apos;analyse</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="234"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau d&apos;analyse déplié</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="236"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="237"/>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="238"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="240"/>
         <source>Restore the default Recipes workspace layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la disposition par défaut de l&apos;espace recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="239"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la disposition</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="243"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode laboratoire : les recettes de test servent uniquement à la conception et ne peuvent pas être produites en lot.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="244"/>
         <source>About Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos des recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="420"/>
         <source>Recipe navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation des recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="421"/>
         <source>Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créateur guidé</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="422"/>
         <source>Open the guided recipe strategy builder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le créateur guidé de stratégie de recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
@@ -34204,7 +34252,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
@@ -34214,7 +34262,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
         <source>Delete entire recipe (all versions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toute la recette (toutes les versions)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
@@ -34224,13 +34272,13 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une recette enregistrée dans Mes recettes à partir de cette formule de laboratoire. Cela n&apos;enregistre pas de production et ne consomme pas de stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
@@ -34240,38 +34288,38 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="442"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
         <source>Browse version history, compare, and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir l&apos;historique des versions, comparer et restaurer</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
         <source>Back to Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;actuelle</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="445"/>
         <source>Return to the editable current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à la version actuelle modifiable</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Delete the selected version only</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer seulement la version sélectionnée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="450"/>
         <source>Lab Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette de laboratoire</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="503"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
         <source>Search inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le stock…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="504"/>
@@ -34292,37 +34340,37 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="703"/>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Show ingredient amounts in grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les quantités d&apos;ingrédients en grammes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts as percentages</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les quantités d&apos;ingrédients en pourcentages</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Current Base Mix total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total actuel du mix de base</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité et pourcentage actuels du mix de base. Les ingrédients du système œuf sont calculés à part.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="711"/>
         <source>Contribution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribution :</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
@@ -34332,13 +34380,13 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Add Ingredients to Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les ingrédients au stock</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer les lignes de stock manquantes pour les ingrédients de cette recette de laboratoire (quantité à zéro). Les articles de stock existants ne changent pas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
@@ -34348,7 +34396,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="738"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complétude et fiabilité des données disponibles sur les ingrédients et la recette. Ce n&apos;est pas la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
@@ -34358,32 +34406,32 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="789"/>
         <source>Recipe editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="318"/>
         <source>Reset the Recipes workspace layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la disposition de l&apos;espace recettes ?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela réinitialise uniquement la disposition active du laboratoire. Les données des recettes ne changent pas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="321"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela réinitialise uniquement la disposition active de Mes recettes. Les données des recettes ne changent pas.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="328"/>
         <source>Layout Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition réinitialisée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="19"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes du laboratoire servent uniquement aux tests. Enregistrez-les comme Ma recette avant les actions de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
@@ -34393,227 +34441,227 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
         <source>Search catalog…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le catalogue…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour cette recette selon les quantités et la disponibilité actuelles du stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stock correspond à cette recette — rien à accepter.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="106"/>
         <source>Select a recipe to accept inventory changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette pour accepter les modifications du stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez une recette de laboratoire avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez au laboratoire pour utiliser Enregistrer comme Ma recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="138"/>
         <source>Open a Lab recipe with ingredients first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez d&apos;abord une recette de laboratoire avec des ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez au laboratoire pour ajouter au stock les ingrédients manquants.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez le créateur guidé pour explorer des options de formulation dans le laboratoire.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="146"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez au laboratoire pour utiliser le créateur guidé.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
         <source>Historical — read-only inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique — consultation en lecture seule</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="205"/>
         <source>Current version (editable when unlocked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle (modifiable une fois déverrouillée)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="210"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version antérieure : lecture seule. Retour à l&apos;actuelle ramène à la version modifiable.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="212"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version est verrouillée (approuvée pour la production). Déverrouillez-la pour la modifier.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="230"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pourcentages se rapportent aux ingrédients secs + arômes. Sans masse, les valeurs affichent 0 jusqu&apos;à ce que vous saisissiez des quantités.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="287"/>
         <source> 🔒 Production</source>
-        <translation type="unfinished"></translation>
+        <translation> 🔒 Production</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="287"/>
         <source> ✏ Draft</source>
-        <translation type="unfinished"></translation>
+        <translation> ✏ Brouillon</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
         <source>Select a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="351"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette pour voir ses ingrédients, son diagnostic et les réglages de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
         <source>No ingredients in this recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient dans cette recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="354"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des ingrédients du catalogue ou du stock pour commencer la formule.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="27"/>
         <source>Show analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;analyse</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="28"/>
         <source>Widen the workspace to show analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Élargir l&apos;espace de travail pour afficher l&apos;analyse</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="29"/>
         <source>Analysis panel collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau d&apos;analyse replié</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Show navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la navigation</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
         <source>Widen the workspace to show navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Élargir l&apos;espace de travail pour afficher la navigation</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
         <source>Navigation panel collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de navigation replié</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
         <source>Usage Purpose Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts selon l&apos;usage prévu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
         <source>Primary Strategy Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts de la stratégie principale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
         <source>Secondary Strategy Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts de la stratégie secondaire</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
         <source>Budget Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts selon le budget</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
         <source>Base Category Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts selon la catégorie de base</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
         <source>Functional Layer Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouts de la couche fonctionnelle</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
         <source>Other Optional Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres ajouts facultatifs</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="157"/>
         <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les protéines marines coûteuses tout en gardant le profil marin/farine de poisson.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="165"/>
         <source>Reduces expensive soluble attractors while keeping attraction support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les attractants solubles coûteux tout en gardant le soutien d&apos;attraction.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="171"/>
         <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace en partie les protéines laitières premium par des protéines laitières moins chères.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="174"/>
         <source>Uses economical birdfood texture alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise des alternatives économiques de pâtée pour oiseaux pour la texture.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="179"/>
         <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les farines coûteuses de fruits à coque/graines tout en gardant le volume et le rôle de support.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="185"/>
         <source>Reduces premium soluble attractors with economical attractor support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace en partie les attractants solubles premium par des attractants économiques.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="189"/>
         <source>Reduces premium liquids with lower-cost liquid food support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace en partie les liquides premium par des aliments liquides moins chers.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="192"/>
         <source>Reduces premium oils while keeping some energy/lipid support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les huiles premium tout en gardant un peu de soutien énergétique/lipidique.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="196"/>
         <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base pop-up/wafter n&apos;est pas substituée automatiquement pour le budget car elle contrôle la flottabilité.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="555"/>
         <source>%1 → %2 — %3 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → garder %2 g + %3 %4 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
@@ -34627,7 +34675,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <source>Milk protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines laitières</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
@@ -34650,12 +34698,12 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="249"/>
         <source>Protein base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base protéique</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
         <source>Preservation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="56"/>
@@ -34665,37 +34713,37 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="62"/>
         <source>Functional liquids: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquides fonctionnels : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
         <source>Flavours: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Arômes : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
         <source>Oils: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Huiles : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
         <source>Liquid eggs: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs liquides : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
         <source>Existing PG: %1 ml/kg already present</source>
-        <translation type="unfinished"></translation>
+        <translation>PG existant : %1 ml/kg déjà présent</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
         <source>Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Base cible totale : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="80"/>
         <source>Preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible de conservation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
@@ -34705,17 +34753,17 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
         <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Propylène glycol : cible %1 ml/kg (%2% du liquide)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="85"/>
         <source>Potassium sorbate: target %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbate de potassium : cible %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
         <source>Salt: target %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel : cible %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="94"/>
@@ -34725,67 +34773,67 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="99"/>
         <source>Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer l&apos;eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="101"/>
         <source>Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer l&apos;apport d&apos;œuf liquide : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
         <source>Liquid eggs reduced: %1 eggs/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Œufs liquides réduits : %1 œufs/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
         <source>Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausse nette du liquide : %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="106"/>
         <source>Functional liquids, flavours and oils are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="122"/>
         <source>Preservation ingredients:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients de conservation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="126"/>
         <source>Preservation target already met — no additional ingredients required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible de conservation déjà atteinte — aucun ingrédient supplémentaire nécessaire.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="132"/>
         <source>Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Propylène glycol : +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="136"/>
         <source>Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbate de potassium : +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="139"/>
         <source>Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel : +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="144"/>
         <source>Preservation notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de conservation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="153"/>
         <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PG peut influer sur la flottabilité. Vérifiez la performance du pop-up dans Aperçus après création.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="157"/>
         <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PG peut influer sur l&apos;équilibre et la vitesse de descente du wafter. Vérifiez le comportement dans Aperçus après création.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
@@ -34793,7 +34841,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
         <source>Humectant liquid system</source>
-        <translation type="unfinished"></translation>
+        <translation>Système liquide humectant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
@@ -34802,21 +34850,21 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
         <source>Preservative support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien conservateur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
         <source>Salt / mineral support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien sel / minéraux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
         <source>Low-free-water base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base pauvre en eau libre</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
@@ -34824,7 +34872,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
         <source>Shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
@@ -34834,37 +34882,37 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
         <source>Marine protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines marines</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
         <source>Cereal / binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Céréale / liant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
         <source>Plant protein / carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines végétales / support</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
         <source>Milk protein / binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines laitières / liant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
         <source>Birdfood / texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtée pour oiseaux / texture</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
         <source>Nut / seed carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Support fruits à coque / graines</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
         <source>Soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Attractant soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
@@ -35173,7 +35221,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="15"/>
         <source>Cold water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau froide</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="16"/>
@@ -35203,7 +35251,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="21"/>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="22"/>
@@ -35954,7 +36002,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="88"/>
@@ -35979,7 +36027,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Neutral buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité neutre</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
@@ -36523,7 +36571,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Longue conservation</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
