@@ -34917,64 +34917,64 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
         <source>Salt / mineral</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel / minéral</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
         <source>Humectant liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide humectant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
         <source>Flavour signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal aromatique</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
         <source>Visual support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
         <source>Oil / energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Huile / énergie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
         <source>Binder / hardener</source>
-        <translation type="unfinished"></translation>
+        <translation>Liant / durcisseur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
         <source>Marine fishmeal feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage farine de poisson marine</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage commerciale équilibrée</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
         <source>Birdfood feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage pâtée pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
         <source>Milk protein feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage protéines laitières</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
         <source>Nut / seed feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette d&apos;amorçage fruits à coque / graines</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
         <source>Shelf-stable marine boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouillette marine longue conservation</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
@@ -34982,165 +34982,165 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
         <source>Dry Functional Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions fonctionnelles sèches</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
         <source>Liquid Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions de liquides</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
         <source>Shelf / Support Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions conservation / soutien</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
         <source>Hookbait / Buoyancy Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions esche / flottabilité</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
         <source>Dry Base Mix Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions de mix de base sec</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
         <source>Suggested Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient suggéré</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
         <source>Pop-up Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure du pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
         <source>Wafter Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre du wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
         <source>Shelf Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soutien de conservation</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
         <source>Shelf Support / Preservative</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation / conservateur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
         <source>Shelf Support / Humectant</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation / humectant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
         <source>Shelf Support / Acidifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation / acidifiant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
         <source>Shelf Support / Mineral</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation / minéral</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
         <source>Shelf Support / Antioxidant</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation / antioxydant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
         <source>Protein / Food Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines / base alimentaire</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
         <source>Binder / Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Liant / structure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
         <source>Base / Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Base / structure</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
         <source>Birdfood / Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâtée pour oiseaux / support</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
         <source>Fiber / filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibres / charge</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
         <source>Attractor / Soluble</source>
-        <translation type="unfinished"></translation>
+        <translation>Attractant / soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
         <source>Oil / Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Huile / diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
         <source>Milk Protein / Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines laitières / liant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
         <source>Plant Protein / Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines végétales / base</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
         <source>Nut / Seed Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base fruits à coque / graines</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
         <source>Attraction Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal d&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
         <source>Digestible Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines digestibles</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
         <source>Cold-water Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal eau froide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
         <source>Attractor / Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Attractant / arôme</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
         <source>Attractor / Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Attractant / signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
         <source>Food Signal / Attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal alimentaire / attractant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
         <source>Hookbait / Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Esche / flottabilité</translation>
     </message>
 </context>
 <context>
@@ -35158,17 +35158,17 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
         <source>Search catalog reference…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une référence du catalogue…</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="95"/>
         <source>%1 — amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — profil d&apos;acides aminés disponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="96"/>
         <source>%1 — amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — profil d&apos;acides aminés indisponible</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
@@ -35206,17 +35206,17 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="12"/>
         <source>An all-round food boilie for most waters and seasons: a solid protein base, moderate fat, a dough that rolls and boils well, a firm but not rock-hard skin and a steady soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une bouillette d&apos;amorçage polyvalente pour la plupart des eaux et saisons : base protéique solide, matières grasses modérées, une pâte qui se roule et se cuit bien, une peau ferme mais pas dure comme la pierre et un signal soluble régulier.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="13"/>
         <source>Campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Campagne</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="14"/>
         <source>A food bait for long baiting campaigns: nutritionally complete and well balanced in amino acids, easy to digest, firm enough to last on the bottom and stable enough to roll in bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un appât d&apos;amorçage pour longues campagnes : nutritionnellement complet et bien équilibré en acides aminés, facile à digérer, assez ferme pour tenir au fond et assez stable pour être roulé en quantité.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="15"/>
@@ -35226,27 +35226,27 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="16"/>
         <source>A winter boilie for cold water: leaner, softer and more soluble, easy to digest and quick to give off its attraction while the fish feed little.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une bouillette d&apos;hiver pour l&apos;eau froide : plus maigre, plus tendre et plus soluble, facile à digérer et rapide à libérer son attraction quand les poissons s&apos;alimentent peu.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="17"/>
         <source>Hybrid GEN 3.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hybride GEN 3.1</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="18"/>
         <source>A high-nutrition hybrid boilie built around amino-acid balance: broad amino coverage, no essential amino acid far behind the others, high digestibility and a protein level to match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une bouillette hybride très nutritive fondée sur l&apos;équilibre des acides aminés : large couverture en acides aminés, aucun acide aminé essentiel très en retrait, forte digestibilité et taux de protéines adapté.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="19"/>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="20"/>
         <source>A short-session boilie that works at once: highly soluble and leaky, soft enough to break down quickly, with a strong attraction layer rather than long-term food value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une bouillette pour sessions courtes qui agit tout de suite : très soluble et diffusante, assez tendre pour se désagréger vite, avec une forte couche d&apos;attraction plutôt qu&apos;une valeur nutritive à long terme.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="21"/>
@@ -35256,17 +35256,17 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="22"/>
         <source>A pop-up hook bait: clearly buoyant, with a hard, well-bound skin that keeps its lift for a day on the hook and releases slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une esche pop-up : nettement flottante, avec une peau dure et bien liée qui garde sa portance une journée sur l&apos;hameçon et libère lentement.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="23"/>
         <source>River</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivière</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="24"/>
         <source>A boilie for flowing water: hard, well bound and dense so it stays on the hook and on the spot, with a signal that the current carries without washing the bait out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une bouillette pour eaux courantes : dure, bien liée et dense pour rester sur l&apos;hameçon et sur le coup, avec un signal que le courant porte sans lessiver l&apos;appât.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="25"/>
@@ -35276,7 +35276,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="26"/>
         <source>A balanced hook bait that sinks slowly and settles lightly on the bottom: more lift than a boilie, far less than a pop-up, with a firm skin and moderate release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une esche équilibrée qui coule lentement et se pose en douceur sur le fond : plus de portance qu&apos;une bouillette, bien moins qu&apos;un pop-up, avec une peau ferme et une libération modérée.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="31"/>
@@ -35286,27 +35286,27 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="33"/>
         <source>Selected profile is archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil sélectionné est archivé</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="34"/>
         <source>Selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil sélectionné</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="36"/>
         <source>Profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil indisponible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="38"/>
         <source>Profile updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil mis à jour</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="40"/>
         <source>Legacy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancienne sélection</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="71"/>
@@ -35316,12 +35316,12 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="73"/>
         <source>Slightly below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Légèrement sous la cible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="75"/>
         <source>Slightly above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Légèrement au-dessus de la cible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="77"/>
@@ -35341,47 +35341,47 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="85"/>
         <source>Not comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non comparable</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="95"/>
         <source>Calculated by Rolling Workability</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculé par la maniabilité au roulage</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="97"/>
         <source>Calculated by Shelf Life estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculé par l&apos;estimation de conservation</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="99"/>
         <source>Calculated by Property Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculé par la contribution des propriétés</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="101"/>
         <source>Calculated by Recipe Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculé par les aperçus de la recette</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="102"/>
         <source>Calculated by Final Bait Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculé par la nutrition de l&apos;appât fini</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="134"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="136"/>
         <source>Built-in reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence intégré</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="139"/>
         <source>Coverage: %1 of %2 targets comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture : %1 cibles sur %2 comparables</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="145"/>
@@ -35391,7 +35391,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="159"/>
         <source>%1 reference profile, version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de référence %1, version %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="162"/>
@@ -35403,7 +35403,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="181"/>
         <source>Coverage %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="21"/>
@@ -35428,17 +35428,17 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="25"/>
         <source>Amino coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture en acides aminés</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="26"/>
         <source>Amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre des acides aminés</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="27"/>
         <source>Oil level</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;huile</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="28"/>
@@ -35488,7 +35488,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="37"/>
         <source>Water absorption</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorption d&apos;eau</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="38"/>
@@ -35548,7 +35548,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="101"/>
         <source>Confidence unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance inconnue</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="131"/>
@@ -35561,7 +35561,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfileImport.cpp" line="36"/>
         <source>The profile file is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de profil dépasse %1 et n&apos;a pas été lu.</translation>
     </message>
 </context>
 <context>
@@ -35569,92 +35569,92 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil « %1 » n&apos;a pas été enregistré : %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
         <source>The profile file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de profil n&apos;a pas pu être lu (%1).</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="372"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil « %1 » n&apos;a pas été importé : %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="449"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le magasin de profils de référence %1 ni sa sauvegarde : %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="462"/>
         <source>The file %1 was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas été lu : %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="495"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre de côté le magasin de profils illisible %1 vers %2.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="525"/>
         <source>Could not write the reference profile store %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le magasin de profils de référence %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="545"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil intégré « %1 » ne peut pas être modifié.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="547"/>
         <source>There is no user profile &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;existe pas de profil utilisateur « %1 ».</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="549"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;existe pas de profil « %1 » à copier.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="551"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil « %1 » est utilisé par des recettes et ne peut pas être supprimé ; archivez-le plutôt.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="553"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers de recettes n&apos;ont pas pu être lus, le profil « %1 » est donc peut-être encore utilisé ; archivez-le plutôt.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="556"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des versions de recette verrouillées font référence au profil « %1 » ; confirmez pour le supprimer.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="558"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des versions de recette verrouillées font référence au profil « %1 » sans copie de ses cibles ; archivez-le plutôt.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="561"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil intégré « %1 » ne peut pas être remplacé par un import.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="563"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil « %1 » est déjà dans la bibliothèque.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="565"/>
         <source>The import file holds profiles with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;import contient des profils avec des erreurs.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="567"/>
         <source>The import was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;import a été annulé.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="229"/>
@@ -35677,17 +35677,17 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="228"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner la mise à jour</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="231"/>
         <source>Use suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la suggestion</translation>
     </message>
 </context>
 <context>
@@ -35695,12 +35695,12 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="24"/>
         <source>Choose reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un profil de référence</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="29"/>
         <source>Search profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des profils</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
@@ -35710,17 +35710,17 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="108"/>
         <source>Select a profile to review its target properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un profil pour examiner ses propriétés cibles.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil indisponible.</translation>
     </message>
 </context>
 <context>
@@ -35728,22 +35728,22 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="128"/>
         <source>Target added</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible ajoutée</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="130"/>
         <source>Target removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible retirée</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="132"/>
         <source>Target value increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur cible augmentée</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="134"/>
         <source>Target value decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur cible diminuée</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
@@ -35753,148 +35753,148 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
         <source>Unknown became known</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu devenu connu</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="140"/>
         <source>Known became unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Connu devenu inconnu</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="142"/>
         <source>Explicit zero became non-zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Zéro explicite devenu non nul</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="144"/>
         <source>Non-zero became explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Non nul devenu zéro explicite</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="146"/>
         <source>Availability changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilité modifiée</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="150"/>
         <source>Unsupported property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriété non prise en charge</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="159"/>
         <source>Explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Zéro explicite</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="161"/>
         <source>Known value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur connue</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="163"/>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pris en charge</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="165"/>
         <source>Unknown / unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu / indisponible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="43"/>
         <source>Profile update can be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour du profil peut être validée</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
         <source>Stored fingerprint already matches the library profile</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;empreinte enregistrée correspond déjà au profil de la bibliothèque</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
         <source>Canonical profile ID mismatch — use reassignment instead</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID canonique du profil ne correspond pas — utilisez la réattribution</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="48"/>
         <source>Source profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil source est indisponible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="49"/>
         <source>Invalid canonical profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID canonique de profil invalide</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="51"/>
         <source>Historical or frozen selections cannot be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sélections historiques ou figées ne peuvent pas être validées</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="52"/>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="60"/>
         <source>This selection is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sélection est en lecture seule</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="53"/>
         <source>No reference profile is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de référence n&apos;est sélectionné</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="57"/>
         <source>Active selection can be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>La sélection active peut être réattribuée</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="59"/>
         <source>Historical or frozen selections cannot be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sélections historiques ou figées ne peuvent pas être réattribuées</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="61"/>
         <source>No current selection to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sélection actuelle à remplacer</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="62"/>
         <source>This surface does not support reassignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette vue ne permet pas la réattribution</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="63"/>
         <source>Current profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID du profil actuel est invalide</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="64"/>
         <source>Replacement profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID du profil de remplacement est invalide</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="66"/>
         <source>Replacement is the same profile — use acknowledge update</source>
-        <translation type="unfinished"></translation>
+        <translation>Le remplaçant est le même profil — utilisez Valider la mise à jour</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="68"/>
         <source>Replacement profile is archived — restore it first</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil de remplacement est archivé — restaurez-le d&apos;abord</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="69"/>
         <source>Replacement profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil de remplacement est indisponible</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="70"/>
         <source>Reference scan is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche de références est incomplète</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement n&apos;est pas disponible pour ce propriétaire</translation>
     </message>
 </context>
 <context>
@@ -35904,7 +35904,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des cibles</translation>
     </message>
 </context>
 <context>
@@ -35912,36 +35912,40 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="65"/>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un fichier, pas un dossier</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="67"/>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="70"/>
         <source>The data folder %1 could not be created: %2.
 Make the place above it a folder you can write to, then restart the application. Until then nothing is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de données %1 n&apos;a pas pu être créé : %2.
+Faites de l&apos;emplacement parent un dossier accessible en écriture, puis redémarrez l&apos;application. D&apos;ici là, rien n&apos;est enregistré.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="79"/>
         <source>The data folder %1 is read-only, so %2 could not be saved.
 Allow writing to the folder; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de données %1 est en lecture seule, %2 n&apos;a donc pas pu être enregistré.
+Autorisez l&apos;écriture dans le dossier ; votre prochaine modification sera à nouveau enregistrée.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="88"/>
         <source>%1 is read-only and could not be saved.
 Allow writing to the file; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule et n&apos;a pas pu être enregistré.
+Autorisez l&apos;écriture dans le fichier ; votre prochaine modification sera à nouveau enregistrée.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="95"/>
         <source>%1 could not be saved: %2.
 Check that the disk is not full and the data folder can be written to; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être enregistré : %2.
+Vérifiez que le disque n&apos;est pas plein et que le dossier de données est accessible en écriture ; votre prochaine modification sera à nouveau enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -35970,12 +35974,12 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="78"/>
         <source>Calibrated 0–100 formulation score for a feeding bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de formulation calibré de 0 à 100 pour un appât d&apos;amorçage.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="80"/>
         <source>Recipe Quality Score is a calibrated 0–100 assessment of the overall formulation based on nutrition, structure, attraction, fat/oil balance, formulation balance and shelf characteristics. Scores near 100 represent the upper practical range of formulations evaluated by QVN, not a guarantee of fishing performance. Higher is not always better for every fishing situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score de qualité de la recette est une évaluation calibrée de 0 à 100 de la formule globale d&apos;après la nutrition, la structure, l&apos;attraction, l&apos;équilibre graisses/huiles, l&apos;équilibre de la formulation et la conservation. Les scores proches de 100 représentent la plage pratique supérieure des formules évaluées par QVN, pas une garantie de résultats de pêche. Plus haut n&apos;est pas toujours mieux selon la situation de pêche.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -36012,17 +36016,17 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
         <source>Buoyancy, balanced leakage and structural performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité, diffusion équilibrée et performance structurelle.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="90"/>
         <source>Overall hookbait performance based on neutral buoyancy, balanced leakage and structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance globale de l&apos;esche selon la flottabilité neutre, la diffusion équilibrée et la structure.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="91"/>
         <source>Hookbait Performance Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de performance de l&apos;esche</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
@@ -36037,7 +36041,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité protéique</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
@@ -36047,27 +36051,27 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="96"/>
         <source>Popup Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance du pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="97"/>
         <source>Buoyancy, stability and controlled leakage for pop-up hookbaits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottabilité, stabilité et diffusion maîtrisée pour les esches pop-up.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="98"/>
         <source>Overall popup performance based on buoyancy, stability, leakage control and solubility weighting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance globale du pop-up selon la flottabilité, la stabilité, la maîtrise de la diffusion et la pondération de la solubilité.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="100"/>
         <source>Popup Performance Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de performance du pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -36082,7 +36086,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Leakage control</source>
-        <translation type="unfinished"></translation>
+        <translation>Maîtrise de la diffusion</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -36094,49 +36098,53 @@ Check that the disk is not full and the data folder can be written to; your next
         <source>These recipes are evaluated using different performance models.
 Compare their analytical metrics rather than their overall scores.
 The analytical values remain valid, but the headline scores measure different objectives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces recettes sont évaluées avec des modèles de performance différents.
+Comparez leurs indicateurs analytiques plutôt que leurs scores globaux.
+Les valeurs analytiques restent valables, mais les scores principaux mesurent des objectifs différents.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="137"/>
         <source>Comparison mode: Cross-type comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de comparaison : comparaison entre types</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="142"/>
         <source>Reference Profiles are advisory comparisons.
 They do not modify Recipe Quality or Hookbait Performance unless an explicit comparison mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les profils de référence sont des comparaisons indicatives.
+Ils ne modifient ni la qualité de la recette ni la performance de l&apos;esche, sauf si un mode de comparaison explicite est actif.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="149"/>
         <source>This score evaluates hookbait behaviour. Nutritional quality is analysed separately and is not included in Hookbait Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce score évalue le comportement de l&apos;esche. La qualité nutritionnelle est analysée à part et n&apos;entre pas dans la performance de l&apos;esche.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="155"/>
         <source>This recipe uses water instead of eggs for hydration.
 This affects preparation and dough behaviour, but is not directly included in the %1 score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette recette utilise de l&apos;eau au lieu d&apos;œufs pour l&apos;hydratation.
+Cela influe sur la préparation et le comportement de la pâte, mais n&apos;entre pas directement dans le score %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diffusion est sous la plage préférée de libération équilibrée d&apos;un wafter. Augmenter la libération équilibrée peut améliorer la performance de l&apos;esche.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="179"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contribution de diffusion équilibrée est proche de la plage préférée de libération équilibrée d&apos;un wafter. Ce terme de performance de l&apos;esche n&apos;est pas le même indicateur que le % de potentiel de libération soluble.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une diffusion très élevée dépasse la plage préférée de libération équilibrée. Elle peut améliorer l&apos;attraction, mais n&apos;augmente pas la performance de l&apos;esche. Ce n&apos;est pas le % de potentiel de libération soluble.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="185"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diffusion est au-dessus de la plage préférée de libération équilibrée d&apos;un wafter. Une forte diffusion améliore l&apos;attraction mais compte moins comme libération équilibrée. Ce terme de performance de l&apos;esche n&apos;est pas le % de potentiel de libération soluble.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
@@ -36157,7 +36165,7 @@ This affects preparation and dough behaviour, but is not directly included in th
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="54"/>
         <source>Settings recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres récupérés</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="55"/>
@@ -36166,12 +36174,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des paramètres était endommagé.
+Sa sauvegarde la plus récente a été restaurée.
+
+Le fichier endommagé a été conservé sous :
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="57"/>
         <source>Settings reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres réinitialisés</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="58"/>
@@ -36181,7 +36193,12 @@ It was moved to:
 %1
 
 The default settings are used from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des paramètres était endommagé et aucune de ses sauvegardes n&apos;a pu être lue.
+
+Il a été déplacé vers :
+%1
+
+Les paramètres par défaut sont désormais utilisés.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="60"/>
@@ -36191,18 +36208,24 @@ It was moved to:
 %1
 
 The default settings are used from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des paramètres était endommagé et n&apos;avait pas de sauvegarde.
+
+Il a été déplacé vers :
+%1
+
+Les paramètres par défaut sont désormais utilisés.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="62"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des paramètres est endommagé et n&apos;a pas pu être mis de côté.
+Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant cette session.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="104"/>
         <source>The settings file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des paramètres est endommagé.</translation>
     </message>
 </context>
 <context>
@@ -36211,88 +36234,88 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;application</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
         <source>QVN Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN Gold</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Slovenščina</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenščina</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Hrvatski</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrvatski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
@@ -36304,19 +36327,19 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Impérial</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Ingredient names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
@@ -36328,13 +36351,13 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Infobulles</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Prebuilt recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes prêtes à l&apos;emploi</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
@@ -36346,31 +36369,31 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Application updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour de l&apos;application</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimales</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Egg cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût de l&apos;œuf</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
         <source>Egg liquid (ml per egg – default 55)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide de l&apos;œuf (ml par œuf – 55 par défaut)</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
@@ -36381,17 +36404,17 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
         <source>The new language will be applied after you restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle langue sera appliquée après le redémarrage de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
         <source>Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer maintenant ?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
@@ -36412,17 +36435,17 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
         <source>Restore default ingredient catalog values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les valeurs par défaut du catalogue d&apos;ingrédients ?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue d&apos;ingrédients fourni avec cette version de l&apos;application sera rechargé. Votre catalogue actuel sera d&apos;abord sauvegardé. Les ingrédients personnalisés sont conservés.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les valeurs par défaut</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
@@ -36433,87 +36456,87 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
         <source>Could not create the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
         <source>Could not open the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le dossier Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
         <source>Not available in this version of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible dans cette version de Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaure le catalogue d&apos;ingrédients fourni avec cette version de l&apos;application. Votre catalogue actuel est d&apos;abord sauvegardé. Les ingrédients personnalisés sont conservés.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les valeurs par défaut du catalogue d&apos;ingrédients et les valeurs modifiées par l&apos;utilisateur.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Egg liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide de l&apos;œuf</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Force ingredient names in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer les noms d&apos;ingrédients en anglais</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Utile pour partager des recettes à l&apos;international ou employer la terminologie courante du secteur des appâts</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Enable tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les infobulles</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Show built-in showcase recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les recettes d&apos;exemple intégrées</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si désactivé, les recettes d&apos;exemple intégrées sont masquées dans la liste. Vos propres recettes ne sont pas concernées.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Automatically update linked supplier prices at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour automatiquement au démarrage les prix des fournisseurs liés</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie les fournisseurs liés après le démarrage de QVN. Les changements de prix restent à valider avant la mise à jour des coûts du stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, QVN recherche discrètement une nouvelle version après le démarrage. Vous pouvez toujours vérifier manuellement depuis À propos.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Show Welcome screen on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;écran d&apos;accueil au démarrage</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, l&apos;écran d&apos;accueil s&apos;affiche au démarrage de l&apos;application. Vous pouvez aussi le changer avec l&apos;option « Afficher au démarrage » de la fenêtre d&apos;accueil.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
@@ -36523,17 +36546,17 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;écran d&apos;accueil sans changer votre préférence de démarrage. Le démarrage rapide est aussi accessible depuis cet écran.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Data Safety &amp; Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité des données et assistance</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez vos fichiers de données QVN locaux avant de créer des sauvegardes ou de contacter l&apos;assistance.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
@@ -36548,7 +36571,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check Data Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;état des données</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
@@ -36558,7 +36581,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Open Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier Quorvane</translation>
     </message>
 </context>
 <context>
@@ -36566,7 +36589,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
@@ -36576,62 +36599,62 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>High spoilage risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risque d&apos;altération élevé</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Weeks–Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaines–mois</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>Moderate stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité modérée</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
         <source>%1–%2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 jours</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semaines</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 semaines</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
-        <translation type="unfinished"></translation>
+        <translation>12+ mois</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mois</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>%1–%2 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 mois</translation>
     </message>
 </context>
 <context>
@@ -36639,117 +36662,117 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="88"/>
         <source>Finished moisture is around %1%, so drying is important.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;humidité finale est d&apos;environ %1% : le séchage est donc important.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="90"/>
         <source>Finished moisture is relatively low at about %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;humidité finale est relativement faible, environ %1%.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="92"/>
         <source>Finished moisture is around %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;humidité finale est d&apos;environ %1%.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="106"/>
         <source>The recipe contains a substantial liquid phase. %1 contribute water, while %2 primarily act as humectants.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette contient une phase liquide importante. %1 apportent de l&apos;eau, tandis que %2 agissent surtout comme humectants.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="111"/>
         <source>Detected water sources: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources d&apos;eau détectées : %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="113"/>
         <source>Liquid phase includes humectants (%1) that are not free water.</source>
-        <translation type="unfinished"></translation>
+        <translation>La phase liquide contient des humectants (%1) qui ne sont pas de l&apos;eau libre.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="118"/>
         <source>Modeled free water from water-bearing sources is elevated (%1 ml/kg dry basis).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;eau libre modélisée des sources aqueuses est élevée (%1 ml/kg sur base sèche).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="121"/>
         <source>Air-dried profile is assumed; shelf-stable drying is stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un profil de séchage à l&apos;air est supposé ; le séchage longue conservation est plus strict.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="123"/>
         <source>Shelf-stable drying profile is active in this estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil de séchage longue conservation est actif dans cette estimation.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="127"/>
         <source>No strong humectant/preservative system was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun système humectant/conservateur fort n&apos;a été détecté.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="129"/>
         <source>Oil level is relatively high and can affect rancidity risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le taux d&apos;huile est relativement élevé et peut influer sur le risque de rancissement.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="133"/>
         <source>Salt detected at %1 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel détecté à %1 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="135"/>
         <source>Potassium sorbate detected at %1 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbate de potassium détecté à %1 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="137"/>
         <source>Sorbate/benzoate preservation support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un soutien de conservation par sorbate/benzoate est présent.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="142"/>
         <source>Propylene glycol support is present (%1 ml/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Du propylène glycol est présent (%1 ml/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
         <source>Propylene glycol support is present (%1 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Du propylène glycol est présent (%1 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="150"/>
         <source>Glycerin humectant support is present (%1 ml/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>De la glycérine humectante est présente (%1 ml/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
         <source>Glycerin humectant support is present (%1 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>De la glycérine humectante est présente (%1 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="155"/>
         <source>Shelf-stable logic reduced effective moisture in this estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La logique de longue conservation a réduit l&apos;humidité effective dans cette estimation.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="157"/>
         <source>Lower finished moisture plus preservation support helps shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une humidité finale plus faible et un soutien de conservation améliorent la conservation.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="160"/>
         <source>Estimate is model-based, not laboratory water activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estimation repose sur un modèle, pas sur une activité de l&apos;eau mesurée en laboratoire.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="162"/>
         <source>Fresh bait should be stored cold/frozen unless a preservation system is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appât frais doit être conservé au froid/congelé sauf si un système de conservation est ajouté.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="164"/>
         <source>Shelf-stable results require controlled drying and correct storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats de longue conservation demandent un séchage maîtrisé et un stockage correct.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
@@ -36759,12 +36782,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
         <source>Shelf-stable recipe contains fresh eggs. Review preservation and drying.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette longue conservation contient des œufs frais. Vérifiez la conservation et le séchage.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="179"/>
         <source>Fresh eggs and powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les œufs frais et la poudre contribuent séparément.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
@@ -36774,22 +36797,22 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
         <source>Supplier liquid composition is used where available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La composition des liquides du fournisseur est utilisée quand elle est disponible.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="194"/>
         <source>Some liquids use fallback moisture assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains liquides utilisent des hypothèses d&apos;humidité de repli.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
         <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection des conservateurs utilise les métadonnées du catalogue, avec le nom en repli.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="198"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pH/sel de la composition des liquides n&apos;agit peut-être pas encore sur tous les calculs de conservation.</translation>
     </message>
 </context>
 <context>
@@ -36797,63 +36820,63 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="273"/>
         <source>Formulation &amp; Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligence de formulation et de production</translation>
     </message>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/Startup.cpp" line="51"/>
         <source>Finalizing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="103"/>
         <source>Preparing interface…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;interface…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="104"/>
         <source>Creating tabs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des onglets…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="105"/>
         <source>Loading settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des paramètres…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="106"/>
         <location filename="../src/session/AppSession.cpp" line="107"/>
         <source>Creating feature tabs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des onglets de fonctions…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="108"/>
         <source>Loading inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du stock…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="109"/>
         <source>Loading recipes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des recettes…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="110"/>
         <source>Loading production log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du journal de production…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="111"/>
         <source>Finalizing UI…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation de l&apos;interface…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="112"/>
         <source>Starting application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de l&apos;application…</translation>
     </message>
 </context>
 <context>
@@ -36861,7 +36884,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
         <source>The supplier prices do not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prix des fournisseurs ne contiennent pas d&apos;objet JSON.</translation>
     </message>
 </context>
 <context>
@@ -36882,57 +36905,57 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
         <source>Recipes, inventory, and production data may contain private formulas, costs, suppliers, and production history. Include them only if you are comfortable sharing them with support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les recettes, le stock et les données de production peuvent contenir des formules privées, des coûts, des fournisseurs et un historique de production. Ne les incluez que si vous acceptez de les partager avec l&apos;assistance.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="71"/>
         <source>Always included: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours inclus : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>app version</source>
-        <translation type="unfinished"></translation>
+        <translation>version de l&apos;application</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>system info</source>
-        <translation type="unfinished"></translation>
+        <translation>informations système</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>data health report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapport d&apos;état des données</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="73"/>
         <source>manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>manifeste</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="75"/>
         <source>Include recipes (recipes_autosave.json, recipe_lab_autosave.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les recettes (recipes_autosave.json, recipe_lab_autosave.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="76"/>
         <source>Include inventory (inventory_autosave.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le stock (inventory_autosave.csv)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="77"/>
         <source>Include batches and production log (batches.json, production_log.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les lots et le journal de production (batches.json, production_log.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="78"/>
         <source>Include custom ingredient catalog (ingredients.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le catalogue d&apos;ingrédients personnalisé (ingredients.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="79"/>
         <source>Include settings (settings.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les paramètres (settings.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
@@ -37023,7 +37046,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuils obligatoires non atteints</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="87"/>
@@ -37043,12 +37066,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>HNV development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Voie de développement HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>Balanced development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Voie de développement Balanced</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="99"/>
@@ -37056,7 +37079,10 @@ The default settings are used and will not be saved in this session.</source>
 Best projected readiness: %2
 Mandatory gates currently passed: %3
 Mandatory gates projected passed: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Maturité actuelle : %1
+Meilleure maturité prévue : %2
+Seuils obligatoires actuellement atteints : %3
+Seuils obligatoires atteints prévus : %4</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="107"/>
@@ -37066,22 +37092,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="110"/>
         <source>No safe improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune amélioration sûre trouvée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="113"/>
         <source>Insufficient evidence — exact recommendation withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuves insuffisantes — recommandation exacte retenue.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="116"/>
         <source>No eligible ingredient found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ingrédient éligible trouvé.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="119"/>
         <source>Mechanical blocker must be resolved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blocage mécanique doit d&apos;abord être levé.</translation>
     </message>
 </context>
 <context>
@@ -37089,27 +37115,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="16"/>
         <source>Improve Wafter balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer l&apos;adéquation de l&apos;équilibre du wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
         <source>Improve structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer la rétention structurelle</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
         <source>Align soluble release with Balanced target</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner la libération soluble sur la cible Balanced</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
         <source>Strengthen natural soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcer le signal biologique soluble naturel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
         <source>Review analytical evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner les preuves analytiques</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
@@ -37134,27 +37160,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
         <source>In recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
         <source>In inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>En stock</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
         <source>Available in catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible dans le catalogue</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
         <source>Not currently in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas en stock actuellement</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="32"/>
         <source>Review data — exact amount change withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les données — variation de quantité exacte retenue</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
@@ -37169,52 +37195,52 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
         <source>Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transformation, le séchage et la densité influent sur le comportement réel du wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="40"/>
         <source>Not a fish-response prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une prévision de la réaction des poissons.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
         <source>Not a measured buoyancy guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une garantie de flottabilité mesurée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
         <source>Exact ingredient amount operations withheld due to insufficient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les opérations exactes de quantité d&apos;ingrédients sont retenues faute de preuves suffisantes.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="47"/>
         <source>Total liquid load changes; liquid basis is not preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge liquide totale change ; la base liquide n&apos;est pas conservée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="50"/>
         <source>Analytical evidence is insufficient for an exact amount change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les preuves analytiques sont insuffisantes pour une variation de quantité exacte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="53"/>
         <source>Wafter balance suitability is below the target band.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adéquation de l&apos;équilibre du wafter est sous la plage cible.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="55"/>
         <source>Structural retention is below the required gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rétention structurelle est sous le seuil requis.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="57"/>
         <source>Soluble release is outside the preferred alignment band.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération soluble est hors de la plage d&apos;alignement préférée.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
         <source>Soluble release is above the Balanced preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libération soluble dépasse la préférence Balanced.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
@@ -37224,12 +37250,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les preuves de dosage de l&apos;arôme manquent ; dose liquide exacte retenue.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="67"/>
         <source>Ingredient dosage bounds are invalid or unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les limites de dosage de l&apos;ingrédient sont invalides ou non résolues.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
@@ -37254,7 +37280,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuils obligatoires non atteints</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
@@ -37274,22 +37300,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>g/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="174"/>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
@@ -37309,22 +37335,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
         <source>%1 %2 by %3 %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 de %3 %4 (%5)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="200"/>
         <source>%1 priority recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandation de priorité %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="219"/>
@@ -37333,17 +37359,21 @@ Mechanical Performance: %3 → %4
 Biological Performance: %5 → %6
 Mandatory gate improved: %7
 Mandatory gate passed: %8</source>
-        <translation type="unfinished"></translation>
+        <translation>Maturité actuelle → prévue : %1 → %2
+Performance mécanique : %3 → %4
+Performance biologique : %5 → %6
+Seuil obligatoire amélioré : %7
+Seuil obligatoire atteint : %8</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="225"/>
         <source>Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse sèche conservée : %1 · Base liquide conservée : %2 · Confiance : %3%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="241"/>
         <source>%1. %2. Mechanical Performance changes from %3 to %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2. La performance mécanique passe de %3 à %4. %5</translation>
     </message>
 </context>
 <context>
@@ -37359,52 +37389,52 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="41"/>
         <source>Quorvane Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="64"/>
         <source>Welcome to Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="80"/>
         <source>Create, analyse, scale and manage boilie, Popup and Wafter recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez, analysez, mettez à l&apos;échelle et gérez des recettes de bouillettes, pop-ups et wafters.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="84"/>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour commencer</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>1. Explore Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Explorer les ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>2. Add to My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Ajouter à Mon stock</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>3. Create or Test a Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Créer ou tester une recette</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="86"/>
         <source>4. Prepare a Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Préparer un lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="86"/>
         <source>5. Review Production History</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Consulter l&apos;historique de production</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="91"/>
         <source>Quick Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions rapides</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="93"/>
@@ -37414,7 +37444,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="94"/>
         <source>Try Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayer le laboratoire de recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="95"/>
@@ -37429,17 +37459,17 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="99"/>
         <source>Open My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Mon stock</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="100"/>
         <source>View Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le démarrage rapide</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="102"/>
         <source>Help and Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide et assistance</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="104"/>
@@ -37449,7 +37479,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="105"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="106"/>
@@ -37459,7 +37489,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="115"/>
         <source>Show this at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher au démarrage</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="123"/>
@@ -37469,37 +37499,37 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="144"/>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de contrôle</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="146"/>
         <source>Added stock to My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Du stock a été ajouté à Mon stock</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="147"/>
         <source>Created a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Une recette a été créée</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="148"/>
         <source>Prepared a production batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lot de fabrication a été préparé</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="149"/>
         <source>Explored the Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue d&apos;ingrédients a été exploré</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="150"/>
         <source>Reviewed recipe diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diagnostic de la recette a été consulté</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="151"/>
         <source>Created a data backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde des données a été créée</translation>
     </message>
 </context>
 <context>
@@ -37507,12 +37537,12 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="31"/>
         <source>Could not read the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;état de la fenêtre %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
         <source>Could not write the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;état de la fenêtre %1 : %2</translation>
     </message>
 </context>
 </TS>
