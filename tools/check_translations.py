@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Checks the interface translations in i18n/qvn_<lang>.ts.
+
+For every message of each checked language: it is finished (no "unfinished",
+"vanished" or "obsolete" mark, no empty text); it keeps the source's placeholder
+set (%1..%9, %L1.., %n); a source with an & accelerator keeps one; the rich-text
+tags are the source's and are balanced; a plural message has as many forms as
+the language's plural rules need. Exit status 0 when all holds, 1 otherwise.
+Standard library only.
+"""
+
+import argparse
+import collections
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+I18N = os.path.join(ROOT, "i18n")
+# Plural forms as Qt's own rules for each language count them.
+NUMERUS_FORMS = {"de": 2, "es": 2, "fr": 2, "it": 2, "nl": 2, "hr": 3, "pl": 3, "sl": 4}
+LANGUAGES = sorted(NUMERUS_FORMS)
+
+PLACEHOLDER = re.compile(r"%(?:L?[1-9]|n)")
+# An accelerator is a single & before a letter or digit; "&&" is a literal ampersand.
+ACCELERATOR = re.compile(r"(?<!&)&(?!&)(?=\w)")
+TAG = re.compile(r"<\s*(/?)\s*([A-Za-z][A-Za-z0-9]*)[^<>]*?(/?)\s*>")
+VOID_TAGS = {"br", "hr", "img", "meta", "col", "input"}
+
+
+def placeholders(text):
+    return collections.Counter(PLACEHOLDER.findall(text))
+
+
+def has_accelerator(text):
+    return ACCELERATOR.search(text.replace("&&", "")) is not None
+
+
+def tags(text):
+    """Returns (tag multiset, balance problem or None)."""
+    names = collections.Counter()
+    stack = []
+    for closing, name, self_closing in TAG.findall(text):
+        name = name.lower()
+        names[(closing, name)] += 1
+        if name in VOID_TAGS or self_closing:
+            continue
+        if not closing:
+            stack.append(name)
+        elif not stack or stack[-1] != name:
+            return names, f"</{name}> closes nothing open"
+        else:
+            stack.pop()
+    if stack:
+        return names, f"<{stack[-1]}> is never closed"
+    return names, None
+
+
+def check_text(where, source, text, problems):
+    if not text.strip():
+        problems.append(f"{where}: empty translation")
+        return
+    if placeholders(source) != placeholders(text):
+        problems.append(f"{where}: placeholders {sorted(placeholders(text).elements())} "
+                        f"differ from the source's {sorted(placeholders(source).elements())}")
+    if has_accelerator(source) and not has_accelerator(text):
+        problems.append(f"{where}: the & accelerator is lost")
+    source_tags, _ = tags(source)
+    text_tags, balance = tags(text)
+    if balance:
+        problems.append(f"{where}: {balance}")
+    elif source_tags != text_tags:
+        problems.append(f"{where}: rich-text tags differ from the source's")
+
+
+def check_file(path, lang):
+    problems = []
+    try:
+        tree = ET.parse(path)
+    except (OSError, ET.ParseError) as error:
+        return [f"{path}: cannot be read: {error}"], 0
+    root = tree.getroot()
+    if root.get("language") != lang:
+        problems.append(f"{path}: language is \"{root.get('language')}\", expected \"{lang}\"")
+    count = 0
+    for context in root.iter("context"):
+        context_name = context.findtext("name") or ""
+        for message in context.iter("message"):
+            count += 1
+            source = message.findtext("source") or ""
+            where = f"{os.path.basename(path)} [{context_name}] \"{source[:60]}\""
+            translation = message.find("translation")
+            if translation is None:
+                problems.append(f"{where}: no translation element")
+                continue
+            mark = translation.get("type")
+            if mark:
+                problems.append(f"{where}: marked {mark}")
+                continue
+            if message.get("numerus") == "yes":
+                forms = [form.text or "" for form in translation.findall("numerusform")]
+                if len(forms) != NUMERUS_FORMS[lang]:
+                    problems.append(f"{where}: {len(forms)} plural forms, {lang} needs {NUMERUS_FORMS[lang]}")
+                for number, form in enumerate(forms, 1):
+                    check_text(f"{where} form {number}", source, form, problems)
+            else:
+                check_text(where, source, translation.text or "", problems)
+    return problems, count
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--dir", default=I18N, help="folder holding qvn_<lang>.ts")
+    parser.add_argument("--languages", default=",".join(LANGUAGES),
+                        help="comma-separated languages to check (default: all)")
+    args = parser.parse_args(argv)
+    languages = [lang for lang in args.languages.split(",") if lang]
+    unknown = [lang for lang in languages if lang not in NUMERUS_FORMS]
+    if unknown or not languages:
+        print(f"unknown or no languages: {','.join(unknown)}", file=sys.stderr)
+        return 1
+    failed = False
+    for lang in languages:
+        problems, count = check_file(os.path.join(args.dir, f"qvn_{lang}.ts"), lang)
+        if count == 0 and not problems:
+            problems.append(f"qvn_{lang}.ts: no messages")
+        for problem in problems[:50]:
+            print(problem)
+        if len(problems) > 50:
+            print(f"... and {len(problems) - 50} more problems in qvn_{lang}.ts")
+        print(f"{lang}: {count} messages, {len(problems)} problems")
+        failed = failed or bool(problems)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Shows that check_translations.py catches faults in translation files.
+
+Each case writes a small finished .ts file for a language, puts one fault into it
+and runs the checker on the folder: the checker must fail and name the fault. The
+clean files must pass, so a failure comes from the fault and not from the fixture.
+Exit status 0 when every case behaves so, 1 otherwise. Standard library only.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CHECKER = os.path.join(ROOT, "tools", "check_translations.py")
+
+HEADER = '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="{lang}">\n<context>\n    <name>Sample</name>\n'
+FOOTER = "</context>\n</TS>\n"
+
+
+def message(source, translation, unfinished=False):
+    mark = ' type="unfinished"' if unfinished else ""
+    return (f"    <message>\n        <source>{source}</source>\n"
+            f"        <translation{mark}>{translation}</translation>\n    </message>\n")
+
+
+def plural(source, forms, mark=""):
+    inner = "".join(f"\n            <numerusform>{form}</numerusform>" for form in forms)
+    return (f'    <message numerus="yes">\n        <source>{source}</source>\n'
+            f"        <translation{mark}>{inner}\n        </translation>\n    </message>\n")
+
+
+FORMS = {"de": ["%n Zeile", "%n Zeilen"], "pl": ["%n wiersz", "%n wiersze", "%n wierszy"]}
+
+
+def clean_messages(lang):
+    return [
+        message("Open recipe", "Rezept öffnen"),
+        message("%1 of %2 at %L3", "%2: %1 bei %L3"),
+        message("&amp;File", "&amp;Datei"),
+        message("Fat &amp; oil", "Fett &amp; Öl"),
+        message("&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;%1", "&lt;b&gt;Hinweis&lt;/b&gt;&lt;br/&gt;%1"),
+        plural("%n row(s)", FORMS[lang]),
+    ]
+
+
+def write(folder, lang, messages):
+    with open(os.path.join(folder, f"qvn_{lang}.ts"), "w", encoding="utf-8") as f:
+        f.write(HEADER.format(lang=lang) + "".join(messages) + FOOTER)
+
+
+def run(folder, languages):
+    result = subprocess.run([sys.executable, CHECKER, "--dir", folder, "--languages", languages],
+                            capture_output=True, text=True)
+    return result.returncode, result.stdout + result.stderr
+
+
+def replaced(index, new):
+    def change(messages):
+        messages[index] = new
+        return messages
+    return change
+
+
+# (name, language, change of the clean message list, text the report must hold)
+CASES = [
+    ("unfinished", "de", replaced(0, message("Open recipe", "", unfinished=True)), "marked unfinished"),
+    ("unfinished but filled", "de", replaced(0, message("Open recipe", "Rezept öffnen", unfinished=True)),
+     "marked unfinished"),
+    ("vanished", "de", replaced(0, message("Open recipe", "Rezept öffnen").replace(
+        "<translation>", '<translation type="vanished">')), "marked vanished"),
+    ("empty", "de", replaced(0, message("Open recipe", "  ")), "empty translation"),
+    ("placeholder dropped", "de", replaced(1, message("%1 of %2 at %L3", "%2: %1")), "placeholders"),
+    ("localised placeholder made plain", "de", replaced(1, message("%1 of %2 at %L3", "%2: %1 bei %3")),
+     "placeholders"),
+    ("placeholder doubled", "de", replaced(1, message("%1 of %2 at %L3", "%2: %1 bei %L3 %1")), "placeholders"),
+    ("accelerator lost", "de", replaced(2, message("&amp;File", "Datei")), "accelerator"),
+    ("tag unclosed", "de", replaced(4, message("&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;%1",
+                                               "&lt;b&gt;Hinweis&lt;br/&gt;%1")), "never closed"),
+    ("tag dropped", "de", replaced(4, message("&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;%1", "Hinweis&lt;br/&gt;%1")),
+     "rich-text tags differ"),
+    ("stray closing tag", "de", replaced(4, message("&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;%1",
+                                                    "&lt;b&gt;Hinweis&lt;/b&gt;&lt;/i&gt;&lt;br/&gt;%1")),
+     "closes nothing open"),
+    ("too few plural forms for German", "de", replaced(5, plural("%n row(s)", ["%n Zeilen"])),
+     "1 plural forms, de needs 2"),
+    ("German plural forms in Polish", "pl", replaced(5, plural("%n row(s)", ["%n wiersz", "%n wierszy"])),
+     "2 plural forms, pl needs 3"),
+    ("plural form without its number", "pl", replaced(5, plural("%n row(s)", ["wiersz", "%n wiersze", "%n wierszy"])),
+     "form 1: placeholders"),
+    ("empty plural form", "de", replaced(5, plural("%n row(s)", ["%n Zeile", ""])), "form 2: empty"),
+]
+
+
+def main():
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        for lang in FORMS:
+            write(folder, lang, clean_messages(lang))
+        code, output = run(folder, "de,pl")
+        if code != 0:
+            failures.append(f"clean files fail:\n{output}")
+        for name, lang, change, expected in CASES:
+            write(folder, lang, change(clean_messages(lang)))
+            code, output = run(folder, lang)
+            if code == 0 or expected not in output:
+                failures.append(f"{name}: exit {code}, expected \"{expected}\" in:\n{output}")
+            write(folder, lang, clean_messages(lang))
+        # A language left out of the list is not checked; an incomplete one in it is.
+        write(folder, "pl", [message("Open recipe", "", unfinished=True)])
+        code, output = run(folder, "de")
+        if code != 0:
+            failures.append(f"an unchecked language made the check fail:\n{output}")
+        code, output = run(folder, "de,pl")
+        if code == 0:
+            failures.append("an incomplete checked language passed")
+        code, output = run(folder, "de,xx")
+        if code == 0:
+            failures.append("an unknown language passed")
+        os.remove(os.path.join(folder, "qvn_pl.ts"))
+        code, output = run(folder, "pl")
+        if code == 0 or "cannot be read" not in output:
+            failures.append(f"a missing file passed:\n{output}")
+    for failure in failures:
+        print(f"FAIL {failure}")
+    print(f"{len(CASES) + 5 - len(failures)} of {len(CASES) + 5} cases behave")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
