@@ -3939,6 +3939,178 @@ After: %2
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
+        <source>Price check complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
+        <source>Checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
+        <source>No change: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="211"/>
+        <source>Price changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
+        <source>Evidence required: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
+        <source>Needs review: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
+        <source>Currency mismatch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
+        <source>Checked successfully: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
+        <source>Other: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
+        <source>Cancelled / not checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="59"/>
+        <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="84"/>
+        <source>A price check is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="246"/>
+        <source>Package size is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
+        <source>Enter a package size before applying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
+        <source>Cannot normalize package price.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
+        <source>Confirm the supplier currency before applying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
+        <source>This package is currently unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
+        <source>Apply supplier price?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
+        <source>Supplier: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
+        <source>Product: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
+        <source>Package: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="152"/>
+        <source>Variant: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
+        <source>Supplier price: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
+        <source>Normalized: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
+        <source>Current Inventory cost: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
+        <source>New Inventory cost: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
+        <source>Difference: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="176"/>
+        <source>Source: Manual entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="213"/>
+        <source> (unavailable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="232"/>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
+        <source>Applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
+        <source>Price could not be determined automatically. (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AboutTab</name>
@@ -5070,6 +5242,169 @@ It will not be saved until the file is repaired or removed.</source>
     </message>
 </context>
 <context>
+    <name>BatchLabel</name>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="77"/>
+        <source>Eggs: %1 (%2 ml liquid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="82"/>
+        <source>Extra water: %1 ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="94"/>
+        <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="116"/>
+        <source>Liquid phase: %1 ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="117"/>
+        <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="121"/>
+        <source>Supplier/spec liquids: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="123"/>
+        <source>Fallback assumption liquids: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="140"/>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="158"/>
+        <source> (%1%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="162"/>
+        <source>… and %1 more ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <source>Batch ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <source>Lot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="290"/>
+        <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="292"/>
+        <source>Operator: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <source>Production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <source>Batch: %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <source>Finished: %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <source>Yield: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="296"/>
+        <source>Drying: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="298"/>
+        <source>Hydration: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="305"/>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="307"/>
+        <source>Cost / kg: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="309"/>
+        <source>Total cost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="313"/>
+        <source>Label data incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
+        <source> Nutrition </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <source>Protein: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <source>Fat: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <source>Fiber: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <source>Moisture: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
+        <source>Shelf life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="324"/>
+        <source>Liquid summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="326"/>
+        <source>Ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatchLotSelectionDialog</name>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="18"/>
@@ -5122,7 +5457,7 @@ It will not be saved until the file is repaired or removed.</source>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="142"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="146"/>
         <source>Recipe</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5143,7 +5478,7 @@ It will not be saved until the file is repaired or removed.</source>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="157"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
         <source>Drying</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5253,7 +5588,7 @@ Note: %1</source>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="170"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="891"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>Ingredient #%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5294,20 +5629,20 @@ Moisture (est.): %1%</source>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="238"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
         <source>Hydration: %1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="239"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="904"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
         <source>Dry mix
 %1 g</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="240"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="909"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
         <source>Liquid phase
 %1 ml</source>
         <translation type="unfinished"></translation>
@@ -5318,393 +5653,442 @@ Moisture (est.): %1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="113"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="309"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="117"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="324"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="325"/>
         <source>About Batches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="136"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
         <source>Required</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="144"/>
         <source>Optional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="145"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
         <source>Version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="154"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Batch (kg)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="160"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="164"/>
         <source>Lot ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="163"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
         <source>Batch ingredients</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="180"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
         <source>Cost breakdown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="192"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
         <source>Totals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="198"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="202"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
         <source>Dry mix
 —</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="199"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="910"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="926"/>
         <source>Liquid phase
 —</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="200"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="204"/>
         <source>Fresh eggs
 —</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
         <source>Hydration
 —</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
         <source>Shelf life information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
         <source>Finished bait
 —</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
         <source>Drying time
 —</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="221"/>
         <source>Total cost
 —</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="234"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="310"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="235"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="238"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="326"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="765"/>
         <source>Commit Batch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="244"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="248"/>
         <source>Cost share</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="257"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="261"/>
         <source>Batch history</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="277"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
         <source>Delete selected batch…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="307"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="286"/>
+        <source> Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="290"/>
+        <source> Export Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
         <source>Batches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="311"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
         <source>Filter by recipe...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>All time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Today</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Last 7 days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Last 30 days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="453"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="469"/>
         <source>Finished bait: -</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="454"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="470"/>
         <source>Switched back to live recipe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="530"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="948"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="546"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
         <source>Not available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="531"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="949"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="547"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Shelf life: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="540"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
         <source>Ingredient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
         <source>Amount</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="540"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
         <source>Cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="621"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="637"/>
         <source>No costs recorded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="634"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="650"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="643"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="715"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="731"/>
         <source>Inventory Changes Not Accepted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="732"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="724"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
         <source>Batch Commit Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="726"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="742"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="743"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="746"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="762"/>
         <source>Confirm Batch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="748"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="764"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="873"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="889"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="802"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
         <source>No prepared batches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="819"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="840"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
         <source>Batch ID: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="855"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
         <source>Delete batch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
         <source>Could not resolve the selected batch.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
         <source>Delete Batch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="884"/>
         <source>Delete batch %1?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="869"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="885"/>
         <source>Recipe: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="870"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="886"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="872"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="902"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
         <source>Total cost: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
         <source>Fresh eggs: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
         <source>Not recorded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="922"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
         <source>Hydration: —</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="951"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
         <source>Selecting a recipe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
         <source>Batch size &amp; scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
         <source>Committing a batch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="979"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="995"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="996"/>
         <source>Batch history &amp; traceability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <source>No Batch History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <source>No batches have been committed yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1038"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1059"/>
+        <source>Export Batch History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1055"/>
+        <source>Export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
+        <source>Could not write CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
+        <source>No batches to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
+        <source>Could not write Excel file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6895,6 +7279,22 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
         <source>Analyze replacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
+        <source>Apply to recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
+        <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
+        <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8436,6 +8836,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="243"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="92"/>
         <source>Goal Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14373,791 +14774,792 @@ Reference description:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="115"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="137"/>
         <source>Select Recipe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="116"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="138"/>
         <source>Select the recipe to analyze</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="139"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="161"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="162"/>
         <source>Preservation Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
         <source>Open Insights information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="195"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="451"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
         <source>Insights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="453"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="454"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="514"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="456"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="458"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="459"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="519"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="461"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="521"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="464"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="466"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="526"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="467"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="472"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>How to use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="474"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>• Choose a recipe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="475"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="476"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="477"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="479"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="480"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="540"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="482"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="542"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="484"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="544"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>What the cards mean</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="490"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="491"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="495"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="499"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="501"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="506"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
         <source>Interpretation tips</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="509"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="514"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>Goal Profile &amp; preservation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="88"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="316"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="106"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="319"/>
         <source>Data Confidence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="384"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="409"/>
         <source>Full breakdown details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="140"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="511"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="144"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="622"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="721"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="772"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="651"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="734"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="774"/>
         <source>View details...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
         <source>Estimated shelf life</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="249"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="253"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
         <source>Ingredient Contribution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="255"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="623"/>
         <source>Warnings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="647"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
         <source>Attraction System</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="254"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
         <source>Ingredient Interactions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
         <source>Nutritional Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
         <source>Behaviour Insights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="733"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="264"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
         <source>Structural Analysis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="266"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="773"/>
         <source>Optimizations</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="270"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
         <source>Recipe Quality Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="278"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="589"/>
         <source>0 / 100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="320"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="322"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="337"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="343"/>
         <source>Apply Optimization</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="361"/>
         <source>Behaviour Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="371"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
         <source>Release Speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="372"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
         <source>Leakage Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
         <source>Durability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="376"/>
         <source>Cold Water</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="377"/>
         <source>Summer Stability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="379"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
         <source>Attraction Release</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
         <source>0 min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
         <source>10 min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
         <source>30 min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
         <source>1 hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
         <source>3 hours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="414"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="416"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="417"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="419"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="434"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="472"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="436"/>
         <source>%1 h</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="461"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
+        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="20"/>
         <source>Lift: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="465"/>
+        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="22"/>
         <source>Density: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="466"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="468"/>
+        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Balance: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="471"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
         <source>Finished Bait (Read-Only)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="474"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="476"/>
         <source>View shelf-life details...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="477"/>
         <source>Cost Drivers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="479"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="481"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="489"/>
         <source>Detected Bait Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
         <source>What limits this recipe?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="505"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="515"/>
         <source>Why this score?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="519"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="521"/>
         <source>Composition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="524"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="526"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="528"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
         <source>Binding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="529"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="539"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
         <source>Solubility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="538"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="540"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
         <source>Buoyancy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
         <source>Digestibility Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="557"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="565"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="437"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="444"/>
         <source>Fat &amp; Oil Load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="575"/>
         <source>Fishing Performance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="583"/>
         <source>Carp Attraction Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="608"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
         <source>Attraction Strength</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
         <source>Leakage Speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
         <source>Session Longevity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="613"/>
         <source>Cold Water Suitability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="614"/>
         <source>Nutritional Signal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="626"/>
         <source>Recipe DNA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="629"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
         <source>No functional group data available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="650"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
         <source>Conflicts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="656"/>
         <source>View interaction details...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="660"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="662"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="665"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="667"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="678"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Hardness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="694"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="696"/>
         <source>Matrix openness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="702"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="704"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="712"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="714"/>
         <source>Stability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="719"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
         <source>Matrix Openness Interpretation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="731"/>
         <source>View nutritional details...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="737"/>
         <source>View structural details...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="738"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
         <source>Functional Mix Structure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="767"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
         <source>Mix Balance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
         <source>Formulation Balance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="775"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="777"/>
         <source>Functional Systems</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="791"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="793"/>
         <source>View full analysis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="806"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="808"/>
         <source>Optimization Requirements</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="816"/>
         <source>Suggested improvements</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="821"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="823"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="834"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
         <source>Top limiting amino acids</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="838"/>
         <source>Estimate quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="878"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="880"/>
         <source>Show experimental comparison…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="882"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="886"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="889"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="891"/>
         <source>Free Amino Attraction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="892"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="894"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="906"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="908"/>
         <source>Recipe Improvement Suggestions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="911"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="918"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="920"/>
         <source>Recipe Explanation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="924"/>
+        <source>View full report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="929"/>
         <source>Recipe Performance Breakdown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
+        <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
+        <source>View performance breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="938"/>
+        <source>Analyze ingredient impact…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="64"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="68"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="82"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="108"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="130"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="29"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="67"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="71"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="112"/>
         <source>Optimization preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
         <source>Inventory is not available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="64"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="67"/>
         <source>Optimization failed or was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="69"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="139"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="72"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="113"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="83"/>
-        <source>No better variant was found for this recipe.</source>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="104"/>
+        <source>Recipe Lab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="99"/>
-        <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="110"/>
-        <source>Apply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="113"/>
-        <source>Add Missing Ingredients</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="114"/>
-        <source>Apply is disabled because some ingredients are not in inventory.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="120"/>
-        <source>This optimization cannot be applied yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
-        <source>Recipe Lab recipes are for analysis only. Save the recipe as My Recipe before applying an optimization.</source>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="105"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15245,13 +15647,13 @@ Reference description:
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="220"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="373"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="374"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="372"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="373"/>
         <source>%1 / 100</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15281,73 +15683,83 @@ Reference description:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="401"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="408"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="405"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="412"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="408"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="415"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="413"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="420"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="416"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="423"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="419"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="426"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="421"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="428"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="439"/>
         <source>Protein Sources</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="433"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="440"/>
         <source>Binders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="434"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="441"/>
         <source>Cereals / Fillers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="435"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="442"/>
         <source>Birdfoods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="436"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="443"/>
         <source>Dry Soluble Attractors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="438"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="445"/>
         <source>Fibers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="439"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="446"/>
         <source>Additives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="464"/>
+        <source>Digestibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="465"/>
+        <source>Fat &amp; Oil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15443,8 +15855,25 @@ Free water remains too high for true shelf stability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbench.cpp" line="454"/>
+        <location filename="../src/workbench/InsightsWorkbench.cpp" line="543"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="95"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="134"/>
+        <source>Reassign reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="98"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="132"/>
+        <source>Acknowledge profile update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
+        <source>%1 (Boilie %2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15552,11 +15981,13 @@ Free water remains too high for true shelf stability</source>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>Tolerance source: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="135"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15715,6 +16146,347 @@ Free water remains too high for true shelf stability</source>
         <source>%1 prefers Recipe %2 (%3); %4 prefers Recipe %5 (%6). Reason: %7.%8</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="23"/>
+        <source>Comparison evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <source>Recipe A evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <source>Recipe B evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <source>Contributions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <source>Limiting factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <source>Data quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
+        <source>Classification id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
+        <source>Shared profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="90"/>
+        <source>Direct comparison only — no shared reference profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
+        <source>Availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <source>Confidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
+        <source>Confidence level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="103"/>
+        <source>Reference status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="107"/>
+        <source>Recipe A explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="109"/>
+        <source>Recipe B explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
+        <source>No contribution evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="120"/>
+        <source>Coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="131"/>
+        <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="143"/>
+        <source>Dominant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="146"/>
+        <source>No limiting-factor evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="155"/>
+        <source>Relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="160"/>
+        <source>Comparable properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="165"/>
+        <source>Row limitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="60"/>
+        <source>Intelligent Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
+        <source>Compare without shared profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
+        <source>Use Recipe A profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="80"/>
+        <source>Use Recipe B profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="81"/>
+        <source>Choose another profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <source>Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <source>Property filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <source>Sort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <source>Property sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <source>All properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <source>Meaningful differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <source>Outside target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="326"/>
+        <source>Trade-offs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <source>Missing data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <source>Recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <source>Profile importance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <source>Difference magnitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <source>Property name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <source>Recipe A value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <source>Recipe B value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <source>Target closeness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
+        <source>Export JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
+        <source>Export Intelligent Compare JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="133"/>
+        <source>Copy comparison summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
+        <source>Shared profile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="201"/>
+        <source>No shared profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="202"/>
+        <source>%1 vs %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="210"/>
+        <source>Select two recipes to run Intelligent Compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
+        <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
+        <source>No properties match the current filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="63"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="69"/>
+        <source>Coverage unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="66"/>
+        <source>Coverage %1% · Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
+        <source>Coverage %1% · Partial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="95"/>
+        <source>Importance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
+        <source>Target: %1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
+        <source>Preferred: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
+        <source>Data note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
+        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <source>Evidence: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
+        <source>Trade-off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IntelligentCompareCoverageSummary</name>
@@ -15730,330 +16502,34 @@ Free water remains too high for true shelf stability</source>
     </message>
 </context>
 <context>
-    <name>IntelligentCompareEvidenceDialog</name>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="22"/>
-        <source>Comparison evidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
-        <source>Comparison</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
-        <source>Recipe A evidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
-        <source>Recipe B evidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
-        <source>Contributions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
-        <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
-        <source>Data quality</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="37"/>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="86"/>
-        <source>Classification id</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="88"/>
-        <source>Shared profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
-        <source>Direct comparison only — no shared reference profile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="93"/>
-        <source>Availability</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="96"/>
-        <source>Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="98"/>
-        <source>Confidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="100"/>
-        <source>Confidence level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="102"/>
-        <source>Reference status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="106"/>
-        <source>Recipe A explanation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="108"/>
-        <source>Recipe B explanation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="118"/>
-        <source>No contribution evidence.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
-        <source>Coverage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="130"/>
-        <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="142"/>
-        <source>Dominant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="145"/>
-        <source>No limiting-factor evidence.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="154"/>
-        <source>Relation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="159"/>
-        <source>Comparable properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="164"/>
-        <source>Row limitation</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>IntelligentComparePanel</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="58"/>
-        <source>Intelligent Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="63"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="76"/>
-        <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="77"/>
-        <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
-        <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
-        <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
-        <source>Filter:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
-        <source>Property filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="113"/>
-        <source>Sort:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="113"/>
-        <source>Property sort</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
-        <source>All properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="304"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Meaningful differences</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
-        <source>Outside target</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="324"/>
-        <source>Trade-offs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
-        <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
-        <source>Missing data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
-        <source>Recommended</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
-        <source>Profile importance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
-        <source>Difference magnitude</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
-        <source>Property name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
-        <source>Recipe A value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
-        <source>Recipe B value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
-        <source>Target closeness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
-        <source>Confidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="128"/>
-        <source>Export JSON</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="129"/>
-        <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
-        <source>Copy comparison summary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="198"/>
-        <source>Shared profile: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="199"/>
-        <source>No shared profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
-        <source>%1 vs %2 — %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="208"/>
-        <source>Select two recipes to run Intelligent Compare.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="256"/>
-        <source>(none)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
-        <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="303"/>
-        <source>No properties match the current filter.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="304"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16061,78 +16537,27 @@ Free water remains too high for true shelf stability</source>
 <context>
     <name>IntelligentComparePropertyRowWidget</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="62"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
-        <source>Coverage unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="65"/>
-        <source>Coverage %1% · Complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="67"/>
-        <source>Coverage %1% · Partial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="94"/>
-        <source>Importance: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="98"/>
-        <source>missing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="129"/>
-        <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="131"/>
-        <source>Preferred: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="133"/>
-        <source>Tolerance source: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="136"/>
-        <source>Data note: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="188"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
         <source>Contributions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Limiting factors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16147,20 +16572,6 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligentCompareTradeoffCard</name>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="48"/>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
-        <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
-        <source>Trade-off</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16188,6 +16599,151 @@ Free water remains too high for true shelf stability</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InventoryImport</name>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
+        <source>No index-format inventory lines were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="102"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="111"/>
+        <source>The CSV file is too large to import (more than %1 MiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
+        <source>Could not open the CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="162"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <source>Ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <source>Qty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <source>Min Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <source>Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <source>Supplier Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="200"/>
+        <source>Unsupported file type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <source>Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="365"/>
+        <source>%1 inventory entries could not be matched uniquely and were preserved for review:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
+        <source>%1 inventory entries had an unknown ingredientId and were skipped:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="376"/>
+        <source>%1 unknown name(s) were skipped:
+%2
+
+You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <source>%1 line(s) could not be read and were skipped:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InventoryImport::SummaryLabels</name>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
+        <source>Low stock items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="187"/>
+        <source>Total value</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16590,6 +17146,145 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     </message>
 </context>
 <context>
+    <name>InventorySpreadsheets</name>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
+        <source>Ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <source>Cost per Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <source>Total Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Min Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Low Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
+        <source>Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
+        <source>Supplier Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
+        <source>YES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
+        <source>Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
+        <source>Inventory Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
+        <source>Generated: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <source>kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
+        <source>g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
+        <source>Cost input mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
+        <source>Qty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <source>Cost (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
+        <source>Value (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
+        <source>Low stock items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
+        <source>Total value (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InventoryTab</name>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
@@ -16678,7 +17373,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="253"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>Import Inventory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16703,207 +17398,235 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Ingredient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Quantity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Supplier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="670"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
         <source>Supplier Website</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="307"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="799"/>
         <source>Price Intelligence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
         <source>Quantity currently in stock.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="120"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="121"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="276"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="277"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="125"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="126"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
         <source>About My Inventory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="218"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="239"/>
         <source>Notes for selected ingredient…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="254"/>
-        <source>Importing inventory files is not available in this version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="258"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="285"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="593"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="617"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="274"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="301"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="622"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="646"/>
         <source>All Types</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="275"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="278"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
         <source>Search…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="279"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
         <source>Primary category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="280"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
         <source>Secondary category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="281"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
         <source>Filter by secondary ingredient class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="288"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="304"/>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="289"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="290"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="306"/>
         <source>Transaction History</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
-        <source>Items:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
-        <source>Low stock:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
-        <source>Total value:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
-        <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
+        <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
-        <source>Lots, their expiry and stock movements of the selected ingredient.</source>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
+        <source>Excel (.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
-        <source>Every recorded stock change, newest first.</source>
+        <source>CSV (.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
+        <source>Items:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
+        <source>Low stock:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
+        <source>Total value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
+        <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
+        <source>Lots, their expiry and stock movements of the selected ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
+        <source>Every recorded stock change, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="420"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="449"/>
         <source>Open supplier website</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="423"/>
-        <source>Supplier price checks are not available in this version.</source>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="802"/>
+        <source>Ingredient identity is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="573"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="807"/>
+        <source>Stable ingredient ID is required for supplier price links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
+        <source>Ingredient is not in Inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="602"/>
         <source>Remove the selected inventory item(s).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="574"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="603"/>
         <source>Select an inventory row to remove.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="695"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="724"/>
         <source>Lot-tracked ingredient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="711"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="740"/>
         <source>Manual correction</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16944,6 +17667,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
         <translation type="unfinished"></translation>
@@ -17036,6 +17760,99 @@ Transaction History lists every recorded stock change.</source>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="42"/>
+        <source>Excel (*.xlsx);;CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <source>Inventory Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <source>There is no inventory to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="111"/>
+        <source>Export Inventory (CSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="120"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="142"/>
+        <source>Export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="121"/>
+        <source>Could not write CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="132"/>
+        <source>Export Inventory (Excel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="143"/>
+        <source>Could not write the Excel file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="174"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="238"/>
+        <source>Inventory Import Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
+        <source>Unsupported file type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="169"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="219"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="270"/>
+        <source>Inventory import review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="170"/>
+        <source>This file&apos;s stock was already imported; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="196"/>
+        <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="220"/>
+        <source>Inventory imported from CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
+        <source>Could not open Excel file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
+        <source>Inventory imported · %1 reference assignment(s) applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
+        <source>Inventory imported from Excel · %1 items</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17401,7 +18218,7 @@ Ctrl+Z → undo last removal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="134"/>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="135"/>
         <source>Additional findings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17606,131 +18423,131 @@ Fallback liquids: %5</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>My Inventory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Recipes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Insights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Batches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Production Log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>Not available yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="181"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
         <source>Could not save %1.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="536"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="541"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="537"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="542"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17740,94 +18557,94 @@ Path:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="564"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="569"/>
         <source>Settings saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="567"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="572"/>
         <source>Settings were not saved.
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="584"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="814"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="811"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="819"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
         <source>Data not saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="593"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
         <source>Create Backup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="600"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
         <source>Backup Created</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
         <source>The backup was created successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="602"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>File: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="614"/>
         <source>Could not create backup.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="615"/>
         <source>Backup Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="617"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="648"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="656"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="653"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="661"/>
         <source>Restore Backup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="618"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="623"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="625"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="686"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="691"/>
         <source>Restore Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <source>Current QVN data was not changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="628"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="639"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -17835,106 +18652,106 @@ Files to restore: %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="649"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="654"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="651"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="656"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="654"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="659"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="657"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="185"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="679"/>
         <source>Restore Failed — Data Protected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="676"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="681"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="677"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="682"/>
         <source>Rolled back files: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="679"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="682"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="687"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="687"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="692"/>
         <source>The backup could not be restored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="688"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="693"/>
         <source>Current Quorvane data was not changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="690"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="695"/>
         <source>Safety backup:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="691"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="696"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="722"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="726"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="720"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="727"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="731"/>
         <source>Export Support Package</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="725"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="730"/>
         <source>Could not create support package.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="741"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="747"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="752"/>
         <source>Save Data Health Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="750"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="755"/>
         <source>Save Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="751"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="756"/>
         <source>Could not write the data health report.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="802"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -17942,32 +18759,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="822"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
         <source>Save Copy Elsewhere</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
         <source>Copies Saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="831"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
         <source>Folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="842"/>
         <source>Copies Not Saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="860"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation type="unfinished">
@@ -17976,12 +18793,24 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
         <source>Quorvane v%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="944"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
+        <source>Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindow.cpp" line="945"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
+        <source>Price Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindow.cpp" line="949"/>
         <source>Ready</source>
         <translation type="unfinished"></translation>
     </message>
@@ -18229,7 +19058,7 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="581"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="610"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
         <translation type="unfinished"></translation>
@@ -18255,78 +19084,98 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
         <source>Recipe not locked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="171"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Locking prevents accidental production changes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
         <source>Commit anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="195"/>
         <source>Lot selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
         <source>Insufficient Stock</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
         <source>Inventory item highlighted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Batch saved in memory only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="232"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="48"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
+        <source>Production log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
+        <source>This batch is not in local batch history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <source>Batch label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="297"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="191"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="193"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="341"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="351"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19723,6 +20572,69 @@ Target source: %6
     </message>
 </context>
 <context>
+    <name>OptimizationPreviewDialog</name>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="46"/>
+        <source>Optimization preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="74"/>
+        <source>Optimization found but cannot apply yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="76"/>
+        <source>Missing ingredients:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="79"/>
+        <source>Add to inventory to apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="95"/>
+        <source>Preservation Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="104"/>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="108"/>
+        <source>Add missing ingredients before applying this optimization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="110"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="113"/>
+        <source>This optimization cannot be applied yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="117"/>
+        <source>Apply is disabled because required ingredients are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="122"/>
+        <source>Add Missing Ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="126"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OptimizerDecisionExplanation</name>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
@@ -20160,90 +21072,151 @@ Target source: %6
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="168"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="85"/>
+        <source>About Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="187"/>
         <source>Production Dashboard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="169"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="170"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="188"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="189"/>
         <source>Previous month</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="171"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="172"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="190"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="191"/>
         <source>Next month</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="173"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="192"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="193"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="261"/>
+        <source>Select month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="194"/>
         <source>Recommended actions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="174"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="195"/>
         <source>Monthly performance &amp; system overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Production</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Recipes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Inventory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Batches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Produced kg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Avg yield %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Avg cost / kg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Total cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Cost trend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="180"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
         <source>Top recipe (kg this month)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="180"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
         <source>Inventory status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="279"/>
+        <source>Overview Dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <source>High-level production performance summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <source>Displays monthly metrics and inventory health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <source>This Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <source>• Total batches produced
+• Total kilograms manufactured
+• Average yield (finished vs wet dough)
+• Average production cost per kg
+• Total production cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <source>Top Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <source>Shows the recipe with the highest total production volume this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <source>Inventory Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20673,6 +21646,500 @@ Prices are not saved in this session so the file is not overwritten.</source>
     </message>
 </context>
 <context>
+    <name>PriceIntelligenceDashboardTab</name>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="24"/>
+        <source>Ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="25"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <source>Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <source>Package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <source>Supplier Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <source>Normalized Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <source>Inventory Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <source>Last Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="37"/>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="49"/>
+        <source>Needs attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="39"/>
+        <source>Price changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <source>Never checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <source>Check failed / Needs review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <source>Evidence required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <source>Currency mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <source>Not linked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="48"/>
+        <source>All linked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="100"/>
+        <source>Price Intelligence Dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="107"/>
+        <source>Search ingredient or supplier…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="115"/>
+        <source>Open supplier price details for the selected ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="131"/>
+        <source>Check supplier prices for linked ingredients (one at a time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="198"/>
+        <source>Open Price Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="199"/>
+        <source>Review Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="200"/>
+        <source>Show supplier prices that differ from current Inventory costs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="201"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="327"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="379"/>
+        <source>Update All Prices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="267"/>
+        <source>No ingredients match the current filter or search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="268"/>
+        <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="329"/>
+        <source>No linked supplier prices to update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
+        <source>Check supplier prices for %1 linked ingredients?
+
+Checks are performed one at a time.
+This may take several minutes.
+Some suppliers may block automated requests.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="345"/>
+        <source>Updating prices…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="368"/>
+        <source>Updating prices… %1 / %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PriceIntelligenceDialog</name>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
+        <source>Price Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
+        <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
+        <source>Suppliers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <source>Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <source>Package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <source>Unit price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <source>Last checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <source>Preferred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="493"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="500"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <source>Add Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <source>Remove Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <source>Set as Preferred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <source>Ingredient:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
+        <source>Supplier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
+        <source>Supplier Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
+        <source>Supplier Website:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <source>Product URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
+        <source>Product URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
+        <source>Product:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
+        <source>Current QVN cost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
+        <source>Package price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <source>Package size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <source>Currency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <source>Package / Variant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
+        <source>Normalized price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
+        <source>Difference:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
+        <source>Last checked:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
+        <source>Price history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
+        <source>Check Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
+        <source>Apply Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
+        <source>Not comparable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
+        <source>%1 (Lowest known price)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
+        <source>Not detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
+        <source>Maximum of %1 supplier links per ingredient reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
+        <source>Supplier name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <source>Could not add supplier link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <source>Select a supplier link first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <source>Remove the selected supplier link?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
+        <source>Select currency…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
+        <source>Checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
+        <source>No price history yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
+        <source>Price conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
+        <source>Package size is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
+        <source>Cannot normalize package price.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
+        <source>This package is currently unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
+        <source>Product URL is required to check price.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
+        <source>Checking price…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
+        <source>This product contains multiple package options. Select the package you want to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
+        <source>Price found. Review and Apply Price to update Inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
+        <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
+        <source>Select currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
+        <source>currency could not be determined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
+        <source>currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PriceIntelligenceStatusPresenter</name>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="96"/>
@@ -20889,6 +22356,19 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
         <source>Price could not be determined automatically. (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductionEvidenceDetailDialog</name>
+    <message>
+        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
+        <source>Production evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -21151,6 +22631,304 @@ Prices are not saved in this session so the file is not overwritten.</source>
         <source>Same recipe version</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
+        <source>Duplicate production record ID detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
+        <source>Verify Production Log integrity and backups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
+        <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
+        <source>Cross-version differences may reflect formulation changes, not process variation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
+        <source>Filter to a single recipe version or use the explicit cross-version view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
+        <source>Cooking method differed across comparable batches (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
+        <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
+        <source>%1: actual %2 g versus planned %3 g.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
+        <source>A production deviation does not automatically imply recipe failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
+        <source>Verify scales, unit conversion, and recorded actual amounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
+        <source>%1 batch(es) reference lot %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
+        <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <source>Multiple production lots appear in this comparison group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
+        <source>Lot change is not a quality score and does not imply causation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
+        <source>Review process conditions alongside lot differences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
+        <source>Fully comparable within selected grouping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
+        <source>Partial identity; limited comparison.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
+        <source>Recipe version mismatch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
+        <source>Missing batch or recipe identity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
+        <source>Insufficient frozen production evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <source>Outside selected date range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
+        <source>Recipe filter mismatch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
+        <source>All recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
+        <source>No measured or recorded values are available for this metric.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
+        <source>Observation only — more comparable batches are needed before describing consistency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
+        <source>Very limited comparison (observed range %1–%2 %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
+        <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
+        <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
+        <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
+        <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
+        <source>No production records matched the selected scope.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
+        <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
+        <source>One record only — observation, not a consistency pattern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
+        <source>%1 comparable records included under %2 grouping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
+        <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
+        <source>Record final moisture consistently for comparable batches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
+        <source>Record cooking method and duration to improve process comparison.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <source>Record actual extra water when hydration is adjusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
+        <source>Capture lot numbers where available for traceability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <source>Repeat production before drawing process conclusions from a small sample.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
+        <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="79"/>
+        <source>Production Intelligence Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="80"/>
+        <source>Grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="81"/>
+        <source>Included records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="82"/>
+        <source>Coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="83"/>
+        <source>Confidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="87"/>
+        <source>Recommendations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="92"/>
+        <source>This analysis is observational. Correlation is not causation. No catch-performance claims.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="100"/>
+        <source>Consistency metrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
+        <source>Anomalies</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductionIntelligenceDialog</name>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="21"/>
+        <source>Production Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
+        <source>Recipe name filter (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="31"/>
+        <source>Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="37"/>
+        <source>Grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="40"/>
+        <source>Analyze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="51"/>
+        <source>Export JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="86"/>
+        <source>Export Production Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
@@ -21208,46 +22986,93 @@ It will not be saved until the file is repaired or removed.</source>
 <context>
     <name>ProductionLogTab</name>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <source>producedAtUtc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <source>lotId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <source>batchId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <source>recipeName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <source>recipeVersion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <source>batchKg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
+        <source>operatorName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="125"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
         <source>Lot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="123"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
         <source>Recipe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="127"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="141"/>
         <source>Operator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
+        <source>v%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="133"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="147"/>
         <source>Feedback</source>
         <translation type="unfinished"></translation>
     </message>
@@ -21285,7 +23110,7 @@ Change the filters or date range.</source>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="396"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="456"/>
         <source>Historical hookbait data unavailable</source>
         <translation type="unfinished"></translation>
     </message>
@@ -21413,84 +23238,274 @@ Change the filters or date range.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="81"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="82"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="95"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="96"/>
         <source>About Production Log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="89"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="103"/>
         <source>Filters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="129"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="143"/>
         <source>From</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="131"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="145"/>
         <source>To</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="151"/>
         <source>7d</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="138"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="152"/>
         <source>30d</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="153"/>
         <source>This Year</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="140"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="154"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="186"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="200"/>
         <source>Open batch details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="205"/>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="209"/>
+        <source>Edit observations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
+        <source>View production evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="217"/>
+        <source>View frozen Functional Systems evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="221"/>
+        <source>View frozen Recipe Explainability Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="225"/>
+        <source>Production Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <source>Export CSV (all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="234"/>
+        <source>Export CSV (filtered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
+        <source>Export Excel (all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="236"/>
+        <source>Export Excel (filtered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="573"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="595"/>
+        <source>No rows to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="576"/>
+        <source>Export Production Log CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="598"/>
+        <source>Export Production Log Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="621"/>
+        <source>Production Log lists every batch you commit from the Batches tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="622"/>
+        <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="623"/>
+        <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="624"/>
+        <source>What gets recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="625"/>
+        <source>Each run stores:
+• production date &amp; time
+• lot ID and batch ID
+• recipe name &amp; version
+• batch weight (kg)
+• operator
+
+Together these fields support audits and recall lookups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="627"/>
+        <source>Finding production runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="628"/>
+        <source>Use the search field for recipe name, operator, batch ID, or version.
+Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
+        <source>Date filtering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
+        <source>Set From / To or use quick ranges:
+• 7d
+• 30d
+• This year
+• Clear
+
+Combine date filters with text search for precise slices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="632"/>
+        <source>Opening batch details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="633"/>
+        <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
+in the Batches tab (batch history).
+
+Use this when you need the full committed mix, notes, and context.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="635"/>
+        <source>Labels &amp; certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="636"/>
+        <source>Label opens a printable-style summary for the selected row.
+Export label saves PDF or PNG; Label Editor adjusts branding before export.
+Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="639"/>
+        <source>Traceability &amp; accountability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="640"/>
+        <source>Runs stay tied to operators and approved recipe versions,
+so you can demonstrate who produced what, when, and from which formulation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="642"/>
+        <source>Filtered vs full export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="643"/>
+        <source>CSV and Excel can export filtered rows only or the entire log.
+Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="645"/>
+        <source>CSV &amp; Excel export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="646"/>
+        <source>Spreadsheet exports include the same columns as on screen for accounting,
+QA folders, or long-term archives beside native app backups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="620"/>
         <source>Production Log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="214"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="258"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="318"/>
         <source>All feedback</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="266"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="326"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="374"/>
         <source>All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="391"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="451"/>
         <source>Select a production run to view egg-system details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="393"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="453"/>
         <source>Not recorded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="405"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -21543,6 +23558,7 @@ Change the filters or date range.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="95"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="28"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="36"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="42"/>
@@ -21550,6 +23566,57 @@ Change the filters or date range.</source>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="56"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="63"/>
         <source>Not recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="114"/>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="115"/>
+        <source>Boiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="116"/>
+        <source>Steaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="117"/>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="226"/>
+        <source>No frozen QVN hardness prediction available for this production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="227"/>
+        <source>QVN Hardness prediction: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="233"/>
+        <source>No frozen QVN release prediction available for this production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="237"/>
+        <source>Solubility %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="239"/>
+        <source>Leakage %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="245"/>
+        <source>Record %1 — %2 v%3
+Frozen recipe evidence is read-only. Observations are optional.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -21668,8 +23735,513 @@ Change the filters or date range.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="102"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="87"/>
         <source>Unsupported value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="39"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="60"/>
+        <source>(unavailable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="92"/>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="44"/>
+        <source>Availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="46"/>
+        <source>Recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
+        <source>Editable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="54"/>
+        <source>Record identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="55"/>
+        <source>Batch ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="56"/>
+        <source>Production record ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="57"/>
+        <source>Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="58"/>
+        <source>Recipe version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
+        <source>Frozen fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
+        <source>Frozen recipe evidence (read-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
+        <source>Batch size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
+        <source>Process observations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="68"/>
+        <source>No process observations recorded (valid legacy absence).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
+        <source>Eggs used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
+        <source>Liquid total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
+        <source>Extra water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
+        <source>Finished mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
+        <source>Waste mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
+        <source>Final moisture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
+        <source>Cooking duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="78"/>
+        <source>Drying duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="233"/>
+        <source>Cooking method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="82"/>
+        <source>Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
+        <source>Lot and supplier evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <source>Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
+        <source>Lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
+        <source>final moisture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="99"/>
+        <source>finished mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="101"/>
+        <source>waste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="103"/>
+        <source>Missing evidence summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
+        <source>Production observations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
+        <source>Preparation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="95"/>
+        <source>Forming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="96"/>
+        <source>Cooking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="97"/>
+        <source>Cooling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
+        <source>Drying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="100"/>
+        <source>Lots and suppliers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="131"/>
+        <source>Measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
+        <source>Actual eggs used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
+        <source>Actual liquid total (ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="194"/>
+        <source>Extra water (ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="196"/>
+        <source>Hydration adjustment (ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="198"/>
+        <source>Mixing duration (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="200"/>
+        <source>Dough resting duration (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="202"/>
+        <source>Dough temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="204"/>
+        <source>Room temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="213"/>
+        <source>Target diameter (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="215"/>
+        <source>Measured diameter (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
+        <source>Rolling outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
+        <source>Rolling difficulty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
+        <source>Dough condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="221"/>
+        <source>Recorded breakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
+        <source>Cooking breakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
+        <source>Cooking duration (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="238"/>
+        <source>Cooking temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="240"/>
+        <source>Load size (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="242"/>
+        <source>Cooking notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="250"/>
+        <source>Cooling method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="251"/>
+        <source>Fan cooling used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="254"/>
+        <source>Cooling duration (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="256"/>
+        <source>Room temperature reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="266"/>
+        <source>Set drying start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="267"/>
+        <source>Set drying end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="268"/>
+        <source>Drying duration (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="270"/>
+        <source>Drying temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="272"/>
+        <source>Relative humidity (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
+        <source>Airflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="275"/>
+        <source>Turning frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="283"/>
+        <source>Wet starting mass (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="285"/>
+        <source>Finished mass (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="287"/>
+        <source>Recorded waste (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="289"/>
+        <source>Rejected mass (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="291"/>
+        <source>Final moisture (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="296"/>
+        <source>QVN hardness prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="297"/>
+        <source>Hardness vs QVN prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="299"/>
+        <source>Hardness notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="303"/>
+        <source>QVN release prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="304"/>
+        <source>Release vs QVN prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="309"/>
+        <source>Optional hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="310"/>
+        <source>Water stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
+        <source>Observed buoyancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
+        <source>Buoyancy duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
+        <source>Hookbait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
+        <source>Shelf outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="327"/>
+        <source>Set shelf failure date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="328"/>
+        <source>Set packaging date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="329"/>
+        <source>Package type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="330"/>
+        <source>Outcome notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="338"/>
+        <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <source>Ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <source>Lot number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <source>Purchase batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <source>Expiry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
+        <source>Invalid observations</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -21869,361 +24441,351 @@ Change the filters or date range.</source>
 <context>
     <name>ProductionSheetWorkbook</name>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="68"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="60"/>
         <source>No notes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="87"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="79"/>
         <source>Incomplete (a line has no inventory price)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Recipe Summary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Recipe type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
         <source>Dry mix total</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
         <source>Liquid ingredients</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
         <source>Eggs per kg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
         <source>Eggs total (batch)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
         <source>Extra water ml/kg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
         <source>Extra water total</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <source>Wet dough mass</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
         <source>Finished bait mass</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
         <source>Yield %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
         <source>Rolling hydration %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
         <source>Hydration interpretation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="115"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
         <source>Total cost per kg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
         <source>Batch cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Unit note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Liquid rows may be shown using recipe amount units.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
         <source>Nutrition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Dry Mix Nutrition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
         <source>Protein %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
         <source>Fat %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="115"/>
         <source>Fiber %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Finished Bait Nutrition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Estimated after eggs/liquids/drying/yield correction.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
         <source>Protein % </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
         <source>Fat % </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Fiber % </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Shelf Life</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Drying profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Air Dried (about %1 h)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
         <source>Residual moisture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
         <source>Estimated shelf life</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Spoilage risk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Shelf-stable score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Not available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
         <source>Behaviour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
         <source>Breakdown speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
         <source>Leakage profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
         <source>Hardness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="139"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <source>Cold water suitability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <source>Summer stability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Rolling behaviour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="143"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="144"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
         <source>Band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="144"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="145"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
         <source>Data Confidence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
         <source>Summary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
         <source>Methodology</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="148"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
         <source>Data gap</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="149"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
         <source>Carp Attraction score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="150"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="142"/>
         <source>Bait style / DNA classification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="162"/>
-        <source>Could not save Excel file %1: the workbook could not be created.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="234"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="211"/>
         <source>Version %1  •  %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
         <source>Production Approved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
         <source>Draft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="215"/>
         <source>Generated:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="240"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <source>Batch size (kg):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="219"/>
         <source>Scale factor:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Ingredient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Base (g)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Scaled (g)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="259"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
         <source>Eggs (%1 per kg)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="241"/>
         <source>Total Cost/kg:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="265"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
         <source>Batch Cost:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="270"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="271"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="247"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
         <source>Incomplete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="273"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
         <source>Hydration %:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="287"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="303"/>
-        <source>Could not save Excel file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -22783,6 +25345,91 @@ Continue anyway?</source>
         <source>Changes in version %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
+        <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
+        <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
+        <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
+        <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
+        <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
+        <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
+        <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
+        <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
+        <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
+        <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
+        <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
+        <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
+        <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
+        <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
+        <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
+        <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QStyledItemDelegate</name>
@@ -22940,22 +25587,22 @@ Continue anyway?</source>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
         <source>Contact Support</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
         <source>Open Website</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -24235,6 +26882,106 @@ Continue anyway?</source>
         <source>Expected benefit: %1–%2 points</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="944"/>
+        <source>Recipe Coach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="952"/>
+        <source>Focus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="955"/>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
+        <source>Maximum attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
+        <source>Hard hookbait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
+        <source>Fast leakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
+        <source>Balanced food bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
+        <source>Winter bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
+        <source>Long-session bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
+        <source>View all recommendations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="76"/>
+        <source>No coaching suggestions found for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="85"/>
+        <source>1 active priority remaining.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="86"/>
+        <source>%1 active priorities remaining.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="89"/>
+        <source>Potential measured gain: %1–%2 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="98"/>
+        <source>Status: %1  |  Confidence: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="102"/>
+        <source>Why now? %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="104"/>
+        <source>Evidence conflict: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="109"/>
+        <source>Evidence: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="118"/>
+        <source>Completed / dismissed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="121"/>
+        <source>%1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecipeCompareExplanation</name>
@@ -24475,210 +27222,204 @@ Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="306"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="98"/>
         <source>Excel export failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="139"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="116"/>
         <source>Comparison</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="144"/>
-        <source>Could not access the Excel worksheet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="166"/>
         <source>Recipe Comparison Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="167"/>
         <source>Generated: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="204"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="174"/>
         <source>Normalized to 1 kg. %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="205"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="175"/>
         <source>Includes % change.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="205"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="175"/>
         <source>Absolute change only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Ingredient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>A (g/kg)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>B (g/kg)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ (g/kg)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="223"/>
         <source>removed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="224"/>
         <source>added</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="225"/>
         <source>same</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="226"/>
         <source>changed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="232"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Summary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="233"/>
         <source>Added ingredients</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="235"/>
         <source>Removed ingredients</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="237"/>
         <source>Total Δ dry (g/kg)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="269"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="239"/>
         <source>Cost A / kg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
         <source>Cost B / kg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="243"/>
         <source>Δ Cost / kg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="280"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
         <source>Performance comparison</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <source>A</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <source>B</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <source>Δ (B−A)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <source>Reason</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Field</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="308"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="329"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="278"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="325"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="295"/>
         <source>Character change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="297"/>
         <source>Limitation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="301"/>
         <source>Generated at export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29088,6 +31829,11 @@ Recommended WEP water is advisory until applied.</source>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
+        <source>Main limitation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecipeProfileSummary</name>
@@ -30536,6 +33282,7 @@ Liquid Load: %2 %
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
         <source>Feeding boilie</source>
@@ -30543,6 +33290,7 @@ Liquid Load: %2 %
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
         <source>Hookbait</source>
@@ -30550,6 +33298,10 @@ Liquid Load: %2 %
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
@@ -30558,61 +33310,73 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>High-attraction pop-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
         <source>Washed-out pop-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
         <source>Cold-water pop-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
         <source>Long-session pop-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
         <source>Hard pop-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="154"/>
         <source>Shelf-stable pop-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
         <source>Balanced wafter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>High-attraction wafter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>Cold-water wafter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="161"/>
         <source>Long-session wafter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Hard wafter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="164"/>
         <source>Shelf-stable wafter</source>
         <translation type="unfinished"></translation>
@@ -30729,6 +33493,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="177"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
@@ -30836,6 +33602,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
@@ -30940,6 +33708,10 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
@@ -30957,12 +33729,16 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <source>Economy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <source>Premium</source>
@@ -30975,18 +33751,96 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
         <source>Wafter hookbait</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <source>Pop-up hookbait</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
+        <source>New Winter Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <source>New Summer Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="128"/>
+        <source>New High Attraction Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="130"/>
+        <source>New Digestibility Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
+        <source>New Food Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
+        <source>New Economy Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
+        <source>New Pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
+        <source>New Wafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
+        <source>New High Buoyancy Pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
+        <source>New Neutral Wafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
+        <source>New Visual Pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
+        <source>New Hard Hookbait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
+        <source>Fresh eggs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <source>Whole egg powder + water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
+        <source>Manual / no egg guidance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <source>Not considered</source>
         <translation type="unfinished"></translation>
@@ -31062,6 +33916,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="129"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
@@ -31247,6 +34103,8 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <source>None</source>
         <translation type="unfinished"></translation>
@@ -31552,6 +34410,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
         <source>Custom / experimental</source>
@@ -31563,6 +34423,10 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="235"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
@@ -31610,6 +34474,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
@@ -31652,6 +34518,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
@@ -31702,6 +34570,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
@@ -31724,6 +34594,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
@@ -31760,6 +34632,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
@@ -31807,6 +34681,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
@@ -31834,6 +34710,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
@@ -31897,6 +34775,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="88"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
@@ -31914,6 +34793,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="89"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
@@ -32008,6 +34888,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="90"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
@@ -32025,6 +34906,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="91"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
@@ -32042,6 +34924,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="92"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
@@ -32057,6 +34941,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="93"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
@@ -32071,6 +34957,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
@@ -32083,6 +34970,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
@@ -32297,6 +35185,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="86"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
@@ -32715,6 +35604,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
         <translation type="unfinished"></translation>
@@ -32722,7 +35612,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <source>New Recipe</source>
         <translation type="unfinished"></translation>
     </message>
@@ -32764,6 +35654,7 @@ Liquid Load: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="104"/>
         <source>Lab recipe created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -32865,7 +35756,7 @@ Liquid Load: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
         <source>Import Recipe</source>
         <translation type="unfinished"></translation>
@@ -33013,12 +35904,12 @@ Custom and historical identities are kept unchanged. You can review them later w
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>No saved recipes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -33054,7 +35945,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
         <source>v%1 — %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -33665,32 +36556,32 @@ Unlock it first to allow deletion.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
         <source>Version History</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
         <source>Version History is available in My Recipes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="370"/>
         <source>Restore Version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="371"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="388"/>
         <source>Restored from version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="399"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="402"/>
         <source>Restored as v%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -33785,6 +36676,7 @@ Unlock it first to allow deletion.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="421"/>
         <source>Guided Builder</source>
         <translation type="unfinished"></translation>
@@ -34029,67 +36921,67 @@ Unlock it first to allow deletion.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="203"/>
         <source>Historical — read-only inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="205"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
         <source>Current version (editable when unlocked)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="209"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="211"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="229"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
         <source> 🔒 Production</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
         <source> ✏ Draft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="349"/>
         <source>Select a recipe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="352"/>
         <source>No ingredients in this recipe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -34692,6 +37584,211 @@ Unlock it first to allow deletion.</source>
         <source>Hookbait / Buoyancy</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
+        <source>Use full Ingredient Catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
+        <source>Prefer My Ingredients or stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <source>Use only My Ingredients or stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>
+        <source>Guided Builder — How it works</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="26"/>
+        <source>Guided Builder helps you create a boilie recipe step by step instead of starting from an empty mix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="29"/>
+        <source>Main design choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="30"/>
+        <source>• Bait type — choose whether you are building a boilie, popup or wafter.
+• Purpose — select the fishing goal, such as attraction, nutrition, structure or shelf stability.
+• Base structure — build the dry mix from protein sources, binders, cereals, birdfoods, soluble attractors and additives.
+• Liquids and eggs — balance hydration, liquid attraction and rolling behaviour.
+• Review — check the suggested recipe before saving or analysing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="35"/>
+        <source>Your bait knowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="36"/>
+        <source>The builder is not meant to replace your own bait knowledge. It gives you a structured starting point, then QVN analyses the recipe in Insights so you can understand how it behaves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="39"/>
+        <source>After using Guided Builder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="40"/>
+        <source>Open the recipe in Insights to check:
+• Recipe Quality Index
+• Matrix openness
+• Solubility and leakage
+• Digestibility
+• Structure and durability
+• Shelf-life estimate where relevant
+• Optimization suggestions
+
+Use Guided Builder as a starting point, then refine the recipe with Insights and your own fishing experience.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceAssignmentImportReviewDialog</name>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="13"/>
+        <source>Exact: %1 · Capitalization-insensitive: %2 · Alias: %3 · Ambiguous: %4 · Unknown: %5 · Not eligible: %6 · Websites: %7
+Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous and unknown rows are never bulk-accepted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="41"/>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="42"/>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="43"/>
+        <source>Exact name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="44"/>
+        <source>Exact translated name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="45"/>
+        <source>Exact alias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="46"/>
+        <source>Name matched ignoring capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="48"/>
+        <source>Translated name matched ignoring capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="49"/>
+        <source>Alias matched ignoring capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="50"/>
+        <source>Ambiguous reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="51"/>
+        <source>Unknown reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="52"/>
+        <source>Not eligible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
+        <source>Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
+        <source>already assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="88"/>
+        <source>Select reference manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="27"/>
+        <source>Imported Reference Assignments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="61"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="109"/>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <source>User Ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <source>Original Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>Detected reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>Resolved catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="134"/>
+        <source>Accept safe matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <source>Change Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReferenceIngredientPickerDialog</name>
@@ -35207,7 +38304,7 @@ Unlock it first to allow deletion.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="229"/>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation type="unfinished"></translation>
     </message>
@@ -35215,27 +38312,27 @@ Unlock it first to allow deletion.</source>
 <context>
     <name>ReferenceProfilePanel</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="223"/>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="227"/>
         <source>Reference profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="226"/>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="228"/>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
         <source>Clear profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
         <source>Review update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="231"/>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
         <translation type="unfinished"></translation>
     </message>
@@ -37062,6 +40159,28 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
         <source>Could not write the window state %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReader</name>
+    <message>
+        <location filename="../src/core/XlsxReader.cpp" line="16"/>
+        <source>Could not open Excel file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWriter</name>
+    <message>
+        <location filename="../src/core/XlsxWriter.cpp" line="176"/>
+        <source>Could not save Excel file %1: the workbook could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/XlsxWriter.cpp" line="184"/>
+        <location filename="../src/core/XlsxWriter.cpp" line="190"/>
+        <source>Could not save Excel file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,7 +8,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="88"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="208"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Słaby</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
@@ -17,28 +17,28 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="90"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="207"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="92"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="206"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silny</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="94"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Neutralna</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Świeże jajka</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
@@ -191,7 +191,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="44"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
@@ -294,7 +294,8 @@
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="233"/>
         <source>%1 — %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 — %2
+%3 {1 ?}</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="465"/>
@@ -401,7 +402,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="243"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="244"/>
@@ -411,7 +412,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wartość odżywcza</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
@@ -432,7 +433,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Przywabianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
@@ -686,7 +687,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Strawność</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
@@ -712,7 +713,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nieznany</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
@@ -779,7 +780,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="52"/>
@@ -847,27 +848,27 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="95"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>Informational prediction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Prognoza informacyjna</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="88"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Poniżej celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="90"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">W zakresie celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Powyżej celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Działanie przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
@@ -877,7 +878,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
@@ -902,7 +903,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Źródło celu: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
@@ -923,38 +924,38 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="23"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo niski</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo wysoki</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zwarta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
@@ -1585,7 +1586,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
         <source>Matrix openness</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Otwartość matrycy</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="217"/>
@@ -1964,7 +1965,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
         <source>⚠ %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">⚠ %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
@@ -2060,7 +2061,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dowody: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
@@ -2121,12 +2122,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pokrycie</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
@@ -2216,7 +2217,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
@@ -2226,7 +2227,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Znajdź pasujący składnik QVN lub profil referencyjny</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
@@ -2319,7 +2320,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="201"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
@@ -2334,7 +2335,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
         <source>Review required</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wymaga przejrzenia</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
@@ -2386,7 +2387,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
         <source>%1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
@@ -2441,17 +2442,17 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pokaż wszystko</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="138"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Receptura A</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Receptura B</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="149"/>
@@ -2466,7 +2467,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="199"/>
         <source>Recipe Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rozbicie wyników receptury</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
@@ -2482,7 +2483,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Standardowe przypisanie QVN: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
@@ -2492,7 +2493,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Standardowe przypisanie QVN: (brak)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
@@ -2558,7 +2559,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">b.d.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
@@ -2645,19 +2646,19 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="61"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Anuluj</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zarchiwizowana</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aktywne</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
@@ -2665,7 +2666,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="64"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nazwa</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="117"/>
@@ -2782,7 +2783,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie wybrano profilu referencyjnego</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
@@ -2798,7 +2799,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ten profil jest zarchiwizowany. Bieżąca analiza pozostaje bez zmian. Przywróć go lub wybierz inny profil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
@@ -2868,7 +2869,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stan: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
@@ -2878,7 +2879,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
         <source>Target range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zakres docelowy: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
@@ -2976,7 +2977,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Znaczniki</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
@@ -3044,7 +3045,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wszystkie</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
@@ -3054,7 +3055,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stan</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
@@ -3086,7 +3087,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Usuń</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
@@ -3170,7 +3171,8 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
         <source>⚠ %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">⚠ %1
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
@@ -3251,7 +3253,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Szacunek z literatury</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
@@ -3507,7 +3509,7 @@ Coverage status: %2</source>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
         <source>• %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
@@ -3602,7 +3604,7 @@ Coverage status: %2</source>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="220"/>
         <source>Recipe Quality Score</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wynik jakości receptury</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
@@ -3614,7 +3616,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Przywabianie karpia</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="216"/>
@@ -3703,12 +3705,12 @@ After: %2
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cel: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Liquid basis for preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Podstawa płynów dla celu konserwacji:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
@@ -3780,7 +3782,7 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
         <source>PG replacement plan:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Plan zastąpienia PG:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
@@ -3836,7 +3838,7 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pokrycie: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
@@ -3886,7 +3888,7 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
         <source>• %1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">• %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
@@ -3937,7 +3939,179 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
+        <translation type="unfinished">Receptura wygląda na dobrze wyważoną. Nie wykryto istotnych sugestii ręcznej poprawy.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
+        <source>Price check complete</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
+        <source>Checked: %1</source>
+        <translation type="unfinished">Sprawdzono: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
+        <source>No change: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="211"/>
+        <source>Price changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
+        <source>Evidence required: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
+        <source>Needs review: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
+        <source>Currency mismatch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
+        <source>Checked successfully: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
+        <source>Other: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
+        <source>Cancelled / not checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="59"/>
+        <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="84"/>
+        <source>A price check is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="246"/>
+        <source>Package size is required.</source>
+        <translation type="unfinished">Wymagana jest wielkość opakowania.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
+        <source>Enter a package size before applying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
+        <source>Cannot normalize package price.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
+        <source>Confirm the supplier currency before applying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
+        <source>This package is currently unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
+        <source>Apply supplier price?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
+        <source>Supplier: %1</source>
+        <translation type="unfinished">Dostawca: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
+        <source>Product: %1</source>
+        <translation type="unfinished">Produkt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
+        <source>Package: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="152"/>
+        <source>Variant: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
+        <source>Supplier price: %1</source>
+        <translation type="unfinished">Cena dostawcy: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
+        <source>Normalized: %1/%2</source>
+        <translation type="unfinished">Po normalizacji: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
+        <source>Current Inventory cost: %1/%2</source>
+        <translation type="unfinished">Bieżący koszt w magazynie: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
+        <source>New Inventory cost: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
+        <source>Difference: %1%</source>
+        <translation type="unfinished">Różnica: %1%2% {1%?}</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="176"/>
+        <source>Source: Manual entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="213"/>
+        <source> (unavailable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="232"/>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
+        <source>Applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
+        <source>Price could not be determined automatically. (%1)</source>
+        <translation type="unfinished">Nie udało się automatycznie ustalić ceny. (%1)</translation>
     </message>
 </context>
 <context>
@@ -4432,19 +4606,19 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Receptura: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ukryj szczegóły</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pokaż szczegóły</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="422"/>
@@ -4509,7 +4683,7 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
@@ -4539,7 +4713,7 @@ Wszelkie prawa zastrzeżone.</translation>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="374"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="513"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nieznany</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="127"/>
@@ -4614,7 +4788,7 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="512"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo niski</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="15"/>
@@ -4649,7 +4823,7 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">hydrolizat</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
@@ -4664,12 +4838,12 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="59"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silny</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
@@ -4721,7 +4895,7 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="123"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pliki danych przywrócono z kopii zapasowej; uruchom ponownie Quorvane, aby znów zapisywać.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="182"/>
@@ -4771,12 +4945,12 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/core/BaitType.cpp" line="24"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wafter</translation>
     </message>
     <message>
         <location filename="../src/core/BaitType.cpp" line="25"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kulka proteinowa</translation>
     </message>
 </context>
 <context>
@@ -5077,6 +5251,169 @@ It will not be saved until the file is repaired or removed.</source>
     </message>
 </context>
 <context>
+    <name>BatchLabel</name>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="77"/>
+        <source>Eggs: %1 (%2 ml liquid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="82"/>
+        <source>Extra water: %1 ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="94"/>
+        <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="116"/>
+        <source>Liquid phase: %1 ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="117"/>
+        <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="121"/>
+        <source>Supplier/spec liquids: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="123"/>
+        <source>Fallback assumption liquids: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="140"/>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="158"/>
+        <source> (%1%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="162"/>
+        <source>… and %1 more ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <source>Batch ID: %1</source>
+        <translation type="unfinished">ID partii: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <source>Lot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="290"/>
+        <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="292"/>
+        <source>Operator: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <source>Production</source>
+        <translation type="unfinished">Produkcja</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <source>Batch: %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <source>Finished: %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <source>Yield: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="296"/>
+        <source>Drying: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="298"/>
+        <source>Hydration: %1</source>
+        <translation type="unfinished">Nawodnienie: %1% {1?}</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="305"/>
+        <source>Cost</source>
+        <translation type="unfinished">Koszt</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="307"/>
+        <source>Cost / kg: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="309"/>
+        <source>Total cost: %1</source>
+        <translation type="unfinished">Koszt łączny: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="313"/>
+        <source>Label data incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
+        <source> Nutrition </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <source>Protein: %1 %</source>
+        <translation type="unfinished">Białko: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <source>Fat: %1 %</source>
+        <translation type="unfinished">Tłuszcz: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <source>Fiber: %1 %</source>
+        <translation type="unfinished">Błonnik: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <source>Moisture: %1 %</source>
+        <translation type="unfinished">Wilgotność: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
+        <source>Shelf life</source>
+        <translation type="unfinished">Trwałość</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="324"/>
+        <source>Liquid summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="326"/>
+        <source>Ingredients</source>
+        <translation type="unfinished">Składniki</translation>
+    </message>
+</context>
+<context>
     <name>BatchLotSelectionDialog</name>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="18"/>
@@ -5091,22 +5428,22 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Składnik</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wymagane</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Partia</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ilość</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
@@ -5122,14 +5459,14 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="105"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wybór partii</translation>
     </message>
 </context>
 <context>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="142"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="146"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
@@ -5150,7 +5487,7 @@ It will not be saved until the file is repaired or removed.</source>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="157"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
         <source>Drying</source>
         <translation>Suszenie</translation>
     </message>
@@ -5263,7 +5600,7 @@ Uwaga: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="170"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="891"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>Ingredient #%1</source>
         <translation>Składnik nr %1</translation>
     </message>
@@ -5309,13 +5646,13 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="238"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
         <source>Hydration: %1%</source>
         <translation>Nawodnienie: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="239"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="904"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
         <source>Dry mix
 %1 g</source>
         <translation>Sucha mieszanka
@@ -5323,7 +5660,7 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="240"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="909"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Faza płynna
@@ -5335,228 +5672,238 @@ Wilgotność (szac.): %1%</translation>
         <translation>Świeże jajka: %1  •  Płyn: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="113"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="309"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="117"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="324"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="325"/>
         <source>About Batches</source>
         <translation>O partiach produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="136"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
         <source>Required</source>
         <translation>Wymagane</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="144"/>
         <source>Optional</source>
         <translation>Opcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="145"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="154"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Batch (kg)</source>
         <translation>Partia (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="160"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="164"/>
         <source>Lot ID</source>
         <translation>ID partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="163"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
         <source>Batch ingredients</source>
         <translation>Składniki partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="180"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
         <source>Cost breakdown</source>
         <translation>Rozbicie kosztów</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="192"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
         <source>Totals</source>
         <translation>Sumy</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="198"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="202"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
         <source>Dry mix
 —</source>
         <translation>Sucha mieszanka
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="199"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="910"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="926"/>
         <source>Liquid phase
 —</source>
         <translation>Faza płynna
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="200"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="204"/>
         <source>Fresh eggs
 —</source>
         <translation>Świeże jajka
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
         <source>Hydration
 —</source>
         <translation>Nawodnienie
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
         <source>Shelf life information</source>
         <translation>Informacje o trwałości</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
         <source>Finished bait
 —</source>
         <translation>Gotowa przynęta
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
         <source>Drying time
 —</source>
         <translation>Czas suszenia
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="221"/>
         <source>Total cost
 —</source>
         <translation>Koszt łączny
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="234"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="310"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="235"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="238"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="326"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="765"/>
         <source>Commit Batch</source>
         <translation>Zatwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="244"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="248"/>
         <source>Cost share</source>
         <translation>Udział w koszcie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="257"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="261"/>
         <source>Batch history</source>
         <translation>Historia partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="277"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
         <source>Delete selected batch…</source>
         <translation>Usuń wybraną partię…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="307"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="286"/>
+        <source> Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="290"/>
+        <source> Export Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="311"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
         <source>Filter by recipe...</source>
         <translation>Filtruj według receptury...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>All time</source>
         <translation>Cały okres</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Today</source>
         <translation>Dzisiaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Last 7 days</source>
         <translation>Ostatnie 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Last 30 days</source>
         <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="453"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="469"/>
         <source>Finished bait: -</source>
         <translation>Gotowa przynęta: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="454"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="470"/>
         <source>Switched back to live recipe</source>
         <translation>Przełączono z powrotem na bieżącą recepturę</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="530"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="948"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="546"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
         <source>Not available</source>
         <translation>Niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="531"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="949"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="547"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Shelf life: %1</source>
         <translation>Trwałość: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="540"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="540"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="621"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="637"/>
         <source>No costs recorded</source>
         <translation>Brak zapisanych kosztów</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="634"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="650"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nie można zatwierdzić partii podczas przeglądania historii Dziennika produkcji. Wybierz zaplanowaną partię, aby zapisać produkcję.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="643"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zapisz tę partię w Dzienniku produkcji z bieżącymi przeskalowanymi ilościami i obowiązującymi regułami magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="715"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="731"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="732"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
@@ -5565,160 +5912,160 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
 Otwórz recepturę i kliknij „Akceptuj zmiany w magazynie” przed zatwierdzeniem partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="724"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
         <source>Batch Commit Failed</source>
         <translation>Zatwierdzenie partii nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="726"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="742"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nie utworzono rekordu produkcji. Magazyn nie został zmieniony.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="743"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Sprawdź ilości w partii i magazyn, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="746"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="762"/>
         <source>Confirm Batch</source>
         <translation>Potwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="748"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="764"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Spowoduje to odjęcie składników z magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="873"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="889"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="802"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
         <source>No prepared batches</source>
         <translation>Brak przygotowanych partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="819"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Przeskaluj recepturę i utwórz partię, aby przygotować produkcję.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="840"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
         <source>Batch ID: %1</source>
         <translation>ID partii: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="855"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
         <source>Delete batch</source>
         <translation>Usuń partię produkcyjną</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nie można odnaleźć wybranej partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
         <source>Delete Batch</source>
         <translation>Usuń partię produkcyjną</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="884"/>
         <source>Delete batch %1?</source>
         <translation>Usunąć partię %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="869"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="885"/>
         <source>Recipe: %1</source>
         <translation>Receptura: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="870"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="886"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Magazyn zostanie przywrócony z zapisanej transakcji BatchCommit (odjęte ilości nie są przeliczane). Rekord tej partii w Dzienniku produkcji nie zostanie usunięty.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="872"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="902"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
         <source>Total cost: %1</source>
         <translation>Koszt łączny: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
         <source>Fresh eggs: %1</source>
         <translation>Świeże jajka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="922"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
         <source>Hydration: —</source>
         <translation>Nawodnienie: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="951"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotowa przynęta: %1 kg
 Wydajność: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Partie produkcyjne to rzeczywiste przebiegi produkcji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Obliczają dokładne zużycie składników, wydajność, przebieg suszenia i koszt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Używaj partii do planowania, produkcji i śledzenia wytwarzania przynęt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
         <source>Selecting a recipe</source>
         <translation>Wybór receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wybierz recepturę do produkcji.
 Partia korzysta z bieżącej projekcji receptury, nawodnienia i kosztów.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
         <source>Batch size &amp; scaling</source>
         <translation>Wielkość partii i skalowanie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Wpisz masę produkcji w kilogramach.
 Wszystkie ilości składników skalują się automatycznie i dokładnie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
         <source>Committing a batch</source>
         <translation>Zatwierdzanie partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="979"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="995"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -5727,18 +6074,57 @@ Składniki są odejmowane z magazynu.
 Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="996"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historia partii i identyfikowalność</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
         <translation>Zatwierdzone partie są przechowywane dla identyfikowalności.
 Wybierz partię, aby zobaczyć migawkę produkcji tylko do odczytu.
 Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <source>No Batch History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <source>No batches have been committed yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1038"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1059"/>
+        <source>Export Batch History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1055"/>
+        <source>Export Failed</source>
+        <translation type="unfinished">Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
+        <source>Could not write CSV file.</source>
+        <translation type="unfinished">Nie można zapisać pliku CSV.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
+        <source>No batches to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
+        <source>Could not write Excel file.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5770,7 +6156,7 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
@@ -5780,17 +6166,17 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wysokie uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Balanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wyważone uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Low leakage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niskie uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
@@ -5800,7 +6186,7 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
@@ -5810,12 +6196,12 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Doskonały</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
@@ -5859,17 +6245,17 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność ograniczona</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Za mało dowodów</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
@@ -5952,17 +6338,17 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="252"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="254"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Słaby</translation>
     </message>
 </context>
 <context>
@@ -5970,7 +6356,7 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="69"/>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zapis nie powiódł się</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="70"/>
@@ -6557,7 +6943,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">(brak)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
@@ -6591,7 +6977,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
 </context>
 <context>
@@ -6683,7 +7069,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Usuń składnik</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
@@ -6748,22 +7134,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="100"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wiązanie</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="101"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Struktura</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="102"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Twardość</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="103"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="104"/>
@@ -6773,7 +7159,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
@@ -6947,6 +7333,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <source>Analyze replacement</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
+        <source>Apply to recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
+        <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
+        <source>The recipe changed while the analysis was open. Nothing was applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ControlledIngredientImpactDialog</name>
@@ -6958,7 +7360,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Usuń składnik</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
@@ -7107,7 +7509,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
@@ -7147,7 +7549,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
         <source>Could not write file.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie można zapisać pliku.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
@@ -7175,7 +7577,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie do oceny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
@@ -7259,7 +7661,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
@@ -7274,7 +7676,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
@@ -7295,7 +7697,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zwarta</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
@@ -7306,7 +7708,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
@@ -7318,7 +7720,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
@@ -7331,12 +7733,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Świeże jajka</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
         <source>Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Całe jajo w proszku</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
@@ -7346,7 +7748,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Brak</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="64"/>
@@ -7355,7 +7757,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie zapisano</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
@@ -7370,7 +7772,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Świeże jajka: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
@@ -7628,12 +8030,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">System jajeczny</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Źródło: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
@@ -7671,7 +8073,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zalecane jajka: %1 (~%2 ml fazy płynnej)</translation>
     </message>
 </context>
 <context>
@@ -7679,7 +8081,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo wysoki</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
@@ -7691,7 +8093,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
@@ -7731,7 +8133,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Doskonały</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -7751,12 +8153,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Słaby</translation>
     </message>
 </context>
 <context>
@@ -8176,7 +8578,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="266"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wartości odżywczej nie można jeszcze ocenić, ponieważ brak dowodów pokrycia białka i tłuszczu gotowej przynęty dla tego układu funkcjonalnego.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="269"/>
@@ -8206,7 +8608,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="282"/>
         <source>%1 is %2 in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 jest w tej recepturze %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="491"/>
@@ -8316,7 +8718,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo niska</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
@@ -8344,7 +8746,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
         <source>Conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Konfliktowy</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="177"/>
@@ -8359,7 +8761,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
 </context>
 <context>
@@ -8486,6 +8888,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="243"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="92"/>
         <source>Goal Profile</source>
         <translation>Profil celu</translation>
     </message>
@@ -9029,12 +9432,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="34"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wsparcie wyporności</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="35"/>
         <source>Preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wsparcie konserwacji</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="39"/>
@@ -9223,24 +9626,24 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
         <source>No target</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Brak celu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Brak</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nieuwzględniane</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cel: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
@@ -9255,7 +9658,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ekonomiczny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
@@ -9275,7 +9678,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
@@ -9877,17 +10280,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność ograniczona</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Za mało dowodów</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="15"/>
@@ -9897,22 +10300,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Naturalne przywabianie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jakość odżywcza i aminokwasowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dostępność uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="23"/>
@@ -9962,75 +10365,75 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="40"/>
         <source>Strong soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silny rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="41"/>
         <source>Strong soluble amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silny rozpuszczalny sygnał aminokwasowy</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="42"/>
         <source>Strong hydrolysate signal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silny sygnał hydrolizatu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
         <source>Strong natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silne naturalne przywabianie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
         <source>Strong nutritional quality</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wysoka jakość odżywcza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="45"/>
         <source>Strong amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wysoka jakość aminokwasowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="47"/>
         <source>Meaningful release availability</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Istotna dostępność uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="48"/>
         <source>Weak soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Słaby rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="49"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="50"/>
         <source>Weak release availability</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Słaba dostępność uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="52"/>
         <source>Low natural attractor density</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niska gęstość naturalnych atraktorów</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="53"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="54"/>
         <source>Flavour-dominated profile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Profil zdominowany przez aromat</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="55"/>
         <source>Incomplete amino evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niepełne dowody aminokwasowe</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="57"/>
         <source>Incomplete nutrition evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niepełne dowody odżywcze</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="72"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="108"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uwaga o dowodach niedostępna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="81"/>
@@ -10050,7 +10453,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="88"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność: %1% {1?}</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="90"/>
@@ -10103,12 +10506,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="31"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kulka proteinowa</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
@@ -10162,7 +10565,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="39"/>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="55"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="45"/>
@@ -10187,18 +10590,18 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Działanie przynęty haczykowej</translation>
     </message>
 </context>
 <context>
@@ -10867,12 +11270,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="117"/>
         <source>Why this Wafter candidate behaves this way</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dlaczego ten kandydat na wafter zachowuje się w ten sposób</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="118"/>
         <source>Why this result?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Skąd ten wynik?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="150"/>
@@ -10941,17 +11344,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność ograniczona</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Za mało dowodów</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
@@ -10966,22 +11369,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="20"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Przydatność fizyczna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="21"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Matryca strukturalna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="23"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kontrola retencji i rozpadu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="24"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zgodność uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
@@ -11016,88 +11419,88 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="34"/>
         <source>Strong structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silna matryca strukturalna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="35"/>
         <source>Strong retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silne dowody retencji</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="36"/>
         <source>Low breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niskie ryzyko rozpadu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="38"/>
         <source>Release-compatible structure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Struktura zgodna z uwalnianiem</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="39"/>
         <source>Suitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Odpowiednie wyważenie przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="40"/>
         <source>Strong popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silny wypór pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="41"/>
         <source>Stable popup buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stabilna wyporność pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="42"/>
         <source>Weak binding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Słabe wiązanie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="43"/>
         <source>Weak structure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Słaba struktura</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="44"/>
         <source>Elevated breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Podwyższone ryzyko rozpadu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="45"/>
         <source>Weak retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Słabe dowody retencji</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="47"/>
         <source>Unsuitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nieodpowiednie wyważenie przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="48"/>
         <source>Insufficient popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niewystarczający wypór pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="49"/>
         <source>Weak popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Słaba stabilność pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="51"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silna retencja strukturalna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="52"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ograniczone ryzyko rozpadu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="67"/>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="103"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uwaga o dowodach niedostępna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="76"/>
@@ -11117,7 +11520,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="83"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność: %1% {1?}</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="85"/>
@@ -11175,12 +11578,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nieznany</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
@@ -11195,7 +11598,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tendencja wyporności</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
@@ -11255,12 +11658,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Działanie przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tendencja wyporności</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
@@ -11290,7 +11693,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Źródło celu: %1</translation>
     </message>
 </context>
 <context>
@@ -11303,22 +11706,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="17"/>
         <source>Structural breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ryzyko rozpadu strukturalnego</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="19"/>
         <source>Structural retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dowody retencji strukturalnej</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="20"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jakość uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="21"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność dowodów</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="23"/>
@@ -11373,7 +11776,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="42"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo niska</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="43"/>
@@ -11383,7 +11786,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="44"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="45"/>
@@ -11393,83 +11796,83 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="46"/>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo wysoka</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niedostępne</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="49"/>
         <source>Strong soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silny potencjał uwalniania rozpuszczalnych</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="50"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silna retencja strukturalna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="51"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ograniczone ryzyko rozpadu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="52"/>
         <source>Meaningful release quality</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Istotna jakość uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="53"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="64"/>
         <source>Hair retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Utrzymanie na włosie nie jest modelowane</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="54"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="65"/>
         <source>Shape retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Utrzymanie kształtu nie jest modelowane</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="55"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="66"/>
         <source>Mass retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Utrzymanie masy nie jest modelowane</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="57"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="67"/>
         <source>Surface versus core separation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rozdzielenie powierzchni i rdzenia niedostępne</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="59"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="68"/>
         <source>Time-based predictions unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Prognozy w czasie niedostępne</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="69"/>
         <source>No hair-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">W repozytorium nie istnieje miara utrzymania na włosie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="70"/>
         <source>No shape-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">W repozytorium nie istnieje miara utrzymania kształtu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="71"/>
         <source>No mass-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">W repozytorium nie istnieje miara utrzymania masy.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
         <source>Requires future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wymaga przyszłego skalibrowanego modelu czasu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="73"/>
@@ -11484,7 +11887,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uwaga o dowodach niedostępna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
@@ -11494,17 +11897,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">W zakresie celu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Poniżej celu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="179"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Powyżej celu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
@@ -11539,7 +11942,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
@@ -11587,34 +11990,34 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="15"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="16"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nieznany</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Słaby</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="27"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="29"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silny</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
@@ -11688,7 +12091,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
         <source>Physics evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dowody fizyczne</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
@@ -11719,7 +12122,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
@@ -11798,33 +12201,33 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="16"/>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="25"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Za mało dowodów</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="17"/>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="26"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Naturalne przywabianie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jakość odżywcza i aminokwasowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dostępność uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="23"/>
@@ -11834,7 +12237,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="24"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność ograniczona</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="28"/>
@@ -11879,7 +12282,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stan: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
@@ -11889,7 +12292,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność: %1% {1?}</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
@@ -11912,7 +12315,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="97"/>
         <source>Physics balance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wyważenie fizyczne</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
@@ -11927,27 +12330,27 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Retencja strukturalna</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jakość uwalniania</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność dowodów</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wypór pop-upa</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stabilność pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
@@ -11958,17 +12361,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="148"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">W zakresie celu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="133"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Poniżej celu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="135"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Powyżej celu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="145"/>
@@ -11990,7 +12393,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność ograniczona</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
@@ -12001,7 +12404,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="169"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cel: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="171"/>
@@ -12016,17 +12419,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Miara docelowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wymagane</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wspierający</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
@@ -12070,7 +12473,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="85"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="94"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Za mało dowodów</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="88"/>
@@ -12167,42 +12570,42 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="13"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność ograniczona</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="14"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Za mało dowodów</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="15"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="16"/>
         <source>Initial</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Początek</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="17"/>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6 godzin</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="18"/>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">12 godzin</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="19"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">24 godziny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="20"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zwarta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="21"/>
@@ -12225,7 +12628,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="35"/>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="40"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niedostępne</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="25"/>
@@ -12240,7 +12643,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="27"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Słaby</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="28"/>
@@ -12402,7 +12805,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="135"/>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="167"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="138"/>
@@ -12432,7 +12835,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="165"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność: %1% {1?}</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="168"/>
@@ -12445,42 +12848,42 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="44"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Przydatność fizyczna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="45"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Matryca strukturalna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="47"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kontrola retencji i rozpadu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="48"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zgodność uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Naturalne przywabianie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jakość odżywcza i aminokwasowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="53"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dostępność uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
@@ -12560,7 +12963,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="242"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nieznany</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
@@ -12570,12 +12973,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Szacunek z literatury</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Karta danych producenta</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
@@ -12623,12 +13026,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="157"/>
         <source>Remove this ingredient from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Usuń ten składnik z Ulubionych</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="158"/>
         <source>Add this ingredient to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dodaj ten składnik do Ulubionych</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
@@ -12638,7 +13041,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ulubione</translation>
     </message>
 </context>
 <context>
@@ -12648,7 +13051,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wiedza funkcjonalna</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
@@ -13053,7 +13456,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="24"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="27"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Gotowa przynęta</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
@@ -13066,7 +13469,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Porównanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
@@ -13124,7 +13527,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Porównanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
@@ -13408,7 +13811,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
         <source>Primary category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kategoria główna</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
@@ -13418,12 +13821,12 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Secondary category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kategoria dodatkowa</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Filtruj według dodatkowej klasy składnika</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
@@ -14258,12 +14661,12 @@ Opis referencyjny:
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="187"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aminokwasy</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Składnik</translation>
     </message>
 </context>
 <context>
@@ -14271,12 +14674,12 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="74"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wartość odżywcza</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
@@ -14286,7 +14689,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Przywabianie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
@@ -14311,7 +14714,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Źródło</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
@@ -14341,7 +14744,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="106"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Znaczniki</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="107"/>
@@ -14395,7 +14798,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/explain/InsightsCardDetailsDialog.cpp" line="97"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
 </context>
 <context>
@@ -14426,792 +14829,793 @@ Opis referencyjny:
         <translation>Skąd te wyniki?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="115"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="137"/>
         <source>Select Recipe</source>
         <translation>Wybierz recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="116"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="138"/>
         <source>Select the recipe to analyze</source>
         <translation>Wybierz recepturę do analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="139"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="161"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cel konserwacji do przechowywania — niezależny od Profilu celu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="162"/>
         <source>Preservation Profile</source>
         <translation>Profil konserwacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
         <source>Open Insights information</source>
         <translation>Otwórz informacje o Analizach</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="195"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Pomoc: profile optymalizacji, profile konserwacji, podgląd i wyniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="451"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
         <source>Insights</source>
         <translation>Analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="453"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Wybierz recepturę, a następnie opcjonalnie Profil celu i/lub Profil konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="454"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="514"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Profil celu mówi QVN, pod jakim kątem ta wersja receptury ma być optymalizowana. Nie zmienia analizy Jakości receptury. Wybierz Brak, jeśli nie ma specjalnego celu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="456"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Profil celu jest niezależny od Profili docelowych przynęty haczykowej (wymagane i preferowane cele oceny przynęty haczykowej dla Waftera/Pop-upa).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="458"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Profil konserwacji jest niezależny od Profilu celu i dodaje wsparcie trwałości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="459"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="519"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Profil konserwacji to osobna warstwa trwałości w przechowywaniu (3, 6 lub 12+ miesięcy). Może działać samodzielnie lub razem z optymalizacją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="461"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="521"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Wsparcie konserwacji nie obniża widocznego Wskaźnika jakości receptury ani wyniku Działania. Szczegóły trwałości i konserwacji pojawiają się w prawej kolumnie podglądu i na karcie Szacowana trwałość.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="464"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Karty łączą Twoją mieszankę z wiedzą katalogu — rolami funkcjonalnymi, rozpuszczalnością, twardością, sygnałami trwałości i innymi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="466"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="526"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Zastosuj optymalizację zawsze otwiera dwukolumnowy podgląd, zanim cokolwiek zostanie zapisane w recepturze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="467"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Szacowana trwałość (kulki) odzwierciedla modelowaną aktywność wody oraz humektanty/konserwanty z katalogu — służy do porównywania receptur, a nie do deklaracji trwałości zgodnych z przepisami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="472"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>How to use</source>
         <translation>Jak używać</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="474"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>• Choose a recipe.</source>
         <translation>• Wybierz recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="475"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ustaw Profil celu na Brak, jeśli chcesz tylko wsparcia konserwacji lub żadnych zmian w mieszance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="476"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Ustaw Profil konserwacji, gdy chcesz celów PG, sorbinianu i soli dla trwałości w przechowywaniu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="477"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Najpierw przejrzyj Wskaźnik jakości receptury (kulka) lub Działanie (pop-up/wafter); pozostałe karty otwieraj w razie potrzeby.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="479"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Kliknij Zastosuj optymalizację na karcie Wskaźnika jakości receptury, aby uruchomić planowanie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="480"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="540"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• W podglądzie: lewa kolumna = cel optymalizacji i zmiana wyniku; prawa kolumna = cel konserwacji, podstawa płynów i planowane dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="482"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="542"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Zastosuj jest zawsze widoczne, gdy są zmiany. Jest aktywne tylko wtedy, gdy wszystkie wymagane składniki katalogu są w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="484"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="544"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Jeśli brakuje składników, użyj Dodaj brakujące składniki, a następnie uruchom optymalizator ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>What the cards mean</source>
         <translation>Co oznaczają karty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="490"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Wskaźnik jakości receptury / Działanie: główny wynik; punkt wyjścia do Zastosuj optymalizację.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="491"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Skład / Struktura: Wiązanie (spójność matrycy mieszanki/gotowania — nie końcowa Twardość), rozpuszczalność (potencjał rozpuszczania/uwalniania), strawność, Obciążenie olejem (funkcjonalna presja lipidów — nie to samo co % tłuszczu w gotowej przynęcie), twardość, uwalnianie (ucieczka z matrycy — powiązane z rozpuszczalnością, ale nie identyczne).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="495"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNA receptury: skład ról funkcjonalnych (udział spoiwa to nie liczbowy wynik Wiązania); Udział składników wskazuje głównych współtwórców.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Szacowana trwałość (kulki): zakres i etykieta ryzyka; poprawia się, gdy konserwacja zostanie zastosowana do rzeczywistej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="499"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil zachowania i Skuteczność wędkarska: działanie zależne od typu przynęty; dla kulek pokazywane jest też przywabianie karpia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="501"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Karty opcjonalne (ostrzeżenia, konflikty, synergie, wyważenie mieszanki, czynniki kosztów, sugestie optymalizacji) pojawiają się, gdy pozwalają na to dane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="506"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
         <source>Interpretation tips</source>
         <translation>Wskazówki interpretacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Niska rozpuszczalność często spowalnia uwalnianie atraktorów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="509"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Bardzo silne wiązanie może sprawić, że przynęty będą wolno rozpadać się na dnie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Wysokie Obciążenie olejem zmienia zachowanie w zimnej wodzie i uwalnianie; to sygnał kompromisu w recepturze, a nie automatyczna wada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Trwałość: długie okresy wymagają humektantów lub konserwantów z katalogu (np. glikol propylenowy, sorbinian potasu, sól) — samo wiązanie mączek tego nie zastąpi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="514"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG może zastąpić dodatkową wodę i udział płynnych jajek; płyny funkcjonalne, aromaty i oleje nie są zmniejszane automatycznie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Zwracaj uwagę na ostrzeżenia o wałkowaniu, trwałości lub ryzykach receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profil celu i konserwacja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Profil celu określa, co QVN traktuje priorytetowo podczas optymalizacji (Brak = bez specjalnego celu).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Profil celu to ciągły cel optymalizacji — nie lista kontrolna zaliczone/niezaliczone.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Profil celu nie korzysta z obowiązkowych wymagań Retencji Celu przynęty haczykowej; należą one tylko do Profili docelowych przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Tylko konserwacja: zmiana wyniku w podglądzie pozostaje 0; wsparcie trwałości jest stosowane bez obniżania Wskaźnika jakości receptury / Działania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profil celu + konserwacja: lewa kolumna pokazuje tylko zysk wyniku; konserwacja jest pokazana osobno po prawej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Anuluj pozostawia recepturę bez zmian. Po Zastosuj Receptury i zależne widoki odświeżają się z zaktualizowanej wersji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="88"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="316"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="106"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="319"/>
         <source>Data Confidence</source>
         <translation>Pewność danych</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="384"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="409"/>
         <source>Full breakdown details</source>
         <translation>Pełne szczegóły rozbicia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="140"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="511"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="144"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="622"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="721"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="772"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="651"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="734"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="774"/>
         <source>View details...</source>
         <translation>Pokaż szczegóły...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
         <source>Estimated shelf life</source>
         <translation>Szacowana trwałość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="249"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="253"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
         <source>Ingredient Contribution</source>
         <translation>Udział składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="255"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="623"/>
         <source>Warnings</source>
         <translation>Ostrzeżenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="647"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
         <source>Attraction System</source>
         <translation>Układ przywabiający</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="254"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
         <source>Ingredient Interactions</source>
         <translation>Interakcje składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
         <source>Nutritional Profile</source>
         <translation>Profil odżywczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
         <source>Behaviour Insights</source>
         <translation>Analiza zachowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="733"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="264"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
         <source>Structural Analysis</source>
         <translation>Analiza strukturalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="266"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="773"/>
         <source>Optimizations</source>
         <translation>Optymalizacje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="270"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="278"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="589"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="320"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="322"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Pokrycie katalogu i jakość dowodów dla całej receptury. To nie sukces wędkarski ani to samo co pewność miary czy pewność szacunku aminokwasów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="337"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details</source>
         <translation>Pokaż szczegóły</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="343"/>
         <source>Apply Optimization</source>
         <translation>Zastosuj optymalizację</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="361"/>
         <source>Behaviour Profile</source>
         <translation>Profil zachowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="371"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
         <source>Release Speed</source>
         <translation>Szybkość uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="372"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
         <source>Leakage Profile</source>
         <translation>Profil uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
         <source>Durability</source>
         <translation>Trwałość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="376"/>
         <source>Cold Water</source>
         <translation>Zimna woda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="377"/>
         <source>Summer Stability</source>
         <translation>Stabilność latem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="379"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
         <source>Attraction Release</source>
         <translation>Uwalnianie atraktorów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
         <source>1 hour</source>
         <translation>1 godzina</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
         <source>3 hours</source>
         <translation>3 godziny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="414"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="416"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fizyka przynęty (symulacja moczenia)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="417"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="419"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Czas w wodzie (podgląd). Zmień, aby zobaczyć wyporność, gęstość i wyważenie. Jakość receptury i inne wyniki analiz się nie zmieniają.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="434"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="472"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="436"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="461"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
+        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="20"/>
         <source>Lift: %1</source>
         <translation>Wypór: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="465"/>
+        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="22"/>
         <source>Density: %1</source>
         <translation>Gęstość: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="466"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="468"/>
+        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Balance: %1</source>
         <translation>Wyważenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="471"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Gotowa przynęta (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="474"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="476"/>
         <source>View shelf-life details...</source>
         <translation>Pokaż szczegóły trwałości...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="477"/>
         <source>Cost Drivers</source>
         <translation>Czynniki kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="479"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="481"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="489"/>
         <source>Detected Bait Profile</source>
         <translation>Wykryty profil przynęty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
         <source>What limits this recipe?</source>
         <translation>Co ogranicza tę recepturę?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="505"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="515"/>
         <source>Why this score?</source>
         <translation>Skąd ten wynik?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="519"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="521"/>
         <source>Composition</source>
         <translation>Skład</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="524"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Wyjaśnij Wiązanie, Rozpuszczalność, Strawność oraz Tłuszcz i olej na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="526"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="528"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
         <source>Binding</source>
         <translation>Wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="529"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Przewidywane wiązanie / spójność receptury: zdolność receptury do tworzenia i utrzymania spójnej matrycy podczas mieszania i gotowania. Obejmuje spoiwa, suche wsparcie strukturalne i świeże jajka. To nie jest końcowa Twardość ani Integralność matrycy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="539"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
         <source>Solubility</source>
         <translation>Rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="538"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="540"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potencjał rozpuszczania / uwalniania. Wyższe wartości oznaczają większy potencjał uwalniania. Preferowany poziom zależy od celu przynęty — nie ma uniwersalnego optimum dla każdej kulki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
         <source>Buoyancy</source>
         <translation>Wyporność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
         <source>Digestibility Index</source>
         <translation>Wskaźnik strawności</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="557"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Względny wskaźnik strawności — nie zmierzony procent strawienia ani ocena jakości w skali /100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="565"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="437"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="444"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="575"/>
         <source>Fishing Performance</source>
         <translation>Skuteczność wędkarska</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="583"/>
         <source>Carp Attraction Score</source>
         <translation>Wynik przywabiania karpia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="608"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
         <source>Attraction Strength</source>
         <translation>Siła przywabiania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
         <source>Leakage Speed</source>
         <translation>Szybkość uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
         <source>Session Longevity</source>
         <translation>Długość działania na zasiadce</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="613"/>
         <source>Cold Water Suitability</source>
         <translation>Przydatność do zimnej wody</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="614"/>
         <source>Nutritional Signal</source>
         <translation>Sygnał odżywczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="626"/>
         <source>Recipe DNA</source>
         <translation>DNA receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="629"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>DNA receptury pokazuje sylwetkę mieszanki według rodzin składników. Udział spoiwa to skład ról funkcjonalnych — nie to samo co liczbowy wynik Wiązania. DNA receptury jest niezależne od Charakteru receptury (interpretowanej tożsamości).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
         <source>No functional group data available.</source>
         <translation>Brak danych o grupach funkcjonalnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="650"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
         <source>Conflicts</source>
         <translation>Konflikty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="656"/>
         <source>View interaction details...</source>
         <translation>Pokaż szczegóły interakcji...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="660"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="662"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="665"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Wyjaśnij Twardość, Uwalnianie i Strukturę na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="667"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Szacuje potencjał receptury do wytworzenia twardej przynęty na podstawie właściwości strukturalnych i ścinania termicznego. Końcowa twardość zależy też od obróbki, suszenia i warunków przechowywania, które nie są w pełni modelowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="678"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Hardness</source>
         <translation>Twardość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="694"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="696"/>
         <source>Matrix openness</source>
         <translation>Otwartość matrycy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="702"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="704"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Leakage</source>
         <translation>Uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="712"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="714"/>
         <source>Stability</source>
         <translation>Stabilność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="719"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretacja otwartości matrycy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="731"/>
         <source>View nutritional details...</source>
         <translation>Pokaż szczegóły odżywcze...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="737"/>
         <source>View structural details...</source>
         <translation>Pokaż szczegóły strukturalne...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="738"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
         <source>Functional Mix Structure</source>
         <translation>Funkcjonalna struktura mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="767"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
         <source>Mix Balance</source>
         <translation>Wyważenie mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
         <source>Formulation Balance</source>
         <translation>Wyważenie receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="775"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="777"/>
         <source>Functional Systems</source>
         <translation>Układy funkcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="791"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="793"/>
         <source>View full analysis</source>
         <translation>Pokaż pełną analizę</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="806"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="808"/>
         <source>Optimization Requirements</source>
         <translation>Wymagania optymalizacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="816"/>
         <source>Suggested improvements</source>
         <translation>Sugerowane ulepszenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="821"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="823"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Szacowane aminokwasy ograniczające</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="834"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
         <source>Top limiting amino acids</source>
         <translation>Główne aminokwasy ograniczające</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="838"/>
         <source>Estimate quality</source>
         <translation>Jakość szacunku</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="878"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="880"/>
         <source>Show experimental comparison…</source>
         <translation>Pokaż porównanie eksperymentalne…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="882"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Pokaż eksperymentalne porównanie Względnego bilansu aminokwasów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="886"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Otwórz podgląd porównania Względnego bilansu aminokwasów GEN 3.1 tylko do odczytu. Nie jest używany w wynikach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="889"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="891"/>
         <source>Free Amino Attraction</source>
         <translation>Przywabianie wolnymi aminokwasami</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="892"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="894"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptydy i hydrolizaty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="906"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="908"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Sugestie ulepszenia receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="911"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Te sugestie to szacunkowe wskazówki. Dostosuj ręcznie i sprawdź recepturę ponownie po zmianach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="918"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="920"/>
         <source>Recipe Explanation</source>
         <translation>Wyjaśnienie receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="924"/>
+        <source>View full report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="929"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Rozbicie wyników receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
+        <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
+        <source>View performance breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="938"/>
+        <source>Analyze ingredient impact…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="64"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="68"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="82"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="108"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="130"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="29"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="67"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="71"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="112"/>
         <source>Optimization preview</source>
         <translation>Podgląd optymalizacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
         <source>Inventory is not available.</source>
         <translation>Magazyn jest niedostępny.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
         <translation>Przed uruchomieniem optymalizacji wybierz Profil celu, Profil konserwacji lub oba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="64"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="67"/>
         <source>Optimization failed or was cancelled.</source>
         <translation>Optymalizacja nie powiodła się lub została anulowana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="69"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="139"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="72"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="113"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>Receptura zmieniła się podczas działania optymalizatora. Nic nie zastosowano; uruchom optymalizator ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="83"/>
-        <source>No better variant was found for this recipe.</source>
-        <translation>Nie znaleziono lepszego wariantu tej receptury.</translation>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="104"/>
+        <source>Recipe Lab</source>
+        <translation type="unfinished">Laboratorium receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="99"/>
-        <source>Recipe: %1</source>
-        <translation>Receptura: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="110"/>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="113"/>
-        <source>Add Missing Ingredients</source>
-        <translation>Dodaj brakujące składniki</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="114"/>
-        <source>Apply is disabled because some ingredients are not in inventory.</source>
-        <translation>Zastosuj jest nieaktywne, ponieważ niektórych składników nie ma w magazynie.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="120"/>
-        <source>This optimization cannot be applied yet.</source>
-        <translation>Tej optymalizacji nie można jeszcze zastosować.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
-        <source>Recipe Lab recipes are for analysis only. Save the recipe as My Recipe before applying an optimization.</source>
-        <translation>Receptury laboratoryjne służą tylko do analizy. Zapisz recepturę jako Moją recepturę przed zastosowaniem optymalizacji.</translation>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="105"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
@@ -15298,13 +15702,13 @@ Opis referencyjny:
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="220"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="373"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="374"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nie dotyczy — dodaj składniki, aby obliczyć.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="372"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="373"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
@@ -15334,74 +15738,84 @@ Opis referencyjny:
         <translation>Otwartość matrycy</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="401"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="408"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Ta przynęta ma stosunkowo zamkniętą matrycę. Przepływ wody przez przynętę może być ograniczony, więc rozpuszczalne sygnały mogą uwalniać się wolniej. Może to poprawić trwałość, ale osłabić szybką aktywację.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="405"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="412"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Ta przynęta ma wyważoną matrycę. Powinna umożliwiać umiarkowany przepływ wody i równomierne uwalnianie sygnału przy zachowaniu struktury wystarczającej do zwykłego wędkowania.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="408"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="415"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Ta przynęta ma otwartą matrycę. Woda łatwiej wnika i szybciej wynosi rozpuszczalne sygnały. Może to poprawić aktywację i przywabianie, ale przynęta może rozpaść się szybciej, jeśli wiązanie jest zbyt słabe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="413"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="420"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Choć matryca jest dość zamknięta, receptura ma wystarczająco dużo rozpuszczalnych/uwalniających się składników, by uwalniać atraktory.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="416"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="423"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Przynęta jest twarda, ale jej struktura wewnętrzna wydaje się wystarczająco otwarta dla kontrolowanego przepływu sygnału.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="419"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="426"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Obserwuj trwałość, bo bardzo otwarta struktura przy słabym wiązaniu może szybciej mięknąć.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="421"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="428"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Wysoka zawartość oleju może częściowo uszczelnić powierzchnię i spowolnić przepływ wody w chłodniejszych warunkach.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="439"/>
         <source>Protein Sources</source>
         <translation>Źródła białka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="433"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="440"/>
         <source>Binders</source>
         <translation>Spoiwa</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="434"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="441"/>
         <source>Cereals / Fillers</source>
         <translation>Zboża / wypełniacze</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="435"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="442"/>
         <source>Birdfoods</source>
         <translation>Pokarmy dla ptaków</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="436"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="443"/>
         <source>Dry Soluble Attractors</source>
         <translation>Suche rozpuszczalne atraktory</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="438"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="445"/>
         <source>Fibers</source>
         <translation>Błonnik</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="439"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="446"/>
         <source>Additives</source>
         <translation>Dodatki</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="464"/>
+        <source>Digestibility</source>
+        <translation type="unfinished">Strawność</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="465"/>
+        <source>Fat &amp; Oil</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
@@ -15498,9 +15912,26 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <translation>Błonnik</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbench.cpp" line="454"/>
+        <location filename="../src/workbench/InsightsWorkbench.cpp" line="543"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receptura laboratoryjna: tylko analiza. Zapisz jako Moją recepturę przed użyciem w produkcji.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="95"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="134"/>
+        <source>Reassign reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="98"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="132"/>
+        <source>Acknowledge profile update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
+        <source>%1 (Boilie %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -15593,7 +16024,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="234"/>
         <source>Difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Różnica: %1%2% {1?}</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="236"/>
@@ -15607,11 +16038,13 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>Tolerance source: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="135"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15770,6 +16203,347 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <source>%1 prefers Recipe %2 (%3); %4 prefers Recipe %5 (%6). Reason: %7.%8</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="23"/>
+        <source>Comparison evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <source>Comparison</source>
+        <translation type="unfinished">Porównanie</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <source>Recipe A evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <source>Recipe B evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <source>Contributions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <source>Limiting factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <source>Data quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
+        <source>Close</source>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
+        <source>Classification id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
+        <source>Shared profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="90"/>
+        <source>Direct comparison only — no shared reference profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
+        <source>Availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
+        <source>Value</source>
+        <translation type="unfinished">Wartość</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <source>Confidence</source>
+        <translation type="unfinished">Pewność</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
+        <source>Confidence level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="103"/>
+        <source>Reference status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="107"/>
+        <source>Recipe A explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="109"/>
+        <source>Recipe B explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
+        <source>No contribution evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="120"/>
+        <source>Coverage</source>
+        <translation type="unfinished">Pokrycie</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="131"/>
+        <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="143"/>
+        <source>Dominant</source>
+        <translation type="unfinished">Dominujący</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="146"/>
+        <source>No limiting-factor evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="155"/>
+        <source>Relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="160"/>
+        <source>Comparable properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="165"/>
+        <source>Row limitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="60"/>
+        <source>Intelligent Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
+        <source>Compare without shared profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
+        <source>Use Recipe A profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="80"/>
+        <source>Use Recipe B profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="81"/>
+        <source>Choose another profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <source>Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <source>Property filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <source>Sort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <source>Property sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <source>All properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <source>Meaningful differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <source>Outside target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="326"/>
+        <source>Trade-offs</source>
+        <translation type="unfinished">Kompromisy</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <source>Missing data</source>
+        <translation type="unfinished">Brakujące dane</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <source>Recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <source>Profile importance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <source>Difference magnitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <source>Property name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <source>Recipe A value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <source>Recipe B value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <source>Target closeness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
+        <source>Export JSON</source>
+        <translation type="unfinished">Eksportuj JSON</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
+        <source>Export Intelligent Compare JSON</source>
+        <translation type="unfinished">Eksportuj JSON inteligentnego porównania</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="133"/>
+        <source>Copy comparison summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
+        <source>Shared profile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="201"/>
+        <source>No shared profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="202"/>
+        <source>%1 vs %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="210"/>
+        <source>Select two recipes to run Intelligent Compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
+        <source>(none)</source>
+        <translation type="unfinished">(brak)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
+        <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
+        <source>No properties match the current filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="63"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="69"/>
+        <source>Coverage unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="66"/>
+        <source>Coverage %1% · Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
+        <source>Coverage %1% · Partial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="95"/>
+        <source>Importance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
+        <source>missing</source>
+        <translation type="unfinished">brak</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
+        <source>Target: %1–%2</source>
+        <translation type="unfinished">Cel: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
+        <source>Preferred: %1</source>
+        <translation type="unfinished">Preferowane: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
+        <source>Data note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
+        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <source>Evidence: %1</source>
+        <translation type="unfinished">Dowody: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
+        <source>Trade-off</source>
+        <translation type="unfinished">Kompromis</translation>
+    </message>
 </context>
 <context>
     <name>IntelligentCompareCoverageSummary</name>
@@ -15785,330 +16559,34 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     </message>
 </context>
 <context>
-    <name>IntelligentCompareEvidenceDialog</name>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="22"/>
-        <source>Comparison evidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
-        <source>Comparison</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
-        <source>Recipe A evidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
-        <source>Recipe B evidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
-        <source>Contributions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
-        <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
-        <source>Data quality</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="37"/>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="86"/>
-        <source>Classification id</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="88"/>
-        <source>Shared profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
-        <source>Direct comparison only — no shared reference profile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="93"/>
-        <source>Availability</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="96"/>
-        <source>Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="98"/>
-        <source>Confidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="100"/>
-        <source>Confidence level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="102"/>
-        <source>Reference status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="106"/>
-        <source>Recipe A explanation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="108"/>
-        <source>Recipe B explanation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="118"/>
-        <source>No contribution evidence.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
-        <source>Coverage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="130"/>
-        <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="142"/>
-        <source>Dominant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="145"/>
-        <source>No limiting-factor evidence.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="154"/>
-        <source>Relation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="159"/>
-        <source>Comparable properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="164"/>
-        <source>Row limitation</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>IntelligentComparePanel</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="58"/>
-        <source>Intelligent Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="63"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="76"/>
-        <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="77"/>
-        <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
-        <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
-        <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
-        <source>Filter:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
-        <source>Property filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="113"/>
-        <source>Sort:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="113"/>
-        <source>Property sort</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
-        <source>All properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="304"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Meaningful differences</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
-        <source>Outside target</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="324"/>
-        <source>Trade-offs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
-        <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
-        <source>Missing data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
-        <source>Recommended</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
-        <source>Profile importance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
-        <source>Difference magnitude</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
-        <source>Property name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
-        <source>Recipe A value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
-        <source>Recipe B value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
-        <source>Target closeness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
-        <source>Confidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="128"/>
-        <source>Export JSON</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="129"/>
-        <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
-        <source>Copy comparison summary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="198"/>
-        <source>Shared profile: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="199"/>
-        <source>No shared profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
-        <source>%1 vs %2 — %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="208"/>
-        <source>Select two recipes to run Intelligent Compare.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="256"/>
-        <source>(none)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
-        <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="303"/>
-        <source>No properties match the current filter.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="304"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16116,78 +16594,27 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
 <context>
     <name>IntelligentComparePropertyRowWidget</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="62"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
-        <source>Coverage unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="65"/>
-        <source>Coverage %1% · Complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="67"/>
-        <source>Coverage %1% · Partial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="94"/>
-        <source>Importance: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="98"/>
-        <source>missing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="129"/>
-        <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="131"/>
-        <source>Preferred: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="133"/>
-        <source>Tolerance source: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="136"/>
-        <source>Data note: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="188"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
         <source>Contributions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Limiting factors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16202,20 +16629,6 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligentCompareTradeoffCard</name>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="48"/>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
-        <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
-        <source>Trade-off</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16244,6 +16657,151 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
             <numerusform>Nie można odczytać %n wierszy.</numerusform>
             <numerusform>Nie można odczytać %n wierszy.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InventoryImport</name>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
+        <source>No index-format inventory lines were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="102"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="111"/>
+        <source>The CSV file is too large to import (more than %1 MiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
+        <source>Could not open the CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="162"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <source>Ingredient</source>
+        <translation type="unfinished">Składnik</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <source>Qty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <source>Quantity</source>
+        <translation type="unfinished">Ilość</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <source>Cost</source>
+        <translation type="unfinished">Koszt</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <source>Min</source>
+        <translation type="unfinished">Min.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <source>Min Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <source>Supplier</source>
+        <translation type="unfinished">Dostawca</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <source>Supplier Website</source>
+        <translation type="unfinished">Strona dostawcy</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="200"/>
+        <source>Unsupported file type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <source>Inventory</source>
+        <translation type="unfinished">Magazyn</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="365"/>
+        <source>%1 inventory entries could not be matched uniquely and were preserved for review:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
+        <source>%1 inventory entries had an unknown ingredientId and were skipped:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="376"/>
+        <source>%1 unknown name(s) were skipped:
+%2
+
+You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <source>%1 line(s) could not be read and were skipped:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InventoryImport::SummaryLabels</name>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <source>Summary</source>
+        <translation type="unfinished">Podsumowanie</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
+        <source>Low stock items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="187"/>
+        <source>Total value</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16430,7 +16988,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dostawca</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
@@ -16470,7 +17028,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stan</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
@@ -16495,12 +17053,12 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="199"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="241"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Partia</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dostawca</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -16520,7 +17078,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stan</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
@@ -16570,7 +17128,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="123"/>
@@ -16603,7 +17161,7 @@ Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</so
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Powód</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
@@ -16630,7 +17188,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="339"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">(brak)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="340"/>
@@ -16642,6 +17200,145 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="341"/>
         <source>FEFO suggestion (not applied):
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InventorySpreadsheets</name>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
+        <source>Ingredient</source>
+        <translation type="unfinished">Składnik</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <source>Quantity</source>
+        <translation type="unfinished">Ilość</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <source>Cost per Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <source>Total Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Min Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Low Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
+        <source>Supplier</source>
+        <translation type="unfinished">Dostawca</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
+        <source>Supplier Website</source>
+        <translation type="unfinished">Strona dostawcy</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
+        <source>YES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
+        <source>Inventory</source>
+        <translation type="unfinished">Magazyn</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
+        <source>Inventory Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
+        <source>Generated: %1</source>
+        <translation type="unfinished">Wygenerowano: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <source>kg</source>
+        <translation type="unfinished">kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
+        <source>g</source>
+        <translation type="unfinished">g</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
+        <source>Cost input mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
+        <source>Qty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <source>Cost (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
+        <source>Value (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
+        <source>Min</source>
+        <translation type="unfinished">Min.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
+        <source>Summary</source>
+        <translation type="unfinished">Podsumowanie</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
+        <source>Low stock items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
+        <source>Total value (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16734,7 +17431,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="253"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>Import Inventory</source>
         <translation>Importuj magazyn</translation>
     </message>
@@ -16759,207 +17456,235 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Otwierane są tylko adresy http i https; „%1” nie został otwarty.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Value</source>
         <translation>Wartość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="670"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
         <source>Supplier Website</source>
         <translation>Strona dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="307"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="799"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nazwa składnika powiązana z katalogiem.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
         <source>Quantity currently in stock.</source>
         <translation>Ilość obecnie w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Koszt za wybraną jednostkę (gram lub kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Wartość magazynu z bieżącej ilości i kosztu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimalna ilość — poniżej tego poziomu stan jest uznawany za niski.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="120"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="121"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="276"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="277"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="125"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="126"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
         <source>About My Inventory</source>
         <translation>O Moim magazynie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="218"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="239"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notatki do wybranego składnika…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="254"/>
-        <source>Importing inventory files is not available in this version.</source>
-        <translation>Import plików magazynu nie jest dostępny w tej wersji.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="258"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="285"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="593"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="617"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="274"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="301"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="622"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="646"/>
         <source>All Types</source>
         <translation>Wszystkie typy</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="275"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="278"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
         <source>Search…</source>
         <translation>Szukaj…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="279"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
         <source>Primary category</source>
         <translation>Kategoria główna</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="280"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
         <source>Secondary category</source>
         <translation>Kategoria dodatkowa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="281"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtruj według dodatkowej klasy składnika</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="288"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="304"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="289"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
         <translation>Zarządzaj partiami</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="290"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="306"/>
         <source>Transaction History</source>
         <translation>Historia transakcji</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
+        <source>Excel (.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <source>CSV (.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
         <source>Items:</source>
         <translation>Pozycje:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
         <source>Low stock:</source>
         <translation>Niski stan:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
         <source>Total value:</source>
         <translation>Wartość łączna:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Przełącza między kosztem za jednostkę bazową (g lub ml) a za 1000 jednostek (kg lub L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Partie, ich data ważności i ruchy magazynowe wybranego składnika.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Każda zapisana zmiana stanu, od najnowszej.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtruj magazyn według głównej kategorii składnika</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="420"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="449"/>
         <source>Open supplier website</source>
         <translation>Otwórz stronę dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="423"/>
-        <source>Supplier price checks are not available in this version.</source>
-        <translation>Sprawdzanie cen u dostawców nie jest dostępne w tej wersji.</translation>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="802"/>
+        <source>Ingredient identity is missing.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="573"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="807"/>
+        <source>Stable ingredient ID is required for supplier price links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
+        <source>Ingredient is not in Inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="602"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Usuń wybrane pozycje magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="574"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="603"/>
         <source>Select an inventory row to remove.</source>
         <translation>Wybierz wiersz magazynu do usunięcia.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="695"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="724"/>
         <source>Lot-tracked ingredient</source>
         <translation>Składnik śledzony w partiach</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="711"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="740"/>
         <source>Manual correction</source>
         <translation>Korekta ręczna</translation>
     </message>
@@ -17000,6 +17725,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Wybór partii</translation>
     </message>
     <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najpierw wybierz składnik z magazynu.</translation>
@@ -17104,6 +17830,99 @@ Ctrl+Z → undo last removal</source>
 Delete → usuń zaznaczone pozycje
 Ctrl+Z → cofnij ostatnie usunięcie</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="42"/>
+        <source>Excel (*.xlsx);;CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <source>Inventory Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <source>There is no inventory to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="111"/>
+        <source>Export Inventory (CSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="120"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="142"/>
+        <source>Export Failed</source>
+        <translation type="unfinished">Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="121"/>
+        <source>Could not write CSV file.</source>
+        <translation type="unfinished">Nie można zapisać pliku CSV.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="132"/>
+        <source>Export Inventory (Excel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="143"/>
+        <source>Could not write the Excel file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="174"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="238"/>
+        <source>Inventory Import Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
+        <source>Unsupported file type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="169"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="219"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="270"/>
+        <source>Inventory import review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="170"/>
+        <source>This file&apos;s stock was already imported; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="196"/>
+        <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="220"/>
+        <source>Inventory imported from CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
+        <source>Could not open Excel file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
+        <source>Inventory imported · %1 reference assignment(s) applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
+        <source>Inventory imported from Excel · %1 items</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InventoryTransaction</name>
@@ -17135,7 +17954,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
         <source>Manual correction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Korekta ręczna</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="55"/>
@@ -17279,18 +18098,18 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
         <source>Batch ID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ID partii</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Lot ID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ID partii</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Źródło</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
@@ -17305,7 +18124,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Typ</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
@@ -17467,7 +18286,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Co ogranicza tę recepturę?</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="134"/>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="135"/>
         <source>Additional findings</source>
         <translation>Dodatkowe ustalenia</translation>
     </message>
@@ -17582,7 +18401,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="44"/>
         <source>Liquid Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Udział płynów</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
@@ -17595,12 +18414,12 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Składnik</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ilość</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -17615,7 +18434,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Źródło</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
@@ -17672,133 +18491,133 @@ Fallback liquids: %5</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Przeglądaj wszystkie składniki dostępne w QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Śledź składniki, które masz obecnie w magazynie, wraz z ilością i kosztem.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Recipes</source>
         <translation>Receptury</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Twórz i edytuj Moje receptury lub eksperymentuj w Laboratorium receptur.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Insights</source>
         <translation>Analizy</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Zajrzyj głębiej w recepturę: analiza, charakter, profile referencyjne i porady.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare</source>
         <translation>Porównanie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Porównaj dwie receptury lub wersje obok siebie. QVN nie ogłasza ogólnego zwycięzcy.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Przygotuj, przeskaluj i przejrzyj partie, zanim zostaną zapisane jako produkcja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Production Log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Przeglądaj zatwierdzoną historię produkcji i zamrożone szczegóły partii.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Overview</source>
         <translation>Przegląd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>About</source>
         <translation>O programie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>Not available yet</source>
         <translation>Jeszcze niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ta część Quorvane nie jest dostępna w tej wersji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="181"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Witaj &amp;&amp; Szybki start</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
         <translation>Pokaż przewodnik Witaj i Szybki start (F1)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nie można zapisać preferencji składników.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
         <source>Could not save %1.
 %2</source>
         <translation>Nie można zapisać %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="536"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="541"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="537"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="542"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17813,95 +18632,95 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="564"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="569"/>
         <source>Settings saved</source>
         <translation>Ustawienia zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="567"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="572"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Ustawienia nie zostały zapisane.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="584"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="814"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="811"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="819"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
         <source>Data not saved</source>
         <translation>Dane nie zostały zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="593"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
         <source>Create Backup</source>
         <translation>Utwórz kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="600"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
         <source>Backup Created</source>
         <translation>Kopia zapasowa utworzona</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
         <source>The backup was created successfully.</source>
         <translation>Kopia zapasowa została utworzona.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="602"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>File: %1</source>
         <translation>Plik: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Przechowuj tę kopię w bezpiecznym miejscu. Używaj Przywróć kopię zapasową tylko wtedy, gdy chcesz zastąpić bieżące dane QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="614"/>
         <source>Could not create backup.</source>
         <translation>Nie można utworzyć kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="615"/>
         <source>Backup Failed</source>
         <translation>Kopia zapasowa nie powiodła się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="617"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="648"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="656"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="653"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="661"/>
         <source>Restore Backup</source>
         <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="618"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="623"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Kopia zapasowa QVN (*.zip);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="625"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="686"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="691"/>
         <source>Restore Failed</source>
         <translation>Przywracanie nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Wybranej kopii zapasowej nie można było zweryfikować i nie została przywrócona.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <source>Current QVN data was not changed.</source>
         <translation>Bieżące dane QVN nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="628"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Wybierz prawidłową kopię zapasową QVN (.zip) utworzoną przez Utwórz kopię zapasową albo wyeksportuj Pakiet wsparcia, jeśli potrzebujesz pomocy.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="639"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -17912,106 +18731,106 @@ Utworzono: %3
 Pliki do przywrócenia: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="649"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="654"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Przywrócić tę kopię zapasową i zastąpić bieżące dane Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="651"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="656"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Bieżące receptury, magazyn, ustawienia i powiązane lokalne pliki danych mogą zostać zastąpione. Niezapisane zmiany w pamięci mogą zostać utracone. Po udanym przywróceniu aplikacja musi zostać ponownie załadowana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="654"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="659"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najpierw zostanie utworzona kopia bezpieczeństwa bieżących danych. Tego przywrócenia nie można cofnąć inaczej niż przez przywrócenie tej kopii bezpieczeństwa (lub innej kopii).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="657"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="185"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="679"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Przywracanie nie powiodło się — dane chronione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="676"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="681"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Przywracanie nie powiodło się podczas zapisywania przywróconych plików. Quorvane próbował wycofać zmienione pliki.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="677"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="682"/>
         <source>Rolled back files: %1</source>
         <translation>Wycofane pliki: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="679"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Przed przywróceniem utworzono kopię bezpieczeństwa danych:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="682"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="687"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatyczne wycofanie nie powiodło się w całości. Pliki odzyskiwania pozostają w:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Jeśli coś wygląda nieprawidłowo, uruchom Quorvane ponownie i przywróć kopię bezpieczeństwa podaną powyżej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="687"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="692"/>
         <source>The backup could not be restored.</source>
         <translation>Nie można przywrócić kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="688"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="693"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Bieżące dane Quorvane nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="690"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="695"/>
         <source>Safety backup:</source>
         <translation>Kopia bezpieczeństwa:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="691"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="696"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Wybierz ponownie plik kopii, sprawdź, czy nie jest używany przez inną aplikację, i spróbuj ponownie Przywróć kopię zapasową.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="722"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="726"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="720"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="727"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="731"/>
         <source>Export Support Package</source>
         <translation>Eksportuj pakiet wsparcia</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="725"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="730"/>
         <source>Could not create support package.</source>
         <translation>Nie można utworzyć pakietu wsparcia.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="741"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="747"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="752"/>
         <source>Save Data Health Report</source>
         <translation>Zapisz raport stanu danych</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="750"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="755"/>
         <source>Save Failed</source>
         <translation>Zapis nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="751"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="756"/>
         <source>Could not write the data health report.</source>
         <translation>Nie można zapisać raportu stanu danych.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="802"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -18022,32 +18841,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie zapisana w innym miejscu.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="822"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
         <source>Save Copy Elsewhere</source>
         <translation>Zapisz kopię w innym miejscu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
         <source>Copies Saved</source>
         <translation>Kopie zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="831"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Zapisano kopię każdego niezapisanego pliku.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
         <source>Folder: %1</source>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="842"/>
         <source>Copies Not Saved</source>
         <translation>Kopie nie zostały zapisane</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="860"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -18060,12 +18879,24 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="944"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
+        <source>Inventory</source>
+        <translation type="unfinished">Magazyn</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindow.cpp" line="945"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
+        <source>Price Intelligence</source>
+        <translation type="unfinished">Analiza cen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindow.cpp" line="949"/>
         <source>Ready</source>
         <translation>Gotowe</translation>
     </message>
@@ -18320,7 +19151,7 @@ Plik: %2</translation>
         <translation>Usunąć ten składnik na stałe?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="581"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="610"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
         <translation>Wszystkie kategorie</translation>
@@ -18346,52 +19177,52 @@ Plik: %2</translation>
         <translation>Ostatnie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
         <source>Recipe not locked</source>
         <translation>Receptura niezablokowana</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Receptura „%1” w wersji %2 NIE jest zablokowana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="171"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zablokowanie zapobiega przypadkowym zmianom w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
         <source>Commit anyway?</source>
         <translation>Zatwierdzić mimo to?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="195"/>
         <source>Lot selection</source>
         <translation>Wybór partii</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
         <source>Inventory item highlighted.</source>
         <translation>Wyróżniono pozycję magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Batch saved in memory only</source>
         <translation>Partia produkcyjna zapisana tylko w pamięci</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -18400,7 +19231,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Rekordy są zachowane i zostaną zapisane ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="232"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -18409,7 +19240,27 @@ It is kept and written again at the next save and when QVN closes.</source>
 Jest zachowana i zostanie zapisana ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="48"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
+        <source>Production log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
+        <source>This batch is not in local batch history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <source>Batch label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="297"/>
+        <source>Close</source>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
@@ -18418,12 +19269,12 @@ Please restock this ingredient before committing the batch.</source>
 Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="191"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="193"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="341"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="351"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Partia produkcyjna %1 zatwierdzona (partia %2). Zapisano w Dzienniku produkcji. Magazyn zaktualizowany.</translation>
     </message>
@@ -18502,7 +19353,7 @@ Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Otwórz folder</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="60"/>
@@ -18512,7 +19363,12 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie można automatycznie otworzyć folderu.
+
+Ścieżka:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
@@ -18940,7 +19796,7 @@ Path:
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
         <source>buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">wyporność</translation>
     </message>
 </context>
 <context>
@@ -19029,7 +19885,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wiązanie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
@@ -19039,7 +19895,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Twardość</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
@@ -19049,7 +19905,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
@@ -19069,7 +19925,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
@@ -19079,7 +19935,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wskaźnik strawności</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
@@ -19089,7 +19945,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="38"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
@@ -19109,7 +19965,7 @@ Path:
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
 </context>
 <context>
@@ -19580,12 +20436,12 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="305"/>
         <source>%1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 / 100</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="309"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1%</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
@@ -19678,12 +20534,12 @@ Typ receptury: Wafter
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="137"/>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Supplier data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Karta danych dostawcy</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Karta danych producenta</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
@@ -19704,7 +20560,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
         <source>Oil</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Olej</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
@@ -19729,7 +20585,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zbyt suche</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
@@ -19739,7 +20595,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zwarta</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="41"/>
@@ -19749,7 +20605,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="45"/>
@@ -19815,7 +20671,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="119"/>
         <source>Recipe Notes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notatki do receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
@@ -19830,17 +20686,17 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zapisz</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Anuluj</translation>
     </message>
 </context>
 <context>
@@ -19853,7 +20709,70 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
         <source>No safe optimization found that improves this recipe.</source>
+        <translation type="unfinished">Nie znaleziono bezpiecznej optymalizacji poprawiającej tę recepturę.</translation>
+    </message>
+</context>
+<context>
+    <name>OptimizationPreviewDialog</name>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="46"/>
+        <source>Optimization preview</source>
+        <translation type="unfinished">Podgląd optymalizacji</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="74"/>
+        <source>Optimization found but cannot apply yet.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="76"/>
+        <source>Missing ingredients:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="79"/>
+        <source>Add to inventory to apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="95"/>
+        <source>Preservation Profile</source>
+        <translation type="unfinished">Profil konserwacji</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="104"/>
+        <source>Apply</source>
+        <translation type="unfinished">Zastosuj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="108"/>
+        <source>Add missing ingredients before applying this optimization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="110"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="113"/>
+        <source>This optimization cannot be applied yet.</source>
+        <translation type="unfinished">Tej optymalizacji nie można jeszcze zastosować.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="117"/>
+        <source>Apply is disabled because required ingredients are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="122"/>
+        <source>Add Missing Ingredients</source>
+        <translation type="unfinished">Dodaj brakujące składniki</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="126"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Anuluj</translation>
     </message>
 </context>
 <context>
@@ -20295,91 +21214,152 @@ Typ receptury: Wafter
         <translation>Wszystkie składniki powyżej minimalnego stanu</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="168"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="85"/>
+        <source>About Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="187"/>
         <source>Production Dashboard</source>
         <translation>Panel produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="169"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="170"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="188"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="189"/>
         <source>Previous month</source>
         <translation>Poprzedni miesiąc</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="171"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="172"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="190"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="191"/>
         <source>Next month</source>
         <translation>Następny miesiąc</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="173"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="192"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="193"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="261"/>
+        <source>Select month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="194"/>
         <source>Recommended actions</source>
         <translation>Zalecane działania</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="174"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="195"/>
         <source>Monthly performance &amp; system overview</source>
         <translation>Miesięczne wyniki i przegląd systemu</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Production</source>
         <translation>Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Recipes</source>
         <translation>Receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Produced kg</source>
         <translation>Wyprodukowane kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Avg yield %</source>
         <translation>Śr. wydajność %</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Avg cost / kg</source>
         <translation>Śr. koszt / kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Total cost</source>
         <translation>Koszt łączny</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Cost trend</source>
         <translation>Trend kosztów</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="180"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
         <source>Top recipe (kg this month)</source>
         <translation>Najlepsza receptura (kg w tym miesiącu)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="180"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
         <source>Inventory status</source>
         <translation>Stan magazynu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="279"/>
+        <source>Overview Dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <source>High-level production performance summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <source>Displays monthly metrics and inventory health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <source>This Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <source>• Total batches produced
+• Total kilograms manufactured
+• Average yield (finished vs wet dough)
+• Average production cost per kg
+• Total production cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <source>Top Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <source>Shows the recipe with the highest total production volume this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <source>Inventory Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <source>Indicates how many ingredients are below minimum stock levels.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -20874,6 +21854,500 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     </message>
 </context>
 <context>
+    <name>PriceIntelligenceDashboardTab</name>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="24"/>
+        <source>Ingredient</source>
+        <translation type="unfinished">Składnik</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="25"/>
+        <source>Status</source>
+        <translation type="unfinished">Stan</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <source>Supplier</source>
+        <translation type="unfinished">Dostawca</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <source>Package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <source>Supplier Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <source>Normalized Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <source>Currency</source>
+        <translation type="unfinished">Waluta</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <source>Inventory Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <source>Last Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="37"/>
+        <source>All</source>
+        <translation type="unfinished">Wszystkie</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="49"/>
+        <source>Needs attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="39"/>
+        <source>Price changed</source>
+        <translation type="unfinished">Cena zmieniona</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <source>Never checked</source>
+        <translation type="unfinished">Nigdy nie sprawdzano</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <source>Check failed / Needs review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <source>Evidence required</source>
+        <translation type="unfinished">Wymagane potwierdzenie</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <source>Currency mismatch</source>
+        <translation type="unfinished">Niezgodna waluta</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <source>Not linked</source>
+        <translation type="unfinished">Niepowiązane</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="48"/>
+        <source>All linked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="100"/>
+        <source>Price Intelligence Dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="107"/>
+        <source>Search ingredient or supplier…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="115"/>
+        <source>Open supplier price details for the selected ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="131"/>
+        <source>Check supplier prices for linked ingredients (one at a time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="198"/>
+        <source>Open Price Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="199"/>
+        <source>Review Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="200"/>
+        <source>Show supplier prices that differ from current Inventory costs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="201"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="327"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="379"/>
+        <source>Update All Prices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="267"/>
+        <source>No ingredients match the current filter or search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="268"/>
+        <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="329"/>
+        <source>No linked supplier prices to update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
+        <source>Check supplier prices for %1 linked ingredients?
+
+Checks are performed one at a time.
+This may take several minutes.
+Some suppliers may block automated requests.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="345"/>
+        <source>Updating prices…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="368"/>
+        <source>Updating prices… %1 / %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PriceIntelligenceDialog</name>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
+        <source>Price Intelligence</source>
+        <translation type="unfinished">Analiza cen</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
+        <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
+        <source>Suppliers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <source>Supplier</source>
+        <translation type="unfinished">Dostawca</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <source>Package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <source>Unit price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <source>Currency</source>
+        <translation type="unfinished">Waluta</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <source>Last checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <source>Status</source>
+        <translation type="unfinished">Stan</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <source>Preferred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="493"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="500"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <source>Add Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <source>Remove Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <source>Set as Preferred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <source>Ingredient:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
+        <source>Supplier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
+        <source>Supplier Website</source>
+        <translation type="unfinished">Strona dostawcy</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
+        <source>Supplier Website:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <source>Product URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
+        <source>Product URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
+        <source>Product:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
+        <source>Current QVN cost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
+        <source>Package price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <source>Package size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <source>Currency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <source>Package / Variant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
+        <source>Normalized price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
+        <source>Difference:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
+        <source>Last checked:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
+        <source>Price history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
+        <source>Check Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
+        <source>Apply Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
+        <source>Close</source>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
+        <source>Not comparable</source>
+        <translation type="unfinished">Nieporównywalne</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
+        <source>%1 (Lowest known price)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
+        <source>Not detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
+        <source>Yes</source>
+        <translation type="unfinished">Tak</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
+        <source>Maximum of %1 supplier links per ingredient reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
+        <source>Supplier name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <source>Could not add supplier link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <source>Select a supplier link first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <source>Remove the selected supplier link?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
+        <source>Select currency…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
+        <source>Checked: %1</source>
+        <translation type="unfinished">Sprawdzono: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
+        <source>No price history yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
+        <source>Price conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
+        <source>Package size is required.</source>
+        <translation type="unfinished">Wymagana jest wielkość opakowania.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
+        <source>Cannot normalize package price.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
+        <source>This package is currently unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
+        <source>Product URL is required to check price.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
+        <source>Checking price…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
+        <source>This product contains multiple package options. Select the package you want to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
+        <source>Price found. Review and Apply Price to update Inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
+        <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
+        <source>Select currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
+        <source>currency could not be determined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
+        <source>currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PriceIntelligenceStatusPresenter</name>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="96"/>
@@ -21094,6 +22568,19 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     </message>
 </context>
 <context>
+    <name>ProductionEvidenceDetailDialog</name>
+    <message>
+        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
+        <source>Production evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
+        <source>Close</source>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>ProductionFeedbackEvidence</name>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="83"/>
@@ -21161,7 +22648,7 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="42"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wyporność</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="44"/>
@@ -21219,7 +22706,7 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="27"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Brak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
@@ -21239,7 +22726,7 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="31"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
@@ -21254,23 +22741,23 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="43"/>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Częściowe</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="45"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="47"/>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="70"/>
         <source>Legacy unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Starsze nieznane</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="51"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niedostępne</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="58"/>
@@ -21305,12 +22792,12 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="111"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ostrzeżenie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="115"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Informacja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="130"/>
@@ -21325,7 +22812,7 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie zapisano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
@@ -21350,6 +22837,304 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="168"/>
         <source>Same recipe version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
+        <source>Duplicate production record ID detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
+        <source>Verify Production Log integrity and backups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
+        <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
+        <source>Cross-version differences may reflect formulation changes, not process variation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
+        <source>Filter to a single recipe version or use the explicit cross-version view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
+        <source>Cooking method differed across comparable batches (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
+        <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
+        <source>%1: actual %2 g versus planned %3 g.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
+        <source>A production deviation does not automatically imply recipe failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
+        <source>Verify scales, unit conversion, and recorded actual amounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
+        <source>%1 batch(es) reference lot %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
+        <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <source>Multiple production lots appear in this comparison group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
+        <source>Lot change is not a quality score and does not imply causation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
+        <source>Review process conditions alongside lot differences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
+        <source>Fully comparable within selected grouping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
+        <source>Partial identity; limited comparison.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
+        <source>Recipe version mismatch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
+        <source>Missing batch or recipe identity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
+        <source>Insufficient frozen production evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <source>Outside selected date range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
+        <source>Recipe filter mismatch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
+        <source>All recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
+        <source>No measured or recorded values are available for this metric.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
+        <source>Observation only — more comparable batches are needed before describing consistency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
+        <source>Very limited comparison (observed range %1–%2 %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
+        <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
+        <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
+        <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
+        <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
+        <source>No production records matched the selected scope.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
+        <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
+        <source>One record only — observation, not a consistency pattern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
+        <source>%1 comparable records included under %2 grouping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
+        <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
+        <source>Record final moisture consistently for comparable batches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
+        <source>Record cooking method and duration to improve process comparison.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <source>Record actual extra water when hydration is adjusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
+        <source>Capture lot numbers where available for traceability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <source>Repeat production before drawing process conclusions from a small sample.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
+        <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="79"/>
+        <source>Production Intelligence Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="80"/>
+        <source>Grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="81"/>
+        <source>Included records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="82"/>
+        <source>Coverage</source>
+        <translation type="unfinished">Pokrycie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="83"/>
+        <source>Confidence</source>
+        <translation type="unfinished">Pewność</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="87"/>
+        <source>Recommendations</source>
+        <translation type="unfinished">Zalecenia</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="92"/>
+        <source>This analysis is observational. Correlation is not causation. No catch-performance claims.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="100"/>
+        <source>Consistency metrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
+        <source>Anomalies</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductionIntelligenceDialog</name>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="21"/>
+        <source>Production Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
+        <source>Recipe name filter (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="31"/>
+        <source>Recipe</source>
+        <translation type="unfinished">Receptura</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="37"/>
+        <source>Grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="40"/>
+        <source>Analyze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="51"/>
+        <source>Export JSON</source>
+        <translation type="unfinished">Eksportuj JSON</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="86"/>
+        <source>Export Production Intelligence</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -21409,46 +23194,93 @@ It will not be saved until the file is repaired or removed.</source>
 <context>
     <name>ProductionLogTab</name>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <source>producedAtUtc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <source>lotId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <source>batchId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <source>recipeName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <source>recipeVersion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <source>batchKg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
+        <source>operatorName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
         <translation>Wyprodukowano</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="125"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
         <source>Lot</source>
         <translation>Partia</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
         <translation>ID partii</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="123"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
         <translation>Partia kg</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="127"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="141"/>
         <source>Operator</source>
         <translation>Operator</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
+        <source>v%1</source>
+        <translation type="unfinished">v%1</translation>
+    </message>
+    <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="133"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="147"/>
         <source>Feedback</source>
         <translation>Opinia</translation>
     </message>
@@ -21488,7 +23320,7 @@ Zmień filtry lub zakres dat.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="396"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="456"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historyczne dane przynęty haczykowej niedostępne</translation>
     </message>
@@ -21617,84 +23449,274 @@ Zmień filtry lub zakres dat.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="81"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="82"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="95"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="96"/>
         <source>About Production Log</source>
         <translation>O Dzienniku produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="89"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="103"/>
         <source>Filters</source>
         <translation>Filtry</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="129"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="143"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="131"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="145"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="151"/>
         <source>7d</source>
         <translation>7 dni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="138"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="152"/>
         <source>30d</source>
         <translation>30 dni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="153"/>
         <source>This Year</source>
         <translation>Ten rok</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="140"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="154"/>
         <source>Clear</source>
         <translation>Wyczyść</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="186"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="200"/>
         <source>Open batch details</source>
         <translation>Otwórz szczegóły partii</translation>
     </message>
     <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="205"/>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="209"/>
+        <source>Edit observations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
+        <source>View production evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="217"/>
+        <source>View frozen Functional Systems evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="221"/>
+        <source>View frozen Recipe Explainability Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="225"/>
+        <source>Production Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <source>Export CSV (all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="234"/>
+        <source>Export CSV (filtered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
+        <source>Export Excel (all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="236"/>
+        <source>Export Excel (filtered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="573"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="595"/>
+        <source>No rows to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="576"/>
+        <source>Export Production Log CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="598"/>
+        <source>Export Production Log Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="621"/>
+        <source>Production Log lists every batch you commit from the Batches tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="622"/>
+        <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="623"/>
+        <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="624"/>
+        <source>What gets recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="625"/>
+        <source>Each run stores:
+• production date &amp; time
+• lot ID and batch ID
+• recipe name &amp; version
+• batch weight (kg)
+• operator
+
+Together these fields support audits and recall lookups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="627"/>
+        <source>Finding production runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="628"/>
+        <source>Use the search field for recipe name, operator, batch ID, or version.
+Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
+        <source>Date filtering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
+        <source>Set From / To or use quick ranges:
+• 7d
+• 30d
+• This year
+• Clear
+
+Combine date filters with text search for precise slices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="632"/>
+        <source>Opening batch details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="633"/>
+        <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
+in the Batches tab (batch history).
+
+Use this when you need the full committed mix, notes, and context.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="635"/>
+        <source>Labels &amp; certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="636"/>
+        <source>Label opens a printable-style summary for the selected row.
+Export label saves PDF or PNG; Label Editor adjusts branding before export.
+Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="639"/>
+        <source>Traceability &amp; accountability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="640"/>
+        <source>Runs stay tied to operators and approved recipe versions,
+so you can demonstrate who produced what, when, and from which formulation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="642"/>
+        <source>Filtered vs full export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="643"/>
+        <source>CSV and Excel can export filtered rows only or the entire log.
+Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="645"/>
+        <source>CSV &amp; Excel export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="646"/>
+        <source>Spreadsheet exports include the same columns as on screen for accounting,
+QA folders, or long-term archives beside native app backups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="620"/>
         <source>Production Log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="214"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Szukaj receptury / operatora / ID partii / wersji…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="258"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="318"/>
         <source>All feedback</source>
         <translation>Wszystkie opinie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="266"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="326"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="374"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="391"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="451"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Wybierz przebieg produkcji, aby zobaczyć szczegóły systemu jajecznego.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="393"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="453"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="405"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Wybierz przebieg produkcji, aby zobaczyć zaobserwowane opinie o produkcji.</translation>
     </message>
@@ -21747,6 +23769,7 @@ Zmień filtry lub zakres dat.</translation>
         <translation>Ilość wyliczona oznaczona jako zmierzona (do naprawy).</translation>
     </message>
     <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="95"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="28"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="36"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="42"/>
@@ -21755,6 +23778,57 @@ Zmień filtry lub zakres dat.</translation>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="63"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="114"/>
+        <source>Unknown</source>
+        <translation type="unfinished">Nieznany</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="115"/>
+        <source>Boiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="116"/>
+        <source>Steaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="117"/>
+        <source>Other</source>
+        <translation type="unfinished">Inne</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="226"/>
+        <source>No frozen QVN hardness prediction available for this production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="227"/>
+        <source>QVN Hardness prediction: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="233"/>
+        <source>No frozen QVN release prediction available for this production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="237"/>
+        <source>Solubility %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="239"/>
+        <source>Leakage %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="245"/>
+        <source>Record %1 — %2 v%3
+Frozen recipe evidence is read-only. Observations are optional.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="29"/>
@@ -21872,9 +23946,514 @@ Zmień filtry lub zakres dat.</translation>
         <translation>Zauważono pleśń</translation>
     </message>
     <message>
+        <location filename="../src/production/ObservationEditing.cpp" line="102"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="87"/>
         <source>Unsupported value</source>
         <translation>Nieobsługiwana wartość</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="39"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="60"/>
+        <source>(unavailable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="92"/>
+        <source>Source</source>
+        <translation type="unfinished">Źródło</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="44"/>
+        <source>Availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="46"/>
+        <source>Recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
+        <source>Editable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
+        <source>Yes</source>
+        <translation type="unfinished">Tak</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
+        <source>No</source>
+        <translation type="unfinished">Nie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="54"/>
+        <source>Record identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="55"/>
+        <source>Batch ID</source>
+        <translation type="unfinished">ID partii</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="56"/>
+        <source>Production record ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="57"/>
+        <source>Recipe</source>
+        <translation type="unfinished">Receptura</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="58"/>
+        <source>Recipe version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
+        <source>Frozen fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
+        <source>Frozen recipe evidence (read-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
+        <source>Batch size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
+        <source>Process observations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="68"/>
+        <source>No process observations recorded (valid legacy absence).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
+        <source>Eggs used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
+        <source>Liquid total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
+        <source>Extra water</source>
+        <translation type="unfinished">Dodatkowa woda</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
+        <source>Finished mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
+        <source>Waste mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
+        <source>Final moisture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
+        <source>Cooking duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="78"/>
+        <source>Drying duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="233"/>
+        <source>Cooking method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="82"/>
+        <source>Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
+        <source>Lot and supplier evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <source>Supplier</source>
+        <translation type="unfinished">Dostawca</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
+        <source>Lot</source>
+        <translation type="unfinished">Partia</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
+        <source>final moisture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="99"/>
+        <source>finished mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="101"/>
+        <source>waste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="103"/>
+        <source>Missing evidence summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
+        <source>Production observations</source>
+        <translation type="unfinished">Obserwacje produkcji</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
+        <source>Preparation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="95"/>
+        <source>Forming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="96"/>
+        <source>Cooking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="97"/>
+        <source>Cooling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
+        <source>Drying</source>
+        <translation type="unfinished">Suszenie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="100"/>
+        <source>Lots and suppliers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="131"/>
+        <source>Measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
+        <source>Actual eggs used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
+        <source>Actual liquid total (ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="194"/>
+        <source>Extra water (ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="196"/>
+        <source>Hydration adjustment (ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="198"/>
+        <source>Mixing duration (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="200"/>
+        <source>Dough resting duration (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="202"/>
+        <source>Dough temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="204"/>
+        <source>Room temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="213"/>
+        <source>Target diameter (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="215"/>
+        <source>Measured diameter (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
+        <source>Rolling outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
+        <source>Rolling difficulty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
+        <source>Dough condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="221"/>
+        <source>Recorded breakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
+        <source>Cooking breakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
+        <source>Cooking duration (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="238"/>
+        <source>Cooking temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="240"/>
+        <source>Load size (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="242"/>
+        <source>Cooking notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="250"/>
+        <source>Cooling method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="251"/>
+        <source>Fan cooling used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="254"/>
+        <source>Cooling duration (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="256"/>
+        <source>Room temperature reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="266"/>
+        <source>Set drying start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="267"/>
+        <source>Set drying end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="268"/>
+        <source>Drying duration (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="270"/>
+        <source>Drying temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="272"/>
+        <source>Relative humidity (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
+        <source>Airflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="275"/>
+        <source>Turning frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="283"/>
+        <source>Wet starting mass (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="285"/>
+        <source>Finished mass (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="287"/>
+        <source>Recorded waste (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="289"/>
+        <source>Rejected mass (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="291"/>
+        <source>Final moisture (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="296"/>
+        <source>QVN hardness prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="297"/>
+        <source>Hardness vs QVN prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="299"/>
+        <source>Hardness notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="303"/>
+        <source>QVN release prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="304"/>
+        <source>Release vs QVN prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="309"/>
+        <source>Optional hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="310"/>
+        <source>Water stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
+        <source>Observed buoyancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
+        <source>Buoyancy duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
+        <source>Hookbait</source>
+        <translation type="unfinished">Przynęta haczykowa</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
+        <source>Shelf outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="327"/>
+        <source>Set shelf failure date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="328"/>
+        <source>Set packaging date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="329"/>
+        <source>Package type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="330"/>
+        <source>Outcome notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="338"/>
+        <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <source>Ingredient</source>
+        <translation type="unfinished">Składnik</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <source>Lot number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <source>Purchase batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <source>Expiry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
+        <source>Invalid observations</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -22073,362 +24652,352 @@ Zmień filtry lub zakres dat.</translation>
 <context>
     <name>ProductionSheetWorkbook</name>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="68"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="60"/>
         <source>No notes.</source>
         <translation>Brak notatek.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="87"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="79"/>
         <source>Incomplete (a line has no inventory price)</source>
         <translation>Niekompletny (wiersz nie ma ceny z magazynu)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Recipe Summary</source>
         <translation>Podsumowanie receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Recipe type</source>
         <translation>Typ receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
         <source>Dry mix total</source>
         <translation>Suma suchej mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
         <source>Liquid ingredients</source>
         <translation>Składniki płynne</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
         <source>Eggs per kg</source>
         <translation>Jajka na kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
         <source>Eggs total (batch)</source>
         <translation>Jajka łącznie (partia)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
         <source>Extra water ml/kg</source>
         <translation>Dodatkowa woda ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
         <source>Extra water total</source>
         <translation>Dodatkowa woda łącznie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <source>Wet dough mass</source>
         <translation>Masa mokrego ciasta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
         <source>Finished bait mass</source>
         <translation>Masa gotowej przynęty</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
         <source>Yield %</source>
         <translation>Wydajność %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
         <source>Rolling hydration %</source>
         <translation>Nawodnienie do wałkowania %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
         <source>Hydration interpretation</source>
         <translation>Interpretacja nawodnienia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="115"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
         <source>Total cost per kg</source>
         <translation>Koszt łączny na kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
         <source>Batch cost</source>
         <translation>Koszt partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Unit note</source>
         <translation>Uwaga o jednostkach</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Liquid rows may be shown using recipe amount units.</source>
         <translation>Wiersze płynów mogą być pokazane w jednostkach ilości z receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
         <source>Nutrition</source>
         <translation>Wartość odżywcza</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Dry Mix Nutrition</source>
         <translation>Wartość odżywcza suchej mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
         <translation>Oparte tylko na składnikach suchych przed jajkami, wodą i płynami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
         <source>Protein %</source>
         <translation>Białko %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
         <source>Fat %</source>
         <translation>Tłuszcz %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="115"/>
         <source>Fiber %</source>
         <translation>Błonnik %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Finished Bait Nutrition</source>
         <translation>Wartość odżywcza gotowej przynęty</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Estimated after eggs/liquids/drying/yield correction.</source>
         <translation>Szacowana po korekcie o jajka/płyny/suszenie/wydajność.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
         <source>Protein % </source>
         <translation>Białko % </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
         <source>Fat % </source>
         <translation>Tłuszcz % </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Fiber % </source>
         <translation>Błonnik % </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Shelf Life</source>
         <translation>Trwałość</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Drying profile</source>
         <translation>Profil suszenia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Air Dried (about %1 h)</source>
         <translation>Suszenie na powietrzu (ok. %1 h)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
         <source>Residual moisture</source>
         <translation>Wilgotność resztkowa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
         <source>Estimated shelf life</source>
         <translation>Szacowana trwałość</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Spoilage risk</source>
         <translation>Ryzyko zepsucia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Shelf-stable score</source>
         <translation>Wynik trwałości w przechowywaniu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Not available</source>
         <translation>Niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
         <source>Behaviour</source>
         <translation>Zachowanie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
         <source>Breakdown speed</source>
         <translation>Szybkość rozpadu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
         <source>Leakage profile</source>
         <translation>Profil uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
         <source>Hardness</source>
         <translation>Twardość</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="139"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <source>Cold water suitability</source>
         <translation>Przydatność do zimnej wody</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <source>Summer stability</source>
         <translation>Stabilność latem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Rolling behaviour</source>
         <translation>Zachowanie przy wałkowaniu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="143"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="144"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
         <source>Band</source>
         <translation>Przedział</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="144"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="145"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
         <source>Data Confidence</source>
         <translation>Pewność danych</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
         <source>Methodology</source>
         <translation>Metodologia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="148"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
         <source>Data gap</source>
         <translation>Luka w danych</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="149"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
         <source>Carp Attraction score</source>
         <translation>Wynik przywabiania karpia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="150"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="142"/>
         <source>Bait style / DNA classification</source>
         <translation>Styl przynęty / klasyfikacja DNA</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="162"/>
-        <source>Could not save Excel file %1: the workbook could not be created.</source>
-        <translation>Nie można zapisać pliku Excel %1: nie udało się utworzyć skoroszytu.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="234"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="211"/>
         <source>Version %1  •  %2</source>
         <translation>Wersja %1  •  %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
         <source>Production Approved</source>
         <translation>Zatwierdzona do produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
         <source>Draft</source>
         <translation>Szkic</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="215"/>
         <source>Generated:</source>
         <translation>Wygenerowano:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="240"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <source>Batch size (kg):</source>
         <translation>Wielkość partii (kg):</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="219"/>
         <source>Scale factor:</source>
         <translation>Współczynnik skali:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Base (g)</source>
         <translation>Baza (g)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Scaled (g)</source>
         <translation>Po skalowaniu (g)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="259"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
         <source>Eggs (%1 per kg)</source>
         <translation>Jajka (%1 na kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="241"/>
         <source>Total Cost/kg:</source>
         <translation>Koszt łączny/kg:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="265"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
         <source>Batch Cost:</source>
         <translation>Koszt partii:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="270"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="271"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="247"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
         <source>Incomplete</source>
         <translation>Niekompletny</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="273"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
         <source>Hydration %:</source>
         <translation>Nawodnienie %:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="287"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
         <translation>Notatki do receptury</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="303"/>
-        <source>Could not save Excel file %1: %2</source>
-        <translation>Nie można zapisać pliku Excel %1: %2</translation>
     </message>
 </context>
 <context>
@@ -22449,17 +25018,17 @@ Zmień filtry lub zakres dat.</translation>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pokrycie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Koszt</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Białko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
@@ -22469,7 +25038,7 @@ Zmień filtry lub zakres dat.</translation>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aminokwasy</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
@@ -22494,7 +25063,7 @@ Zmień filtry lub zakres dat.</translation>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niedostępne</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
@@ -22514,7 +25083,7 @@ Zmień filtry lub zakres dat.</translation>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Inne</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
@@ -23008,6 +25577,91 @@ Kontynuować mimo to?</translation>
         <source>Changes in version %1</source>
         <translation>Zmiany w wersji %1</translation>
     </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
+        <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
+        <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
+        <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
+        <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
+        <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
+        <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
+        <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
+        <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
+        <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
+        <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
+        <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
+        <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
+        <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
+        <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
+        <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
+        <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QStyledItemDelegate</name>
@@ -23159,28 +25813,28 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
 </context>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
         <source>Contact Support</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
         <source>Open Website</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -23231,7 +25885,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="149"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
@@ -23261,7 +25915,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="229"/>
         <source>%1: %2 → %3.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2 → %3. {1:?} {2 ?}</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="235"/>
@@ -23291,7 +25945,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Czym różnią się te receptury?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
@@ -24285,7 +26939,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
         <source>Ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Składnik: %1</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
@@ -24324,7 +26978,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
         <source>Functional Systems</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Układy funkcjonalne</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
@@ -24429,17 +27083,17 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niska pewność</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
         <source>Medium confidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Średnia pewność</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
         <source>High confidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wysoka pewność</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
@@ -24461,18 +27115,118 @@ Kontynuować mimo to?</translation>
         <source>Expected benefit: %1–%2 points</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="944"/>
+        <source>Recipe Coach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="952"/>
+        <source>Focus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="955"/>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
+        <source>Maximum attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
+        <source>Hard hookbait</source>
+        <translation type="unfinished">Twarda przynęta haczykowa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
+        <source>Fast leakage</source>
+        <translation type="unfinished">Szybkie uwalnianie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
+        <source>Balanced food bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
+        <source>Winter bait</source>
+        <translation type="unfinished">Przynęta zimowa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
+        <source>Long-session bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
+        <source>View all recommendations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="76"/>
+        <source>No coaching suggestions found for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="85"/>
+        <source>1 active priority remaining.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="86"/>
+        <source>%1 active priorities remaining.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="89"/>
+        <source>Potential measured gain: %1–%2 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="98"/>
+        <source>Status: %1  |  Confidence: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="102"/>
+        <source>Why now? %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="104"/>
+        <source>Evidence conflict: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="109"/>
+        <source>Evidence: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="118"/>
+        <source>Completed / dismissed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsCoach.cpp" line="121"/>
+        <source>%1 — %2</source>
+        <translation type="unfinished">%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ml</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">g</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
@@ -24701,210 +27455,204 @@ Kontynuować mimo to?</translation>
         <translation>Na co uważać</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="306"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="98"/>
         <source>Excel export failed.</source>
         <translation>Eksport do Excela nie powiódł się.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="139"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="116"/>
         <source>Comparison</source>
         <translation>Porównanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="144"/>
-        <source>Could not access the Excel worksheet.</source>
-        <translation>Nie można uzyskać dostępu do arkusza Excela.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="166"/>
         <source>Recipe Comparison Report</source>
         <translation>Raport porównania receptur</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="167"/>
         <source>Generated: %1</source>
         <translation>Wygenerowano: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="204"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="174"/>
         <source>Normalized to 1 kg. %1</source>
         <translation>Znormalizowano do 1 kg. %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="205"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="175"/>
         <source>Includes % change.</source>
         <translation>Zawiera zmianę w %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="205"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="175"/>
         <source>Absolute change only.</source>
         <translation>Tylko zmiana bezwzględna.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="223"/>
         <source>removed</source>
         <translation>usunięty</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="224"/>
         <source>added</source>
         <translation>dodany</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="225"/>
         <source>same</source>
         <translation>bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="226"/>
         <source>changed</source>
         <translation>zmieniony</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="232"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="233"/>
         <source>Added ingredients</source>
         <translation>Dodane składniki</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="235"/>
         <source>Removed ingredients</source>
         <translation>Usunięte składniki</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="237"/>
         <source>Total Δ dry (g/kg)</source>
         <translation>Łączna Δ suchych (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="269"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="239"/>
         <source>Cost A / kg</source>
         <translation>Koszt A / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
         <source>Cost B / kg</source>
         <translation>Koszt B / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="243"/>
         <source>Δ Cost / kg</source>
         <translation>Δ kosztu / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="280"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
         <source>Performance comparison</source>
         <translation>Porównanie wyników</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
         <translation>Miara</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <source>Δ (B−A)</source>
         <translation>Δ (B−A)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <source>Reason</source>
         <translation>Powód</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Field</source>
         <translation>Pole</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Left</source>
         <translation>Lewa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Right</source>
         <translation>Prawa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="308"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="329"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="278"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="325"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="295"/>
         <source>Character change</source>
         <translation>Zmiana charakteru</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="297"/>
         <source>Limitation</source>
         <translation>Ograniczenie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="301"/>
         <source>Generated at export</source>
         <translation>Wygenerowano przy eksporcie</translation>
     </message>
@@ -25620,7 +28368,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="25"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo wysoki</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="27"/>
@@ -25630,7 +28378,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="29"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="31"/>
@@ -25640,7 +28388,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="33"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="37"/>
@@ -25656,7 +28404,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
 </context>
 <context>
@@ -25665,12 +28413,12 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
         <source>Binding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wiązanie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
@@ -25681,24 +28429,24 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="119"/>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Twardość</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="120"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wskaźnik strawności</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="121"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
@@ -25728,7 +28476,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dlaczego ta sugestia?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
@@ -25747,7 +28495,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="520"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność</translation>
     </message>
 </context>
 <context>
@@ -27433,7 +30181,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="133"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
 </context>
 <context>
@@ -27441,7 +30189,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie zapisano</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
@@ -27543,13 +30291,13 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
         <source>Recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jakość receptury</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Struktura</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
@@ -27559,29 +30307,29 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Przywabianie</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Strawność</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nawodnienie</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Koszt / kg</translation>
     </message>
 </context>
 <context>
@@ -28924,7 +31672,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="71"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie zapisano</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
@@ -29055,7 +31803,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="59"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dodaj</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="61"/>
@@ -29113,12 +31861,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="80"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Strawność</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Silny</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
@@ -29128,7 +31876,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
@@ -29159,23 +31907,23 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niedostępne</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Przywabianie karpia</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="143"/>
         <source>Bait type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Typ przynęty</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pewność</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
@@ -29190,7 +31938,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
@@ -29200,12 +31948,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
@@ -29358,6 +32106,11 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
+        <source>Main limitation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecipeProfileSummary</name>
@@ -29417,7 +32170,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pokarm dla ptaków</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
@@ -29427,7 +32180,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
         <source>Binders</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spoiwa</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
@@ -29447,7 +32200,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
         <source>Additives</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dodatki</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
@@ -29541,13 +32294,13 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="209"/>
         <source>Elite</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Elitarny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="198"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="211"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bardzo dobry</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
@@ -29559,13 +32312,13 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="215"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Przeciętny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="203"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="216"/>
         <source>Problematic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Problematyczny</translation>
     </message>
 </context>
 <context>
@@ -29867,7 +32620,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="29"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Świeże jajka</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
@@ -29882,7 +32635,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Brak</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
@@ -29917,7 +32670,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="79"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bez zmian</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="152"/>
@@ -29927,7 +32680,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jajka na kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
@@ -29937,7 +32690,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Źródło jaj</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
@@ -29966,7 +32719,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="228"/>
         <source>Version History</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Historia wersji</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="231"/>
@@ -29991,7 +32744,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Składnik</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
@@ -30011,7 +32764,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pole</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -30052,12 +32805,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="241"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="418"/>
         <source>Restore Version</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Przywróć wersję</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="242"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
@@ -30068,7 +32821,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="310"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bieżący</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
@@ -30079,12 +32832,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Produkcja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Szkic</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="301"/>
@@ -30129,7 +32882,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
         <source>Recipe Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Diagnostyka receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="36"/>
@@ -30140,13 +32893,13 @@ A new version will be created. Existing history is preserved.</source>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="38"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="84"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Krytyczny</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="40"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="85"/>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ostrzeżenia</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="42"/>
@@ -30163,7 +32916,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="95"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
 </context>
 <context>
@@ -30813,6 +33566,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
         <source>Feeding boilie</source>
@@ -30820,6 +33574,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
         <source>Hookbait</source>
@@ -30827,6 +33582,10 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
@@ -30835,61 +33594,73 @@ Obciążenie płynami: %2 %
         <translation>Twarda przynęta haczykowa</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>High-attraction pop-up</source>
         <translation>Pop-up o wysokiej atrakcyjności</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
         <source>Washed-out pop-up</source>
         <translation>Wypłukany pop-up</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
         <source>Cold-water pop-up</source>
         <translation>Pop-up na zimną wodę</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
         <source>Long-session pop-up</source>
         <translation>Pop-up na długie zasiadki</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
         <source>Hard pop-up</source>
         <translation>Twardy pop-up</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="154"/>
         <source>Shelf-stable pop-up</source>
         <translation>Pop-up trwały w przechowywaniu</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
         <source>Balanced wafter</source>
         <translation>Wyważony wafter</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>High-attraction wafter</source>
         <translation>Wafter o wysokiej atrakcyjności</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>Cold-water wafter</source>
         <translation>Wafter na zimną wodę</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="161"/>
         <source>Long-session wafter</source>
         <translation>Wafter na długie zasiadki</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Hard wafter</source>
         <translation>Twardy wafter</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="164"/>
         <source>Shelf-stable wafter</source>
         <translation>Wafter trwały w przechowywaniu</translation>
@@ -31006,6 +33777,8 @@ Obciążenie płynami: %2 %
         <translation>Wybierz główną strategię, aby zobaczyć wskazówki.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="177"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
@@ -31113,6 +33886,8 @@ Obciążenie płynami: %2 %
         <translation>uważaj na wahania temperatury</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
@@ -31217,6 +33992,10 @@ Obciążenie płynami: %2 %
         <translation>Struktura o niskim uwalnianiu</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
@@ -31234,12 +34013,16 @@ Obciążenie płynami: %2 %
         <translation>Wsparcie olejem / energią</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <source>Economy</source>
         <translation>Ekonomiczny</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <source>Premium</source>
@@ -31252,18 +34035,96 @@ Obciążenie płynami: %2 %
         <translation>Sygnał zawodniczy premium</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
         <source>Wafter hookbait</source>
         <translation>Wafter haczykowy</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <source>Pop-up hookbait</source>
         <translation>Pop-up haczykowy</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
+        <source>New Winter Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <source>New Summer Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="128"/>
+        <source>New High Attraction Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="130"/>
+        <source>New Digestibility Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
+        <source>New Food Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
+        <source>New Economy Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
+        <source>New Pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
+        <source>New Wafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
+        <source>New High Buoyancy Pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
+        <source>New Neutral Wafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
+        <source>New Visual Pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
+        <source>New Hard Hookbait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
+        <source>Fresh eggs</source>
+        <translation type="unfinished">Świeże jajka</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <source>Whole egg powder + water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
+        <source>Manual / no egg guidance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <source>Not considered</source>
         <translation>Nieuwzględniane</translation>
@@ -31339,6 +34200,8 @@ Obciążenie płynami: %2 %
         <translation>unikaj niezrównoważonego uwalniania</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="129"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
@@ -31524,6 +34387,8 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <source>None</source>
         <translation>Brak</translation>
@@ -31829,6 +34694,8 @@ Obciążenie płynami: %2 %
         <translation>twardość nie powinna blokować całego uwalniania</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
         <source>Custom / experimental</source>
@@ -31840,6 +34707,10 @@ Obciążenie płynami: %2 %
         <translation>Dowolny cel prowadzony do testowania własnego pomysłu na przynętę.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="235"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
@@ -31887,6 +34758,8 @@ Obciążenie płynami: %2 %
         <translation>utrzymuj przewidywalne uwalnianie</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
@@ -31929,6 +34802,8 @@ Obciążenie płynami: %2 %
         <translation>uważaj na łączne obciążenie rozpuszczalnymi</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
@@ -31979,6 +34854,8 @@ Obciążenie płynami: %2 %
         <translation>sprawdź siłę wiązania</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
@@ -32001,6 +34878,8 @@ Obciążenie płynami: %2 %
         <translation>wyporność</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
@@ -32037,6 +34916,8 @@ Obciążenie płynami: %2 %
         <translation>struktura z powietrzem / korkiem</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
@@ -32084,6 +34965,8 @@ Obciążenie płynami: %2 %
         <translation>wyważ subtelność i pustkę</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
@@ -32111,6 +34994,8 @@ Obciążenie płynami: %2 %
         <translation>powtarzalny kształt</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
@@ -32174,6 +35059,7 @@ Obciążenie płynami: %2 %
         <translation>długotrwałe uwalnianie</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="88"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
@@ -32191,6 +35077,7 @@ Obciążenie płynami: %2 %
         <translation>wczesne uwolnienie sygnału</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="89"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
@@ -32285,6 +35172,7 @@ Obciążenie płynami: %2 %
         <translation>sygnał wysokiej skuteczności</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="90"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
@@ -32302,6 +35190,7 @@ Obciążenie płynami: %2 %
         <translation>zwarta struktura</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="91"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
@@ -32319,6 +35208,8 @@ Obciążenie płynami: %2 %
         <translation>szybszy rozpuszczalny sygnał</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="92"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
@@ -32334,6 +35225,8 @@ Obciążenie płynami: %2 %
         <translation>twardsza struktura fizyczna</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="93"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
@@ -32348,6 +35241,7 @@ Obciążenie płynami: %2 %
         <translation>mocniejsza skorupa ze spoiwa</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
@@ -32360,6 +35254,7 @@ Obciążenie płynami: %2 %
         <translation>wczesny wyrzut rozpuszczalnych</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
@@ -32574,6 +35469,7 @@ Obciążenie płynami: %2 %
         <translation>Sygnał pokarmowy na długie zasiadki</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="86"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
@@ -32992,6 +35888,7 @@ Obciążenie płynami: %2 %
         <translation>Na podstawie bieżących rejestrów analizy nie można przypisać temu składnikowi bezpośredniego udziału w wybranej mierze.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
         <translation>Nowa receptura w laboratorium</translation>
@@ -32999,7 +35896,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <source>New Recipe</source>
         <translation>Nowa receptura</translation>
     </message>
@@ -33041,6 +35938,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="104"/>
         <source>Lab recipe created</source>
         <translation>Utworzono recepturę laboratoryjną</translation>
     </message>
@@ -33142,7 +36040,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
         <source>Import Recipe</source>
         <translation>Importuj recepturę</translation>
@@ -33297,12 +36195,12 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <translation>Rozpocznij recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>No saved recipes</source>
         <translation>Brak zapisanych receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Utwórz lub zaimportuj recepturę, aby zacząć pracę w Moich recepturach.</translation>
     </message>
@@ -33338,7 +36236,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -33981,32 +36879,32 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Spowoduje to usunięcie receptury i wszystkich jej wersji z Moich receptur / Laboratorium receptur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
         <source>Version History</source>
         <translation>Historia wersji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Historia wersji jest dostępna w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="370"/>
         <source>Restore Version</source>
         <translation>Przywróć wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="371"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Wbudowanych receptur pokazowych nie można przywracać jako kopii do edycji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="388"/>
         <source>Restored from version %1</source>
         <translation>Przywrócono z wersji %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="399"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="402"/>
         <source>Restored as v%1</source>
         <translation>Przywrócono jako v%1</translation>
     </message>
@@ -34101,6 +36999,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Nawigacja receptur</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="421"/>
         <source>Guided Builder</source>
         <translation>Prowadzony kreator</translation>
@@ -34345,67 +37244,67 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Przełącz na Laboratorium receptur, aby dodać brakujące składniki do magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Otwórz Prowadzony kreator, aby poznać opcje receptury w Laboratorium receptur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Przełącz na Laboratorium receptur, aby użyć Prowadzonego kreatora.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="203"/>
         <source>Historical — read-only inspection</source>
         <translation>Historyczna — tylko podgląd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="205"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Bieżąca wersja (edytowalna po odblokowaniu)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="209"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Starsza wersja: tylko do odczytu. Wróć do bieżącej przenosi do wersji, którą możesz edytować.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="211"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
         <translation>Ta wersja jest zablokowana (zatwierdzona do produkcji). Odblokuj ją, aby edytować.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="229"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Procenty odnoszą się do składników suchych + aromatów. Dopóki nie ma masy, wartości pokazują 0, aż dodasz ilości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
         <source> 🔒 Production</source>
         <translation> 🔒 Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
         <source> ✏ Draft</source>
         <translation> ✏ Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="349"/>
         <source>Select a recipe</source>
         <translation>Wybierz recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Wybierz recepturę, aby zobaczyć jej składniki, diagnozę i sterowanie produkcją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="352"/>
         <source>No ingredients in this recipe</source>
         <translation>Ta receptura nie ma składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Dodaj składniki z Katalogu lub Magazynu, aby rozpocząć recepturę.</translation>
     </message>
@@ -35008,18 +37907,223 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <source>Hookbait / Buoyancy</source>
         <translation>Przynęta haczykowa / wyporność</translation>
     </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
+        <source>Use full Ingredient Catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
+        <source>Prefer My Ingredients or stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <source>Use only My Ingredients or stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>
+        <source>Guided Builder — How it works</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="26"/>
+        <source>Guided Builder helps you create a boilie recipe step by step instead of starting from an empty mix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="29"/>
+        <source>Main design choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="30"/>
+        <source>• Bait type — choose whether you are building a boilie, popup or wafter.
+• Purpose — select the fishing goal, such as attraction, nutrition, structure or shelf stability.
+• Base structure — build the dry mix from protein sources, binders, cereals, birdfoods, soluble attractors and additives.
+• Liquids and eggs — balance hydration, liquid attraction and rolling behaviour.
+• Review — check the suggested recipe before saving or analysing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="35"/>
+        <source>Your bait knowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="36"/>
+        <source>The builder is not meant to replace your own bait knowledge. It gives you a structured starting point, then QVN analyses the recipe in Insights so you can understand how it behaves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="39"/>
+        <source>After using Guided Builder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="40"/>
+        <source>Open the recipe in Insights to check:
+• Recipe Quality Index
+• Matrix openness
+• Solubility and leakage
+• Digestibility
+• Structure and durability
+• Shelf-life estimate where relevant
+• Optimization suggestions
+
+Use Guided Builder as a starting point, then refine the recipe with Insights and your own fishing experience.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceAssignmentImportReviewDialog</name>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="13"/>
+        <source>Exact: %1 · Capitalization-insensitive: %2 · Alias: %3 · Ambiguous: %4 · Unknown: %5 · Not eligible: %6 · Websites: %7
+Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous and unknown rows are never bulk-accepted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="41"/>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="42"/>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="43"/>
+        <source>Exact name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="44"/>
+        <source>Exact translated name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="45"/>
+        <source>Exact alias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="46"/>
+        <source>Name matched ignoring capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="48"/>
+        <source>Translated name matched ignoring capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="49"/>
+        <source>Alias matched ignoring capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="50"/>
+        <source>Ambiguous reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="51"/>
+        <source>Unknown reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="52"/>
+        <source>Not eligible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
+        <source>Removed</source>
+        <translation type="unfinished">Usunięty</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
+        <source>already assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="88"/>
+        <source>Select reference manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="27"/>
+        <source>Imported Reference Assignments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="61"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="109"/>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <source>User Ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <source>Original Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>Detected reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>Resolved catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>Result</source>
+        <translation type="unfinished">Wynik</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="134"/>
+        <source>Accept safe matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <source>Change Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <source>Remove</source>
+        <translation type="unfinished">Usuń</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReferenceIngredientPickerDialog</name>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="32"/>
         <source>Assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Przypisz odniesienie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="36"/>
         <source>Choose the closest technically comparable ingredient. Reference data may not exactly match your product.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wybierz najbliższy technicznie porównywalny składnik. Dane referencyjne mogą nie odpowiadać dokładnie Twojemu produktowi.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
@@ -35039,12 +38143,12 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
         <source>No reference assigned</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie przypisano odniesienia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="125"/>
         <source>Reference profile missing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Brak profilu referencyjnego</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="130"/>
@@ -35054,12 +38158,12 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="131"/>
         <source>Amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Profil aminokwasowy dostępny</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="132"/>
         <source>Amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Profil aminokwasowy niedostępny</translation>
     </message>
 </context>
 <context>
@@ -35523,7 +38627,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="229"/>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation type="unfinished"></translation>
     </message>
@@ -35531,27 +38635,27 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
 <context>
     <name>ReferenceProfilePanel</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="223"/>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="227"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="226"/>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="228"/>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
         <source>Clear profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
         <source>Review update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="231"/>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
         <translation type="unfinished"></translation>
     </message>
@@ -35614,7 +38718,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bez zmian</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
@@ -36019,7 +39123,7 @@ Wpływa to na przygotowanie i zachowanie ciasta, ale nie jest bezpośrednio uwzg
     <message>
         <location filename="../src/storage/SerialFileWriter.cpp" line="28"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pliki danych przywrócono z kopii zapasowej; uruchom ponownie Quorvane, aby znów zapisywać.</translation>
     </message>
 </context>
 <context>
@@ -36441,7 +39545,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trwała w przechowywaniu</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
@@ -36672,7 +39776,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wersja %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/Startup.cpp" line="51"/>
@@ -36747,7 +39851,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="68"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eksportuj pakiet wsparcia</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
@@ -36878,17 +39982,17 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="83"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Za mało dowodów</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
@@ -36908,7 +40012,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nieznany</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
@@ -36931,7 +40035,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="107"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Już zgodne — nie sugerowano zbędnych zmian.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="110"/>
@@ -36984,7 +40088,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Krytyczny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
@@ -37029,12 +40133,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
         <source>Analytical preview only.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tylko podgląd analityczny.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="35"/>
         <source>No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie zastosowano żadnych zmian w recepturze.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
@@ -37109,17 +40213,17 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Za mało dowodów</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
@@ -37139,7 +40243,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nieznany</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
@@ -37169,7 +40273,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dodaj</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
@@ -37184,7 +40288,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2 {1;?}</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
@@ -37221,7 +40325,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/insights/WafterRecommendationExplanationBlock.cpp" line="64"/>
         <source>Why this change helps</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dlaczego ta zmiana pomaga</translation>
     </message>
 </context>
 <context>
@@ -37334,7 +40438,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="123"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="144"/>
@@ -37383,6 +40487,28 @@ Mandatory gate passed: %8</source>
         <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
         <source>Could not write the window state %1: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReader</name>
+    <message>
+        <location filename="../src/core/XlsxReader.cpp" line="16"/>
+        <source>Could not open Excel file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWriter</name>
+    <message>
+        <location filename="../src/core/XlsxWriter.cpp" line="176"/>
+        <source>Could not save Excel file %1: the workbook could not be created.</source>
+        <translation type="unfinished">Nie można zapisać pliku Excel %1: nie udało się utworzyć skoroszytu.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/XlsxWriter.cpp" line="184"/>
+        <location filename="../src/core/XlsxWriter.cpp" line="190"/>
+        <source>Could not save Excel file %1: %2</source>
+        <translation type="unfinished">Nie można zapisać pliku Excel %1: %2</translation>
     </message>
 </context>
 </TS>
