@@ -396,7 +396,10 @@ void TestSplashScreen::mainWindowAppliesSettingsAndKeepsDamagedBatches()
     AppSession session;
     auto *window = startWindow(session, nullptr);
     answer.stop();
-    QVERIFY2(noticeTitles.contains(QStringLiteral("Batch history not recovered")), qPrintable(noticeTitles.join(", ")));
+    // The notice speaks the language the settings chose (German here).
+    const QString title = QCoreApplication::translate("BatchHistoryFile", "Batch history not recovered");
+    QVERIFY(title != QStringLiteral("Batch history not recovered"));
+    QVERIFY2(noticeTitles.contains(title), qPrintable(noticeTitles.join(", ")));
     QCOMPARE(StyleManager::instance()->theme(), StyleManager::Theme::Light);
     QCOMPARE(qApp->property("app_language").toString(), QStringLiteral("de"));
     QVERIFY(QFileInfo::exists(AppDataPaths::batchesFile() + ".corrupted"));
