@@ -5,6 +5,7 @@
 #include "analysis/metrics/ScorePresentation.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ElidingHeaderView.h"
+#include "ui/common/FullTextPushButton.h"
 #include "ui/common/AccessibilityHelpers.h"
 #include "ui/common/FullTextComboBox.h"
 #include "ui/common/ActionAvailability.h"
@@ -66,7 +67,8 @@ void makeCompactNavigationButton(QPushButton *button)
 
 QPushButton *makeRoleButton(const char *role, int iconSize_px, QWidget *parent)
 {
-    auto *button = new QPushButton(parent);
+    // A longer translation elides at its end with the whole text as tool tip, not clipped on both sides.
+    auto *button = new FullTextPushButton(parent);
     button->setProperty("role", QString::fromLatin1(role));
     if (iconSize_px > 0)
         button->setIconSize(QSize(iconSize_px, iconSize_px));
