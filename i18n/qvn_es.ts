@@ -16446,7 +16446,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="60"/>
         <source>Intelligent Compare</source>
-        <translation>Comparación intelijante</translation>
+        <translation>Comparación inteligente</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
@@ -16557,7 +16557,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation>Exportar la Comparación intelijante como JSON</translation>
+        <translation>Exportar la Comparación inteligente como JSON</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
@@ -16583,7 +16583,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="210"/>
         <source>Select two recipes to run Intelligent Compare.</source>
-        <translation>Seleccione dos recetas para ejecutar la Comparación intelijante.</translation>
+        <translation>Seleccione dos recetas para ejecutar la Comparación inteligente.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
@@ -19014,7 +19014,7 @@ Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro l
         <location filename="../src/app/ui/MainWindow.cpp" line="945"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
-        <translation>Intelijancia de precios</translation>
+        <translation>Inteligencia de precios</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="949"/>
@@ -22088,7 +22088,7 @@ Los precios no se guardan en esta sesión para no sobrescribir el archivo.</tran
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="100"/>
         <source>Price Intelligence Dashboard</source>
-        <translation>Panel de Intelijancia de precios</translation>
+        <translation>Panel de Inteligencia de precios</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="107"/>
@@ -22108,7 +22108,7 @@ Los precios no se guardan en esta sesión para no sobrescribir el archivo.</tran
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="198"/>
         <source>Open Price Intelligence</source>
-        <translation>Abrir Intelijancia de precios</translation>
+        <translation>Abrir Inteligencia de precios</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="199"/>
@@ -22176,7 +22176,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
         <source>Price Intelligence</source>
-        <translation>Intelijancia de precios</translation>
+        <translation>Inteligencia de precios</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
@@ -23129,7 +23129,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
-        <translation>Confirme lotes de fabricación y registra entradas en el Registro de producción antes de ejecutar la Intelijancia de producción.</translation>
+        <translation>Confirme lotes de fabricación y registra entradas en el Registro de producción antes de ejecutar la Inteligencia de producción.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
@@ -23189,7 +23189,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="79"/>
         <source>Production Intelligence Summary</source>
-        <translation>Resumen de Intelijancia de producción</translation>
+        <translation>Resumen de Inteligencia de producción</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="80"/>
@@ -23237,7 +23237,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="21"/>
         <source>Production Intelligence</source>
-        <translation>Intelijancia de producción</translation>
+        <translation>Inteligencia de producción</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
@@ -23267,7 +23267,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="86"/>
         <source>Export Production Intelligence</source>
-        <translation>Exportar Intelijancia de producción</translation>
+        <translation>Exportar Inteligencia de producción</translation>
     </message>
 </context>
 <context>
@@ -23664,7 +23664,7 @@ Cambie los filtros o el rango de fechas.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="225"/>
         <source>Production Intelligence</source>
-        <translation>Intelijancia de producción</translation>
+        <translation>Inteligencia de producción</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
