@@ -21340,7 +21340,7 @@ Zielquelle: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="85"/>
         <source>About Overview</source>
-        <translation>Über die Übersicht</translation>
+        <translation>Über den Überblick</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="187"/>
@@ -21439,7 +21439,7 @@ Zielquelle: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="279"/>
         <source>Overview Dashboard</source>
-        <translation>Übersichts-Dashboard</translation>
+        <translation>Überblick-Dashboard</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>

@@ -23783,7 +23783,7 @@ Combinez les filtres de date avec la recherche de texte pour des sélections pr�
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="632"/>
         <source>Opening batch details</source>
-        <translation>Ouvrir le détail du lot de fabrication</translation>
+        <translation>Ouvrir les détails du lot</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="633"/>
@@ -23791,7 +23791,7 @@ Combinez les filtres de date avec la recherche de texte pour des sélections pr�
 in the Batches tab (batch history).
 
 Use this when you need the full committed mix, notes, and context.</source>
-        <translation>Double-cliquez sur une ligne ou choisissez Ouvrir le détail du lot de fabrication pour accéder au même instantané figé
+        <translation>Double-cliquez sur une ligne ou choisissez Ouvrir les détails du lot pour accéder au même instantané figé
 dans l&apos;onglet Lots de fabrication (historique).
 
 Utilisez-le lorsque vous avez besoin du mélange validé complet, des notes et du contexte.</translation>
