@@ -36031,19 +36031,19 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
@@ -36125,8 +36125,8 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="434"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Save as My Recipe</source>
         <translation>Guardar como Mi receta</translation>
     </message>
@@ -36177,7 +36177,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Export Recipe</source>
         <translation>Exportar receta</translation>
     </message>
@@ -36206,7 +36206,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Importar receta</translation>
     </message>
@@ -36340,7 +36340,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
         <source>Recipes</source>
         <translation>Recetas</translation>
     </message>
@@ -36422,7 +36422,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="446"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Bloquear</translation>
     </message>
@@ -36550,7 +36550,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="119"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
         <source>Export Production Sheet</source>
         <translation>Exportar hoja de producción</translation>
     </message>
@@ -36773,7 +36773,7 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="433"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Exportar una hoja de producción lista para imprimir en PDF.</translation>
     </message>
@@ -37074,267 +37074,267 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Restaurada como v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="222"/>
         <source>My Recipes</source>
         <translation>Mis recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="223"/>
         <source>Manage saved and versioned recipes used for production.</source>
         <translation>Gestione las recetas guardadas y con versiones que se usan para producir.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="223"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="225"/>
         <source>Recipe Lab</source>
         <translation>Laboratorio de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="226"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
         <translation>Experimente con una fórmula provisional antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="227"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="230"/>
         <source>Navigation</source>
         <translation>Navegación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Ocultar navegación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="232"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Panel de navegación desplegado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="232"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="234"/>
         <source>Analysis</source>
         <translation>Análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="235"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Ocultar análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="236"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Panel de análisis desplegado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="236"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="238"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="239"/>
         <source>Layout</source>
         <translation>Diseño</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="238"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="242"/>
         <source>Restore the default Recipes workspace layout</source>
         <translation>Restaurar el diseño predeterminado del espacio de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="241"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
         <translation>Restablecer diseño</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="245"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
         <translation>Modo laboratorio de recetas: las recetas de prueba son solo de diseño y no se pueden usar para producir lotes de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="244"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="246"/>
         <source>About Recipes</source>
         <translation>Acerca de las recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="420"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="422"/>
         <source>Recipe navigation</source>
         <translation>Navegación de recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="421"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Constructor guiado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="422"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Abrir el constructor guiado de estrategias de receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Eliminar la receta entera (todas las versiones)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="431"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="434"/>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Crear una receta guardada en Mis recetas a partir de esta fórmula de laboratorio. No registra producción ni consume inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="442"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
         <source>History</source>
         <translation>Historial</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="445"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Explorar el historial de versiones, comparar y restaurar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="446"/>
         <source>Back to Current</source>
         <translation>Volver a la actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="445"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="447"/>
         <source>Return to the editable current version</source>
         <translation>Volver a la versión actual editable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="450"/>
         <source>Delete the selected version only</source>
         <translation>Eliminar solo la versión seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="450"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="452"/>
         <source>Lab Recipe</source>
         <translation>Receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="505"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
         <source>Search inventory…</source>
         <translation>Buscar en el inventario…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="504"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="506"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="699"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="703"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Grams</source>
         <translation>Gramos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Percent</source>
         <translation>Porcentaje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Mostrar las cantidades de ingredientes en gramos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Mostrar las cantidades de ingredientes en porcentajes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>Current Base Mix total</source>
         <translation>Total actual del mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>La cantidad y el porcentaje actuales del mix base. Los ingredientes del sistema de huevo se calculan aparte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="711"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
         <source>Contribution:</source>
         <translation>Contribución:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Añadir ingredientes al inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crear las filas de inventario que faltan para los ingredientes de esta receta de laboratorio (la cantidad empieza en cero). Los artículos de inventario existentes no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="738"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Lo completos y fiables que son los datos disponibles de ingredientes y de la receta. No es la calidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
         <source>Data Confidence</source>
         <translation>Confianza de los datos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="789"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
         <source>Recipe editor</source>
         <translation>Editor de recetas</translation>
     </message>

@@ -36031,19 +36031,19 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Usage %</source>
         <translation>Usage %</translation>
     </message>
@@ -36125,8 +36125,8 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="434"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Save as My Recipe</source>
         <translation>Enregistrer comme Ma recette</translation>
     </message>
@@ -36177,7 +36177,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Export Recipe</source>
         <translation>Exporter la recette</translation>
     </message>
@@ -36206,7 +36206,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Importer une recette</translation>
     </message>
@@ -36340,7 +36340,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
         <source>Recipes</source>
         <translation>Recettes</translation>
     </message>
@@ -36422,7 +36422,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="446"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Verrouiller</translation>
     </message>
@@ -36550,7 +36550,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="119"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
         <source>Export Production Sheet</source>
         <translation>Exporter la fiche de production</translation>
     </message>
@@ -36773,7 +36773,7 @@ Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="433"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Exporter une fiche de production prête à imprimer en PDF.</translation>
     </message>
@@ -37074,267 +37074,267 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Restaurée en v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="222"/>
         <source>My Recipes</source>
         <translation>Mes recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="223"/>
         <source>Manage saved and versioned recipes used for production.</source>
         <translation>Gérez les recettes enregistrées et versionnées utilisées en production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="223"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="225"/>
         <source>Recipe Lab</source>
         <translation>Laboratoire de recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="226"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
         <translation>Expérimentez une formule provisoire avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="227"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="230"/>
         <source>Navigation</source>
         <translation>Navigation</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Masquer la navigation</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="232"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Panneau de navigation déplié</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="232"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="234"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="235"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Masquer l&apos;analyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="236"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Panneau d&apos;analyse déplié</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="236"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="238"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="239"/>
         <source>Layout</source>
         <translation>Disposition</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="238"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="242"/>
         <source>Restore the default Recipes workspace layout</source>
         <translation>Restaurer la disposition par défaut de l&apos;espace recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="241"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
         <translation>Réinitialiser la disposition</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="245"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
         <translation>Mode laboratoire : les recettes de test servent uniquement à la conception et ne peuvent pas être produites en lot.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="244"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="246"/>
         <source>About Recipes</source>
         <translation>À propos des recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="420"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="422"/>
         <source>Recipe navigation</source>
         <translation>Navigation des recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="421"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Créateur guidé</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="422"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Ouvrir le créateur guidé de stratégie de recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Supprimer toute la recette (toutes les versions)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="431"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="434"/>
         <source>Export PDF</source>
         <translation>Exporter en PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Créer une recette enregistrée dans Mes recettes à partir de cette formule de laboratoire. Cela n&apos;enregistre pas de production et ne consomme pas de stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="442"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
         <source>History</source>
         <translation>Historique</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="445"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Parcourir l&apos;historique des versions, comparer et restaurer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="446"/>
         <source>Back to Current</source>
         <translation>Retour à l&apos;actuelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="445"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="447"/>
         <source>Return to the editable current version</source>
         <translation>Revenir à la version actuelle modifiable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="450"/>
         <source>Delete the selected version only</source>
         <translation>Supprimer seulement la version sélectionnée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="450"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="452"/>
         <source>Lab Recipe</source>
         <translation>Recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="505"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
         <source>Search inventory…</source>
         <translation>Rechercher dans le stock…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="504"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="506"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="699"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="703"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Grams</source>
         <translation>Grammes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Percent</source>
         <translation>Pourcentage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Afficher les quantités d&apos;ingrédients en grammes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Afficher les quantités d&apos;ingrédients en pourcentages</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>Current Base Mix total</source>
         <translation>Total actuel du mix de base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Quantité et pourcentage actuels du mix de base. Les ingrédients du système œuf sont calculés à part.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="711"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
         <source>Contribution:</source>
         <translation>Contribution :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Ajouter les ingrédients au stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Créer les lignes de stock manquantes pour les ingrédients de cette recette de laboratoire (quantité à zéro). Les articles de stock existants ne changent pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="738"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Complétude et fiabilité des données disponibles sur les ingrédients et la recette. Ce n&apos;est pas la qualité de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
         <source>Data Confidence</source>
         <translation>Confiance des données</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="789"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
         <source>Recipe editor</source>
         <translation>Éditeur de recettes</translation>
     </message>

@@ -35866,19 +35866,19 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Usage %</source>
         <translation>Użycie %</translation>
     </message>
@@ -35960,8 +35960,8 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="434"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Save as My Recipe</source>
         <translation>Zapisz jako Moją recepturę</translation>
     </message>
@@ -36012,7 +36012,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Export Recipe</source>
         <translation>Eksportuj recepturę</translation>
     </message>
@@ -36041,7 +36041,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Importuj recepturę</translation>
     </message>
@@ -36175,7 +36175,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
         <source>Recipes</source>
         <translation>Receptury</translation>
     </message>
@@ -36257,7 +36257,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="446"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Zablokuj</translation>
     </message>
@@ -36385,7 +36385,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="119"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
         <source>Export Production Sheet</source>
         <translation>Eksportuj arkusz produkcyjny</translation>
     </message>
@@ -36608,7 +36608,7 @@ Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej rece
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="433"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Eksportuj arkusz produkcyjny gotowy do druku jako PDF.</translation>
     </message>
@@ -36909,267 +36909,267 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Przywrócono jako v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="222"/>
         <source>My Recipes</source>
         <translation>Moje receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="223"/>
         <source>Manage saved and versioned recipes used for production.</source>
         <translation>Zarządzaj zapisanymi i wersjonowanymi recepturami używanymi w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="223"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="225"/>
         <source>Recipe Lab</source>
         <translation>Laboratorium receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="226"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
         <translation>Eksperymentuj z tymczasową recepturą przed zapisaniem jej w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="227"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="230"/>
         <source>Navigation</source>
         <translation>Nawigacja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Ukryj nawigację</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="232"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Panel nawigacji rozwinięty</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="232"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="234"/>
         <source>Analysis</source>
         <translation>Analiza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="235"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Ukryj analizę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="236"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Panel analizy rozwinięty</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="236"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="238"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="239"/>
         <source>Layout</source>
         <translation>Układ</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="238"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="242"/>
         <source>Restore the default Recipes workspace layout</source>
         <translation>Przywróć domyślny układ przestrzeni Receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="241"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
         <translation>Resetuj układ</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="245"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
         <translation>Tryb Laboratorium receptur: receptury testowe służą tylko do projektowania i nie mogą być użyte do produkcji partii.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="244"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="246"/>
         <source>About Recipes</source>
         <translation>O recepturach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="420"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="422"/>
         <source>Recipe navigation</source>
         <translation>Nawigacja receptur</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="421"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Prowadzony kreator</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="422"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Otwórz prowadzony kreator strategii receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
         <source>New</source>
         <translation>Nowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
         <source>Rename</source>
         <translation>Zmień nazwę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Usuń całą recepturę (wszystkie wersje)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="431"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="434"/>
         <source>Export PDF</source>
         <translation>Eksportuj PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Utwórz zapisaną recepturę w Moich recepturach z tej receptury laboratoryjnej. Nie zapisuje to produkcji ani nie zużywa magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="442"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
         <source>History</source>
         <translation>Historia</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="445"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Przeglądaj historię wersji, porównuj i przywracaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="446"/>
         <source>Back to Current</source>
         <translation>Wróć do bieżącej</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="445"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="447"/>
         <source>Return to the editable current version</source>
         <translation>Wróć do bieżącej wersji do edycji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="450"/>
         <source>Delete the selected version only</source>
         <translation>Usuń tylko wybraną wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="450"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="452"/>
         <source>Lab Recipe</source>
         <translation>Receptura laboratoryjna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="505"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
         <source>Search inventory…</source>
         <translation>Szukaj w magazynie…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="504"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="506"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="699"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="703"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Grams</source>
         <translation>Gramy</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Percent</source>
         <translation>Procenty</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Pokaż ilości składników w gramach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Pokaż ilości składników w procentach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>Current Base Mix total</source>
         <translation>Bieżąca suma mixu bazowego</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Bieżąca ilość i procent mixu bazowego. Składniki systemu jajecznego są liczone osobno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="711"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
         <source>Contribution:</source>
         <translation>Udział:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj składniki do magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Utwórz brakujące wiersze magazynu dla składników tej receptury laboratoryjnej (ilość zaczyna od zera). Istniejące pozycje magazynu pozostają bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="738"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Jak kompletne i wiarygodne są dostępne dane składników i receptury. To nie jest Jakość receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
         <source>Data Confidence</source>
         <translation>Pewność danych</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="789"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
         <source>Recipe editor</source>
         <translation>Edytor receptury</translation>
     </message>
