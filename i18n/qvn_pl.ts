@@ -8,7 +8,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="88"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="208"/>
         <source>Weak</source>
-        <translation type="unfinished">Słaby</translation>
+        <translation>Słaby</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
@@ -17,173 +17,173 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="90"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="207"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umiarkowany</translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="92"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="206"/>
         <source>Strong</source>
-        <translation type="unfinished">Silny</translation>
+        <translation>Silny</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="94"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
         <source>Neutral</source>
-        <translation type="unfinished">Neutralna</translation>
+        <translation>Neutralny</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished">Świeże jajka</translation>
+        <translation>Świeże jaja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
         <source>Dough Cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Spójność ciasta</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="156"/>
         <source>Thermal Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiązanie termiczne</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="158"/>
         <source>Elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elastyczność</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="167"/>
         <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał hydrolizowany / rozpuszczalne peptydy zwiększają frakcję rozpuszczalną i mobilną, a tym samym podnoszą potencjał uwalniania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
         <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina jest bardzo dobrze rozpuszczalna w wodzie, więc jej dodatek zwiększa rozpuszczalną/mobilną frakcję receptury.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
         <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrakty drożdżowe dostarczają rozpuszczalnych sygnałów pokarmowych i mobilnego materiału, które podnoszą potencjał uwalniania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
         <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten składnik zwiększa obciążenie tłuszczem i olejem i przy wyższym udziale może osłabiać utrzymanie struktury.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="193"/>
         <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoncentrowane białko wiążące termicznie wzmacnia ugotowaną sieć białkową.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="195"/>
         <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białka glutenu zapewniają spójność, która wspiera też strukturę wiązaną termicznie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
         <source>Cereal protein and starch solids provide some heat-set structural support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko zbożowe i skrobia zapewniają pewne wsparcie struktury wiązanej termicznie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="199"/>
         <source>Its functional profile contributes heat-set structural support during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jego profil funkcjonalny wspiera strukturę wiązaną termicznie podczas gotowania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="203"/>
         <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten pszenny tworzy elastyczną sieć białkową, która pomaga utrzymać spójność surowego ciasta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
         <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mąka dostarcza spójnych składników zbożowych, które pomagają utrzymać spójność surowego ciasta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="207"/>
         <source>It contributes cohesive solids that support dough integrity before cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostarcza spójnych składników suchych, które wspierają integralność ciasta przed gotowaniem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="211"/>
         <source>Gluten provides elastic extensibility in the dough network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten zapewnia elastyczną rozciągliwość sieci ciasta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="212"/>
         <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jego profil funkcjonalny zapewnia ograniczone wsparcie elastyczności w porównaniu z typowymi spoiwami glutenowymi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
         <source>%1 contributes through %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wnosi wkład poprzez %2.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="235"/>
         <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapewnia silne wsparcie spójności ciasta i wiązania termicznego oraz dodatkowe wsparcie elastyczności.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="236"/>
         <source>Provides strong dough-cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapewnia silne wsparcie spójności ciasta i wiązania termicznego.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="238"/>
         <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białka zbożowe i skrobia wspierają wiązanie termiczne i spójność surowego ciasta. Wsparcie elastyczności jest ograniczone w porównaniu z typowymi spoiwami glutenowymi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
         <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białka zbożowe i skrobia wspierają wiązanie termiczne i spójność surowego ciasta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
         <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoncentrowane białko wiążące termicznie wzmacnia ugotowaną sieć białkową i wspiera spójność ciasta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="245"/>
         <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten pszenny tworzy elastyczną sieć białkową, wspierając spójność i wiązanie termiczne.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="248"/>
         <source>dough cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>spójność ciasta</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="250"/>
         <source>heat-set support</source>
-        <translation type="unfinished"></translation>
+        <translation>wsparcie wiązania termicznego</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
         <source>elastic support</source>
-        <translation type="unfinished"></translation>
+        <translation>wsparcie elastyczności</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
         <source>Provides %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapewnia: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="255"/>
         <source>Contributes structural support at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspiera strukturę przy obecnym udziale.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja w proszku (całe)</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
@@ -191,13 +191,13 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="44"/>
         <source>%1 — %2</source>
-        <translation type="unfinished">%1 — %2</translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="449"/>
         <source>Mechanisms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanizmy:</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="376"/>
@@ -206,87 +206,87 @@
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="159"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="173"/>
         <source>Near-neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawie neutralny</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="389"/>
         <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
-        <translation type="unfinished"></translation>
+        <translation>EFEKT: wpływ na wiązanie (przypisanie mechanizmu — nie dokładne punkty wskaźnika wiązania).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="391"/>
         <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>DLACZEGO: „prawie neutralny” oznacza niewielki wpływ na wiązanie przy obecnym udziale — nie to, że składnik jest bezużyteczny lub pozbawiony wartości odżywczych.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
         <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączne wsparcie struktury przez kilka mechanizmów daje silny ogólny wpływ na wiązanie. Temu składnikowi nie przypisuje się dokładnych punktów wskaźnika wiązania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="397"/>
         <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólna siła łączy wielkości osi spójności ciasta, wiązania termicznego i elastyczności dla tego składnika (agregacja prezentacyjna — nie dokładne punkty wskaźnika wiązania).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="402"/>
         <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDZIAŁ: obecny udział w recepturze wynosi %1. Etykiety siły zależą zarówno od dawki, jak i od mechanizmu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="408"/>
         <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
-        <translation type="unfinished"></translation>
+        <translation>EFEKT: wpływ na twardość poprzez mechanizmy wiązania termicznego / spójności (nie dokładne punkty twardości).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
         <source>EFFECT: Structure — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>EFEKT: struktura — %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="412"/>
         <source>Strong support</source>
-        <translation type="unfinished"></translation>
+        <translation>Silne wsparcie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="413"/>
         <source>Moderate support</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowane wsparcie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="414"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
         <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
-        <translation type="unfinished"></translation>
+        <translation>DLACZEGO: ten składnik wspiera strukturę poprzez mechanizmy wiązania / twardości (białko wiązane termicznie i spójność ciasta, tam gdzie ma to zastosowanie).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="418"/>
         <source>Strong structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Silne wsparcie struktury</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
         <source>Moderate structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowane wsparcie struktury</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
         <source>Structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie struktury</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
         <source>MECHANISM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MECHANIZM: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
         <source>WHY: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DLACZEGO: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="458"/>
@@ -294,43 +294,43 @@
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="233"/>
         <source>%1 — %2
 %3</source>
-        <translation type="unfinished">%1 — %2
-%3 {1 ?}</translation>
+        <translation>%1 — %2
+%3</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="465"/>
         <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTEKST: końcowy wskaźnik struktury uwzględnia też czynniki ograniczające na poziomie receptury (częściowe ważenie wiązania/twardości, gęstość, chłonność i otwartość rozpuszczalności). Wsparcie tego składnika nie jest dokładnym przydziałem punktów struktury.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="470"/>
         <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTEKST: receptura ma już silne wsparcie struktury, więc dodatkowe zyski są częściowo ograniczone przez nasycenie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="97"/>
         <source>Aggregate influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ łączny</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="121"/>
         <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten składnik zwiększa całkowite obciążenie płynami receptury. Osłabienie wiązania przez płyny jest obliczane na poziomie receptury i nie jest przypisywane wyłącznie temu płynowi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="126"/>
         <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten składnik zwiększa całkowite obciążenie płynami receptury. Obecny model oblicza osłabienie struktury / twardości na poziomie receptury i nie przypisuje wynikającego spadku twardości wyłącznie temu płynowi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="132"/>
         <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
-        <translation type="unfinished"></translation>
+        <translation>Obciążenie płynami może otwierać lub osłabiać gotową matrycę na poziomie receptury (efekt łączny).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="142"/>
         <source>Raises</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnosi</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="144"/>
@@ -339,7 +339,11 @@
 WHY: %1
 
 CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFEKT: przeciekanie — podnosi
+
+DLACZEGO: %1
+
+KONTEKST: kierunek oznacza wzrost przeciekania, a nie to, że wyższe przeciekanie jest pożądane.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
@@ -348,12 +352,16 @@ CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable
 WHY: %1
 
 ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFEKT: rozpuszczalność — podnosi
+
+DLACZEGO: %1
+
+PRZYPISANIE: wskazuje kierunek wpływu, a nie to, czy wyższa rozpuszczalność jest lepsza dla obecnego celu przynęty.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="158"/>
         <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olej może zmieniać przeciekanie poprzez składniki retencji / oleju na poziomie receptury. Model nie przypisuje tej zmiany wyłącznie temu składnikowi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="188"/>
@@ -362,22 +370,26 @@ ATTRIBUTION: This indicates direction of influence, not whether higher Solubilit
 WHY: %2
 
 ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
-        <translation type="unfinished"></translation>
+        <translation>EFEKT: strawność — %1
+
+DLACZEGO: %2
+
+PRZYPISANIE: wkład we względny indeks strawności (nie % strawionego).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="205"/>
         <source>Strong increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Silny wzrost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="206"/>
         <source>Moderate increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowany wzrost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="207"/>
         <source>Weak increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Słaby wzrost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="209"/>
@@ -386,64 +398,68 @@ ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source
 WHY: %2
 
 CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFEKT: obciążenie tłuszczem i olejem — %1
+
+DLACZEGO: %2
+
+KONTEKST: ta komórka pokazuje gramy tłuszczu przypisane do tej pozycji. Decyzje o przedziale obciążenia olejem korzystają z osobnego sygnału intensywności obciążenia olejem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="219"/>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
         <source>No direct attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak bezpośredniego przypisania</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="220"/>
         <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygląda to na składnik olejowy/tłuszczowy, ale bilans tłuszczu nie przypisał tej pozycji mierzalnych gramów tłuszczu w obecnym stanie receptury.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="243"/>
         <source>Structure</source>
-        <translation type="unfinished">Struktura</translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="244"/>
         <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura — mechanizmy wiązania termicznego / spójności wspierają etap struktury.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
         <source>Nutrition</source>
-        <translation type="unfinished">Wartość odżywcza</translation>
+        <translation>Wartość odżywcza</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
         <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość odżywcza — jego profil białkowy/odżywczy wnosi wkład w etap wartości odżywczej.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="256"/>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
         <source>Fat &amp; Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłuszcz i olej</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="257"/>
         <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłuszcz i olej — jego naturalna zawartość lipidów wnosi wkład w etap tłuszczu i oleju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
         <source>Attraction</source>
-        <translation type="unfinished">Przywabianie</translation>
+        <translation>Atrakcyjność</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
         <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrakcyjność — rozpuszczalne/mobilne sygnały pokarmowe wnoszą wkład w etap atrakcyjności.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="267"/>
         <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten składnik może wpływać na etapy jakości receptury, ale QVN nie może bezpiecznie przypisać mu dokładnych punktów jakości receptury. Sumy etapów pozostają na poziomie receptury.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
@@ -452,257 +468,261 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
 %1
 
 ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFEKT: wpływ na etap jakości receptury
+
+%1
+
+PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między poszczególne składniki.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
         <source>Strong downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Silny wpływ w dół</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="138"/>
         <source>Moderate downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowany wpływ w dół</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="140"/>
         <source>Weak downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Słaby wpływ w dół</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="147"/>
         <source>Raises Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnosi przeciekanie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
         <source>Slightly raises Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznacznie podnosi przeciekanie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="153"/>
         <source>Strong upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Silny wpływ w górę</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="155"/>
         <source>Moderate upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowany wpływ w górę</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="157"/>
         <source>Weak upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Słaby wpływ w górę</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="164"/>
         <source>Strong contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Silny udział</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="166"/>
         <source>Moderate contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowany udział</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="168"/>
         <source>Weak contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Słaby udział</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="175"/>
         <source>Near-neutral contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawie neutralny udział</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="185"/>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>słaby</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="187"/>
         <source>moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="189"/>
         <source>strong</source>
-        <translation type="unfinished"></translation>
+        <translation>silny</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
         <source>Weak positive adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Słaba korekta dodatnia</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
         <source>%1 positive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dodatni</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="193"/>
         <source>%1 negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ujemny</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="246"/>
         <source>No relevant effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak istotnego wpływu</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="253"/>
         <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak istotnego wpływu na wybraną właściwość w obecnej analizie. Dotyczy to tylko tej właściwości — składnik może nadal wnosić wartość odżywczą, atrakcyjność, strawność lub inne role.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="53"/>
         <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolizowane białko i peptydy morskie/planktonowe silnie zwiększają względny indeks strawności przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
         <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolizowane białko/peptydy morskie są łatwiej dostępne niż białko nienaruszone i wnoszą silny wkład przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
         <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jego profil białkowy/odżywczy zapewnia umiarkowany strawny wkład przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="63"/>
         <source>High-quality marine protein with strong digestibility support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokiej jakości białko morskie z silnym wsparciem strawności przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
         <source>Provides a moderately digestible protein contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapewnia umiarkowanie strawny wkład białkowy przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="67"/>
         <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoncentrowany składnik białkowy z silnym wsparciem strawności przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="69"/>
         <source>Provides a small plant/cereal protein contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapewnia niewielki wkład białka roślinnego/zbożowego przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
         <source>Provides a digestible protein/nutritional contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapewnia strawny wkład białkowy/odżywczy przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="78"/>
         <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodany olej bezpośrednio zwiększa obciążenie tłuszczem i olejem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="80"/>
         <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka naturalna zawartość tłuszczu zwiększa odżywcze obciążenie tłuszczem i olejem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="82"/>
         <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten pokarm dla ptaków zawiera przy obecnym udziale znaczącą naturalną frakcję lipidową.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="84"/>
         <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta mączka morska zawiera przy obecnym udziale znaczącą naturalną frakcję lipidową.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="86"/>
         <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten składnik sojowy wnosi przy obecnym udziale naturalne lipidy.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="88"/>
         <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturalny tłuszcz składnika zwiększa obciążenie tłuszczem i olejem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="92"/>
         <source>About %1 g fat from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Około %1 g tłuszczu z: %2.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="102"/>
         <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolizowane peptydy morskie/planktonowe zwiększają frakcję rozpuszczalną i mobilną, a tym samym podnoszą potencjał wymywania / uwalniania przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="104"/>
         <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolizowane peptydy morskie/planktonowe zwiększają rozpuszczalną i mobilną frakcję mieszanki przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
         <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstępnie strawione białko rybne dostarcza rozpuszczalnych peptydów, które zwiększają potencjał uwalniania przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="111"/>
         <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolizowane białko i peptydy morskie zwiększają frakcję rozpuszczalną/mobilną i potencjał uwalniania przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="115"/>
         <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpuszczalne związki drożdżowe dostarczają mobilnych sygnałów pokarmowych i materiału aktywnego w uwalnianiu przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="118"/>
         <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał hydrolizowany / rozpuszczalne peptydy zwiększają frakcję rozpuszczalną i mobilną oraz potencjał uwalniania przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="122"/>
         <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina jest bardzo dobrze rozpuszczalna w wodzie, więc jej dodatek zwiększa rozpuszczalną/mobilną frakcję receptury przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="125"/>
         <source>Soluble/mobile material increases washout and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał rozpuszczalny/mobilny zwiększa potencjał wymywania i uwalniania przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="126"/>
         <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten składnik zwiększa rozpuszczalną/mobilną frakcję receptury przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
         <source>Digestibility</source>
-        <translation type="unfinished">Strawność</translation>
+        <translation>Strawność</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
         <source>Increases Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększa obciążenie tłuszczem i olejem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększa ilość materiału rozpuszczalnego/mobilnego i potencjał uwalniania. Kierunek oznacza wzrost przeciekania, a nie to, że przeciekanie jest pożądane.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
@@ -713,74 +733,74 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
         <source>Unknown</source>
-        <translation type="unfinished">Nieznany</translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
         <source>Lift support cannot be determined from current metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można określić wsparcia wyporu na podstawie obecnych metadanych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative Wafter buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Względna pływalność waftera</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Względne wsparcie pływalności</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
         <source>Lift support may be insufficient for the intended hookbait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie wyporu może być niewystarczające dla zamierzonego typu przynęty haczykowej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Low buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska skłonność do pływania</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Weak lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Słabe wsparcie wyporu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
         <source>Moderate relative lift support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Występuje umiarkowane względne wsparcie wyporu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
         <source>Moderate buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowana skłonność do pływania</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
         <source>Moderate lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowane wsparcie wyporu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <source>Strong relative lift support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Występuje silne względne wsparcie wyporu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
         <source>High buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka skłonność do pływania</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
         <source>Strong lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Silne wsparcie wyporu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Nie dotyczy</translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="52"/>
@@ -788,284 +808,284 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="49"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="53"/>
         <source>Low confidence · limited physics metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska pewność · ograniczone metadane fizyczne</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="39"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="57"/>
         <source>Medium confidence · mixed explicit and estimated evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia pewność · mieszane dane jawne i szacowane</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="53"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="61"/>
         <source>High confidence · mostly explicit physics metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka pewność · głównie jawne metadane fizyczne</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="65"/>
         <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność danych fizycznych odzwierciedla poparcie w metadanych, a nie jakość receptury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="73"/>
         <source>Explicit lift-support ingredient detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto jawny składnik wspierający wypór.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="75"/>
         <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognoza opiera się głównie na szacowanych metadanych fizycznych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="77"/>
         <source>Physics evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane fizyczne są niekompletne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
         <source>Physics evidence available from accepted metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane fizyczne dostępne z zaakceptowanych metadanych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="84"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="95"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>Informational prediction</source>
-        <translation type="unfinished">Prognoza informacyjna</translation>
+        <translation>Prognoza informacyjna</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="88"/>
         <source>Below target</source>
-        <translation type="unfinished">Poniżej celu</translation>
+        <translation>Poniżej celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="90"/>
         <source>Within target</source>
-        <translation type="unfinished">W zakresie celu</translation>
+        <translation>W zakresie celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
         <source>Above target</source>
-        <translation type="unfinished">Powyżej celu</translation>
+        <translation>Powyżej celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished">Działanie przynęty haczykowej</translation>
+        <translation>Działanie przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
         <source>Current buoyancy %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecna pływalność %1 procent</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
         <source>Lift class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa wyporu: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność danych fizycznych: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodność z celem: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
         <source>Target source: %1</source>
-        <translation type="unfinished">Źródło celu: %1</translation>
+        <translation>Źródło celu: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
         <source>Target range %1 to %2 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres docelowy od %1 do %2 procent</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazano skalibrowanej nakładki celu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
         <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognoza jest jakościowa. Waga haczyka i średnica przynęty nie są modelowane.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="23"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
         <source>Very Low</source>
-        <translation type="unfinished">Bardzo niski</translation>
+        <translation>Bardzo niska</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished">Bardzo wysoki</translation>
+        <translation>Bardzo wysoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
         <source>Very Soft</source>
-        <translation type="unfinished">Bardzo miękka</translation>
+        <translation>Bardzo miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
         <source>Soft</source>
-        <translation type="unfinished">Miękka</translation>
+        <translation>Miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
         <source>Firm</source>
-        <translation type="unfinished">Zwarta</translation>
+        <translation>Zwarta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
         <source>Hard</source>
-        <translation type="unfinished">Twarda</translation>
+        <translation>Twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
         <source>Very Hard</source>
-        <translation type="unfinished">Bardzo twarda</translation>
+        <translation>Bardzo twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
         <source>Base mix is not 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix bazowy nie wynosi 1000 g</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="83"/>
         <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche pozycje sumują się do %1 g zamiast 1000 g; analiza je przeskalowuje, więc może nie opisywać wprowadzonych ilości.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
         <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw ilości tak, aby suche pozycje sumowały się do 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="91"/>
         <source>Unresolved ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierozpoznany składnik</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
         <source>%1 ingredient(s) representing %2% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Składniki (%1) stanowiące %2% mieszanki nie są w pełni powiązane z danymi katalogu. Powiązana analiza może opierać się na wartościach domyślnych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
         <source>Link custom rows to catalog ingredients or complete their data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiąż własne pozycje ze składnikami katalogu lub uzupełnij ich dane.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="102"/>
         <source>Neutral intelligence defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralne wartości domyślne</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
         <source>%1 ingredient(s) representing %2% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Składniki (%1) stanowiące %2% mieszanki używają neutralnych domyślnych wartości funkcjonalnych. Objaśnienia struktury i strawności są więc mniej pewne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
         <source>Ensure ingredients exist in the intelligence database or catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upewnij się, że składniki istnieją w bazie wiedzy lub w katalogu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="112"/>
         <source>Missing amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak profilu aminokwasowego</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="113"/>
         <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla składników dostarczających białka dostępne jest niewiele lub żadne użyteczne pokrycie profilem aminokwasowym.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
         <source>Add amino profiles for major protein ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj profile aminokwasowe dla głównych składników białkowych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="117"/>
         <source>Partial amino coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Częściowe pokrycie aminokwasowe</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
         <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie danymi aminokwasowymi wynosi %1%. Wnioski o aminokwasach ograniczających są wstępne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="120"/>
         <source>Improve amino profiles for the largest protein sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw profile aminokwasowe największych źródeł białka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
         <source>Low-confidence amino source</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło aminokwasów o niskiej pewności</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="125"/>
         <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła aminokwasów opierają się w dużej mierze na szacunkach lub wartościach zastępczych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="126"/>
         <source>Prefer measured or referenced amino data for key proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferuj zmierzone lub udokumentowane dane aminokwasowe dla kluczowych białek.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
         <source>Missing macro fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pól makroskładników</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="131"/>
         <source>Some ingredients lack protein, fat, or fiber values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektórym składnikom brakuje wartości białka, tłuszczu lub błonnika.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="132"/>
         <source>Complete macro fields for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzupełnij pola makroskładników głównych suchych składników.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="137"/>
         <source>Missing buoyancy data</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak danych o pływalności</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="138"/>
@@ -4713,26 +4733,26 @@ Wszelkie prawa zastrzeżone.</translation>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="374"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="513"/>
         <source>Unknown</source>
-        <translation type="unfinished">Nieznany</translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="127"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="506"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="129"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="508"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="130"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="510"/>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="55"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="376"/>
@@ -4788,7 +4808,7 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="512"/>
         <source>Very Low</source>
-        <translation type="unfinished">Bardzo niski</translation>
+        <translation>Bardzo niska</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="15"/>
@@ -4838,12 +4858,12 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umiarkowany</translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="59"/>
         <source>Strong</source>
-        <translation type="unfinished">Silny</translation>
+        <translation>Silny</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
@@ -6156,7 +6176,7 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umiarkowany</translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
@@ -6186,17 +6206,17 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
         <source>Hard</source>
-        <translation type="unfinished">Twarda</translation>
+        <translation>Twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Soft</source>
-        <translation type="unfinished">Miękka</translation>
+        <translation>Miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
@@ -6255,7 +6275,7 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Nie dotyczy</translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
@@ -6338,17 +6358,17 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
         <source>Strong</source>
-        <translation type="unfinished">Silny</translation>
+        <translation>Silny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="252"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umiarkowany</translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="254"/>
         <source>Weak</source>
-        <translation type="unfinished">Słaby</translation>
+        <translation>Słaby</translation>
     </message>
 </context>
 <context>
@@ -7139,7 +7159,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="101"/>
         <source>Structure</source>
-        <translation type="unfinished">Struktura</translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="102"/>
@@ -7661,7 +7681,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Soft</source>
-        <translation type="unfinished">Bardzo miękka</translation>
+        <translation>Bardzo miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
@@ -7676,7 +7696,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Soft</source>
-        <translation type="unfinished">Miękka</translation>
+        <translation>Miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
@@ -7697,7 +7717,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
         <source>Firm</source>
-        <translation type="unfinished">Zwarta</translation>
+        <translation>Zwarta</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
@@ -7708,7 +7728,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Hard</source>
-        <translation type="unfinished">Twarda</translation>
+        <translation>Twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
@@ -7720,7 +7740,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
         <source>Very Hard</source>
-        <translation type="unfinished">Bardzo twarda</translation>
+        <translation>Bardzo twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
@@ -7733,7 +7753,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished">Świeże jajka</translation>
+        <translation>Świeże jaja</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
@@ -7807,7 +7827,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
         <source>Structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie struktury</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
@@ -8081,24 +8101,24 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Very High</source>
-        <translation type="unfinished">Bardzo wysoki</translation>
+        <translation>Bardzo wysoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umiarkowany</translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
@@ -8108,7 +8128,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
@@ -8153,12 +8173,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Strong</source>
-        <translation type="unfinished">Silny</translation>
+        <translation>Silny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Weak</source>
-        <translation type="unfinished">Słaby</translation>
+        <translation>Słaby</translation>
     </message>
 </context>
 <context>
@@ -8703,17 +8723,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
@@ -10290,7 +10310,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Nie dotyczy</translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="15"/>
@@ -10511,7 +10531,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Nie dotyczy</translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
@@ -10565,7 +10585,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="39"/>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="55"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="45"/>
@@ -10601,7 +10621,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished">Działanie przynęty haczykowej</translation>
+        <translation>Działanie przynęty haczykowej</translation>
     </message>
 </context>
 <context>
@@ -11354,7 +11374,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Nie dotyczy</translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
@@ -11583,7 +11603,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Unknown</source>
-        <translation type="unfinished">Nieznany</translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
@@ -11658,7 +11678,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished">Działanie przynęty haczykowej</translation>
+        <translation>Działanie przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
@@ -11673,7 +11693,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="82"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazano skalibrowanej nakładki celu.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
@@ -11688,12 +11708,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodność z celem: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
         <source>Target source: %1</source>
-        <translation type="unfinished">Źródło celu: %1</translation>
+        <translation>Źródło celu: %1</translation>
     </message>
 </context>
 <context>
@@ -11781,17 +11801,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="43"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="44"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umiarkowany</translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="45"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="46"/>
@@ -11897,17 +11917,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
         <source>Within target</source>
-        <translation type="unfinished">W zakresie celu</translation>
+        <translation>W zakresie celu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
         <source>Below target</source>
-        <translation type="unfinished">Poniżej celu</translation>
+        <translation>Poniżej celu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="179"/>
         <source>Above target</source>
-        <translation type="unfinished">Powyżej celu</translation>
+        <translation>Powyżej celu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
@@ -11942,7 +11962,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
@@ -11997,47 +12017,47 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
         <source>Unknown</source>
-        <translation type="unfinished">Nieznany</translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
         <source>Weak</source>
-        <translation type="unfinished">Słaby</translation>
+        <translation>Słaby</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="27"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umiarkowany</translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="29"/>
         <source>Strong</source>
-        <translation type="unfinished">Silny</translation>
+        <translation>Silny</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Nie dotyczy</translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="41"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="43"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Względne wsparcie pływalności</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
@@ -12117,17 +12137,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="197"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność danych fizycznych: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
@@ -12207,7 +12227,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="17"/>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="26"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Nie dotyczy</translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="18"/>
@@ -12361,17 +12381,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="148"/>
         <source>Within target</source>
-        <translation type="unfinished">W zakresie celu</translation>
+        <translation>W zakresie celu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="133"/>
         <source>Below target</source>
-        <translation type="unfinished">Poniżej celu</translation>
+        <translation>Poniżej celu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="135"/>
         <source>Above target</source>
-        <translation type="unfinished">Powyżej celu</translation>
+        <translation>Powyżej celu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="145"/>
@@ -12580,7 +12600,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="15"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Nie dotyczy</translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="16"/>
@@ -12605,7 +12625,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="20"/>
         <source>Firm</source>
-        <translation type="unfinished">Zwarta</translation>
+        <translation>Zwarta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="21"/>
@@ -12643,7 +12663,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="27"/>
         <source>Weak</source>
-        <translation type="unfinished">Słaby</translation>
+        <translation>Słaby</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="28"/>
@@ -12805,7 +12825,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="135"/>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="167"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="138"/>
@@ -12963,7 +12983,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="242"/>
         <source>Unknown</source>
-        <translation type="unfinished">Nieznany</translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
@@ -14674,7 +14694,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="74"/>
         <source>Nutrition</source>
-        <translation type="unfinished">Wartość odżywcza</translation>
+        <translation>Wartość odżywcza</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
@@ -14689,7 +14709,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
         <source>Attraction</source>
-        <translation type="unfinished">Przywabianie</translation>
+        <translation>Atrakcyjność</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
@@ -15810,12 +15830,12 @@ Opis referencyjny:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="464"/>
         <source>Digestibility</source>
-        <translation type="unfinished">Strawność</translation>
+        <translation>Strawność</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="465"/>
         <source>Fat &amp; Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłuszcz i olej</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
@@ -18439,13 +18459,13 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="113"/>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="114"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="123"/>
@@ -19905,7 +19925,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
         <source>Structure</source>
-        <translation type="unfinished">Struktura</translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
@@ -20595,7 +20615,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
-        <translation type="unfinished">Zwarta</translation>
+        <translation>Zwarta</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="41"/>
@@ -20605,7 +20625,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
-        <translation type="unfinished">Miękka</translation>
+        <translation>Miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="45"/>
@@ -22726,7 +22746,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="31"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umiarkowany</translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
@@ -22746,7 +22766,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="45"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Nie dotyczy</translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="47"/>
@@ -23782,7 +23802,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="114"/>
         <source>Unknown</source>
-        <translation type="unfinished">Nieznany</translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="115"/>
@@ -25880,12 +25900,12 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="149"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umiarkowany</translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
@@ -27213,7 +27233,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="121"/>
         <source>%1 — %2</source>
-        <translation type="unfinished">%1 — %2</translation>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -28368,17 +28388,17 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="25"/>
         <source>Very High</source>
-        <translation type="unfinished">Bardzo wysoki</translation>
+        <translation>Bardzo wysoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="27"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="29"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umiarkowany</translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="31"/>
@@ -28388,12 +28408,12 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="33"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Nie dotyczy</translation>
+        <translation>Nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="37"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
@@ -28413,7 +28433,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
-        <translation type="unfinished">Struktura</translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
@@ -30297,7 +30317,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Structure</source>
-        <translation type="unfinished">Struktura</translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
@@ -30307,7 +30327,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Attraction</source>
-        <translation type="unfinished">Przywabianie</translation>
+        <translation>Atrakcyjność</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
@@ -30318,7 +30338,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Digestibility</source>
-        <translation type="unfinished">Strawność</translation>
+        <translation>Strawność</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
@@ -31861,12 +31881,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="80"/>
         <source>Digestibility</source>
-        <translation type="unfinished">Strawność</translation>
+        <translation>Strawność</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
         <source>Strong</source>
-        <translation type="unfinished">Silny</translation>
+        <translation>Silny</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
@@ -31876,7 +31896,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umiarkowany</translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
@@ -31938,7 +31958,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
         <source>Structure</source>
-        <translation type="unfinished">Struktura</translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
@@ -32620,12 +32640,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="29"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished">Świeże jajka</translation>
+        <translation>Świeże jaja</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja w proszku (całe)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
@@ -34111,7 +34131,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished">Świeże jajka</translation>
+        <translation>Świeże jaja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
@@ -40012,7 +40032,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
         <source>Unknown</source>
-        <translation type="unfinished">Nieznany</translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
@@ -40093,17 +40113,17 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
@@ -40243,7 +40263,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
         <source>Unknown</source>
-        <translation type="unfinished">Nieznany</translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
