@@ -1090,894 +1090,894 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="138"/>
         <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tej przynęty haczykowej dostępnych jest niewiele jawnych danych o współczynnikach pływalności. Analiza wyporu może korzystać z szacunków.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="140"/>
         <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw jawne współczynniki pływalności dla składników istotnych dla wyporu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
         <source>Estimated buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacowana pływalność</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="144"/>
         <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko część mieszanki ma jawne współczynniki pływalności; pozostałe zachowanie wyporu może być szacowane.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="146"/>
         <source>Add explicit buoyancy factors where hookbait lift matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj jawne współczynniki pływalności tam, gdzie liczy się wypór przynęty haczykowej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="150"/>
         <source>Missing density</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak gęstości</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="151"/>
         <source>Density is unavailable for a substantial share of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość jest niedostępna dla znacznej części mieszanki.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
         <source>Add density values for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wartości gęstości dla głównych suchych składników.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
         <source>Duplicate ingredient identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Zduplikowana tożsamość składnika</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="159"/>
         <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sama tożsamość składnika występuje więcej niż raz. Liczba dowodów jest deduplikowana; masa się sumuje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="161"/>
         <source>Merge duplicate rows if they were not intentional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz zduplikowane wiersze, jeśli nie były zamierzone.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="164"/>
         <source>Missing usage purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak przeznaczenia</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
         <source>No boilie usage purpose is set. Context advice may be less specific.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono przeznaczenia kulek. Porady kontekstowe mogą być mniej konkretne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
         <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw: kulka zanętowa, przynęta haczykowa lub twarda przynęta haczykowa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="169"/>
         <source>Water-only hydration metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadane nawodnienia tylko wodą</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="170"/>
         <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura używa wody zamiast jaj do nawodnienia. Wpływa to na interpretację przygotowania, ale nie jest czynnikiem wskaźnika działania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
         <source>Confirm water-only hydration is intentional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź, że nawodnienie wyłącznie wodą jest zamierzone.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="176"/>
         <source>Reference Profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil referencyjny niedostępny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="177"/>
         <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano profil referencyjny, ale jest on niedostępny. Ma to charakter doradczy i nie zmienia głównych wskaźników działania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
         <source>Clear or re-select a valid reference profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść lub wybierz ponownie prawidłowy profil referencyjny.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="194"/>
         <source>Full catalog recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne rozpoznanie w katalogu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="195"/>
         <source>100% of positive recipe mass resolves to catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>100% dodatniej masy receptury odpowiada składnikom katalogu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="198"/>
         <source>Complete macro coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne pokrycie makroskładników</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="199"/>
         <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola białka, tłuszczu i błonnika są dostępne dla prawie całej masy.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="202"/>
         <source>High amino-profile coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie pokrycie profilem aminokwasowym</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="203"/>
         <source>Amino coverage and source confidence are strong for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie aminokwasowe i pewność źródeł są wysokie dla tej receptury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
         <source>Referenced amino sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Udokumentowane źródła aminokwasów</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="207"/>
         <source>Major protein amino data includes source references.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane aminokwasowe głównych białek zawierają odwołania do źródeł.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
         <source>Explicit buoyancy coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawne pokrycie pływalności</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
         <source>Most of the mix carries explicit buoyancy factors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Większość mieszanki ma jawne współczynniki pływalności.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="214"/>
         <source>No neutral intelligence fallbacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak neutralnych wartości zastępczych</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
         <source>All positive-mass ingredients have intelligence entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie składniki o dodatniej masie mają wpisy w bazie wiedzy.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="218"/>
         <source>Strong Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Silne dowody systemów funkcjonalnych</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
         <source>Functional Systems overall evidence confidence is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólna pewność dowodów systemów funkcjonalnych jest wysoka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
         <source>Complete preparation metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne metadane przygotowania</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="225"/>
         <source>Bait type and preparation context fields are populated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ przynęty i pola kontekstu przygotowania są wypełnione.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
         <source>No recipe was given to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano receptury do zmiany.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
         <source>A change names no ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana nie wskazuje żadnego składnika.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="376"/>
         <source>The change of %1 would leave a negative amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana %1 dałaby ujemną ilość.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="386"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmniejszyć %1: receptura go nie zawiera.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="30"/>
         <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane profilu referencyjnego mają wersję schematu %1, której ta wersja programu nie potrafi odczytać.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="37"/>
         <source>No place was given for the profiles read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano miejsca dla odczytanych profili.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="134"/>
         <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel wskazuje właściwość „%1”, która nie jest prawidłowym identyfikatorem.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="144"/>
         <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel „%1” ma tolerancję ujemną lub niebędącą liczbą.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="268"/>
         <source>The profile &quot;%1&quot; was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie odczytano profilu „%1”: %2</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="276"/>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="78"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil „%1” jest nieprawidłowy (%2).</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="362"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja %1 listy profili nie jest obiektem profilu.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="367"/>
         <source>Entry %1 of the profile list: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja %1 listy profili: %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="65"/>
         <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiązanie opisuje zdolność mieszanki do utrzymania spójności. Nie jest to twardość gotowej kulki ani integralność matrycy. Bardzo wysokie wiązanie nie oznacza automatycznie maksymalnej struktury ani twardości.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="71"/>
         <source>Ingredient binding intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedza o wiązaniu składników</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="73"/>
         <source>Weighted binding intelligence from formulation ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ważona wiedza o wiązaniu ze składników receptury.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="74"/>
         <source>Structural group mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa grup strukturalnych</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
         <source>Binder, cereal and fibre structural mass share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział masy strukturalnej spoiw, zbóż i błonnika.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
         <source>Egg system support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie układu jajecznego</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
         <source>Aggregate egg-system structural signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączny sygnał strukturalny układu jajecznego.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
         <source>Liquid weakening</source>
-        <translation type="unfinished"></translation>
+        <translation>Osłabienie przez płyny</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
         <source>Dilutive liquids reduce binding retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyny rozcieńczające zmniejszają utrzymanie wiązania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
         <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udziały składników podsumowują mechanizmy wiązania funkcjonalnego (spójność / termiczne / elastyczność). Dokładne punkty wskaźnika wiązania nie są przydzielane poszczególnym składnikom.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="95"/>
         <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardość oznacza potencjał twardości receptury — skłonność układu składników do tworzenia zwartej matrycy. Rzeczywista twardość gotowej przynęty może się też zmieniać wraz z gotowaniem, suszeniem, utratą wilgoci i warunkami przechowywania. Twardość to nie to samo co wiązanie — wiązanie termiczne i zachowanie matrycy są oceniane osobno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="102"/>
         <source>Cohesion term</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnik spójności</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="103"/>
         <source>Dry dough cohesion contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkład spójności suchego ciasta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="104"/>
         <source>Thermal set term</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnik wiązania termicznego</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="105"/>
         <source>Heat-set contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkład wiązania termicznego.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
         <source>Fresh egg term</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnik świeżych jaj</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
         <source>Fresh eggs as a dedicated Hardness term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świeże jaja jako osobny składnik twardości.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
         <source>Liquid softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiękczanie przez płyny</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
         <source>Liquids soften the finished firmness estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyny obniżają szacowaną zwartość gotowej kulki.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
         <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardość jest objaśniana przez mechanizmy spójności/termiczne. Punkty twardości dla składników mają charakter orientacyjny.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="123"/>
         <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Składniki o silnym wiązaniu wspierają strukturę, ale struktura jest ważoną mieszanką wiązania, twardości, gęstości i chłonności wody — nie prostą sumą etykiet siły spoiw. Wysoki wskaźnik struktury to już duża intensywność; preferowany zakres to osobny cel dla danego stylu przynęty.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="135"/>
         <source>Binding contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkład wiązania</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="136"/>
         <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspiera spójność i integralność matrycy. Struktura wykorzystuje tylko część wskaźnika wiązania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="138"/>
         <source>Hardness contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkład twardości</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
         <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspiera zwartość i odporność ugotowanej struktury. Struktura wykorzystuje tylko część wskaźnika twardości.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="141"/>
         <source>Density contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkład gęstości</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
         <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość funkcjonalna wnosi osobny udział w strukturze, poza wiązaniem i twardością.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
         <source>Water-absorption contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkład chłonności wody</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="145"/>
         <source>Absorption capacity contributes a smaller Structure share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chłonność wnosi mniejszy udział w strukturze.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
         <source>Partial Binding / Hardness weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Częściowe ważenie wiązania / twardości</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="148"/>
         <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nawet silne składniki wiązania i twardości tylko częściowo kształtują strukturę; gęstość i chłonność nadal dzielą pozostałą część wskaźnika.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
         <source>Limited density share</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczony udział gęstości</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
         <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość funkcjonalna wnosi w tej recepturze umiarkowany udział w strukturze, więc samo wsparcie spoiw nie podniesie struktury do preferowanego przedziału.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="158"/>
         <source>Limited water-absorption share</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczony udział chłonności wody</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
         <source>Water-absorption contributes only a small Structure share here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chłonność wody wnosi tu tylko niewielki udział w strukturze.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="161"/>
         <source>Higher Solubility / more open matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyższa rozpuszczalność / bardziej otwarta matryca</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
         <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyższa rozpuszczalność zmniejsza składnik zamkniętej matrycy w strukturze, więc mieszanka aktywniej uwalniająca ma niższą strukturę nawet przy silnych spoiwach.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="166"/>
         <source>Liquid weakening (via Binding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Osłabienie przez płyny (przez wiązanie)</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
         <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyny rozcieńczające zmniejszają utrzymanie wiązania na poziomie receptury; to słabsze wiązanie ogranicza również strukturę.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
         <source>Below preferred Structure band</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej preferowanego przedziału struktury</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
         <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla zwykłej kulki zanętowej preferowana struktura jest wyższa niż ten wynik. Spoiwa wspierające mogą być silne, a ocena gotowej struktury nadal poniżej tego przedziału.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="177"/>
         <source>Above preferred Structure band</source>
-        <translation type="unfinished"></translation>
+        <translation>Powyżej preferowanego przedziału struktury</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
         <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta intensywność struktury jest już bardzo wysoka względem preferowanego zakresu zwykłej kulki zanętowej. „Powyżej preferowanego” oznacza mocniej niż cel — nie to, że przynęta jest strukturalnie słaba. Struktura jest złożona, więc nie musi zbliżać się do 100.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="183"/>
         <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura jest złożoną oceną na poziomie receptury. Wiersze składników pokazują mechanizmy wiązania/twardości wspierające strukturę; dokładne punkty struktury nie są przydzielane poszczególnym składnikom.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="192"/>
         <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyższa rozpuszczalność nie jest automatycznie lepsza; cel zależy od przeznaczenia przynęty.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="196"/>
         <source>Solubility intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedza o rozpuszczalności</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="197"/>
         <source>Ingredient solubility intelligence blend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanka wiedzy o rozpuszczalności składników.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="198"/>
         <source>Soluble group share</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział grup rozpuszczalnych</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
         <source>Mass share of soluble functional groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział masy rozpuszczalnych grup funkcjonalnych.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="200"/>
         <source>Liquid / powder soluble contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkład rozpuszczalny płynów / proszków</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="201"/>
         <source>Liquid and soluble powder contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkład płynów i rozpuszczalnych proszków.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="202"/>
         <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ składników to kierunkowe szacunki z klasyfikacji rozpuszczalne/mobilne. Dokładne punkty wskaźnika rozpuszczalności nie są przydzielane poszczególnym składnikom.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciekanie to potencjał wymywania / uwalniania. Zwiększenie przeciekania jest kierunkowe, a nie automatycznie pożądane.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
         <source>Soluble component</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnik rozpuszczalny</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="215"/>
         <source>Soluble material driving release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał rozpuszczalny napędzający uwalnianie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
         <source>Matrix openness</source>
-        <translation type="unfinished">Otwartość matrycy</translation>
+        <translation>Otwartość matrycy</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="217"/>
         <source>Open matrix increases escape potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarta matryca zwiększa potencjał uwalniania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="219"/>
         <source>Matrix Integrity / retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Integralność matrycy / retencja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="221"/>
         <source>Retention reduces washout at recipe level (aggregate influence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Retencja zmniejsza wymywanie na poziomie receptury (wpływ łączny).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
         <source>Oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Obciążenie olejem</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Olej zmienia przeciekanie na poziomie receptury (wpływ łączny).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="228"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ składników na przeciekanie jest kierunkowy. Retencja matrycy i korekty olejowe pozostają łącznymi efektami na poziomie receptury.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="237"/>
         <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks strawności to względny indeks receptury, a nie fizyczny procent strawienia.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="259"/>
         <source>Processing bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Premia za przetworzenie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="260"/>
         <source>Processing adjustment on the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta indeksu za przetworzenie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="262"/>
         <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udziały w indeksie strawności to względne wagi receptury, a nie fizyczny procent strawienia.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
         <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensywność obciążenia tłuszczem i olejem z tłuszczu odżywczego/naturalnego i olejów. Etykiety intensywności (np. umiarkowana) są niezależne od zgodności z preferowanym zakresem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="286"/>
         <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udziały składników są szacowane z bilansu tłuszczu. Dokładne punkty wskaźnika obciążenia tłuszczem i olejem nie są przydzielane poszczególnym składnikom.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="294"/>
         <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość receptury to publiczny wskaźnik QVN dla tej receptury. Podsumowuje zrównoważenie receptury na podstawie skalibrowanych publicznych miar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="296"/>
         <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>To objaśnienie korzysta tylko z publicznych miar jakości receptury. Wewnętrzne punkty etapów działania nie są pokazywane.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="47"/>
         <source>Could not read the built-in reference profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać wbudowanego profilu referencyjnego %1: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="58"/>
         <source>The file is missing or cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie istnieje lub nie można go otworzyć.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="45"/>
         <source>unsupported schema</source>
-        <translation type="unfinished"></translation>
+        <translation>nieobsługiwany schemat</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="104"/>
         <source>profile missing required keys</source>
-        <translation type="unfinished"></translation>
+        <translation>w profilu brakuje wymaganych kluczy</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="111"/>
         <source>profile ratios must be finite numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>proporcje profilu muszą być liczbami skończonymi</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="115"/>
         <source>profile ratios invalid or sum out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>proporcje profilu są nieprawidłowe lub ich suma jest poza zakresem</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="121"/>
         <source>profile expanded widths invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowe szerokości rozwinięte profilu</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="127"/>
         <source>profile pin fields must be booleans</source>
-        <translation type="unfinished"></translation>
+        <translation>pola przypięcia profilu muszą być wartościami logicznymi</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="241"/>
         <source>invalid ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowe proporcje</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="245"/>
         <source>invalid expanded widths</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowe szerokości rozwinięte</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="261"/>
         <source>%1 (recipes workspace layout file %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (plik układu obszaru receptur %2)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="38"/>
         <source>Experimental comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie eksperymentalne niedostępne</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="39"/>
         <source>The preview could not be calculated for the current recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można obliczyć podglądu dla bieżącej receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="43"/>
         <source>No material relative limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak istotnych ograniczeń względnych</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="44"/>
         <source>No relative limitation exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne ograniczenie względne nie przekroczyło obecnego progu istotności.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="45"/>
         <source>Experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie eksperymentalne</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
         <source>Relative limitations identified against the internal reference pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczenia względne wykryte względem wewnętrznego wzorca referencyjnego.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
         <source>Insufficient direct evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewystarczające dowody bezpośrednie</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
         <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie eksperymentalne wstrzymano, ponieważ dostępne dowody aminokwasowe są niekompletne.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="53"/>
         <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom białka odżywczego w recepturze jest zbyt niski dla tej diagnostyki.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <source>No nutritional protein basis is available for this diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak podstawy białka odżywczego dla tej diagnostyki.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="57"/>
         <source>Comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie niedostępne</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
         <source>No amino groups had enough eligible evidence for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna grupa aminokwasów nie miała wystarczających dowodów do porównania.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
         <source>Comparison withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie wstrzymane</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
         <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre składniki mają nierozstrzygniętą rolę odżywczą, która może istotnie zmienić wynik.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="72"/>
         <source>Manufacturer-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazanie poparte danymi producenta</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="74"/>
         <source>Measured-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazanie poparte pomiarami</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil wprowadzony przez użytkownika</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
         <source>Literature-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazanie poparte literaturą</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="80"/>
         <source>Mixed-source indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazanie z mieszanych źródeł</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="85"/>
         <source>Comparable-reference estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacunek na podstawie porównywalnego odniesienia</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="95"/>
         <source>Well below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznie poniżej odniesienia</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="97"/>
         <source>Below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej odniesienia</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="99"/>
         <source>Near reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Blisko odniesienia</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="101"/>
         <source>Near balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Blisko równowagi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="103"/>
         <source>Above reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Powyżej odniesienia</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="113"/>
         <source>Missing amino values are treated as unknown rather than as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujące wartości aminokwasów są traktowane jako nieznane, a nie jako zero.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="115"/>
         <source>Incomplete paired amino groups are withheld from ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niekompletne pary grup aminokwasów są wyłączane z rankingu.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="117"/>
         <source>Protein without usable amino coverage is included in the uncertainty check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko bez użytecznego pokrycia aminokwasowego jest uwzględniane w ocenie niepewności.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="119"/>
         <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda eksperymentalna nie tworzy rankingu grup aminokwasów, gdy białko odżywcze jest poniżej progu stosowalności.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
         <source>The experimental method found no nutritional protein basis for ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda eksperymentalna nie znalazła podstawy białka odżywczego do rankingu.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="124"/>
         <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierozstrzygnięte role składników mogą istotnie zmienić wynik, dlatego ranking wstrzymano.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="126"/>
         <source>The experimental method reports only material relative limitations and does not force three results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda eksperymentalna zgłasza tylko istotne ograniczenia względne i nie wymusza trzech wyników.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
         <source>Comparable-reference estimates were excluded from the primary-only result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacunki z porównywalnych odniesień wyłączono z wyniku opartego tylko na źródłach podstawowych.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="131"/>
         <source>Fallback evidence is disabled in this comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody zastępcze są w tym porównaniu wyłączone.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="133"/>
         <source>Direct evidence coverage was insufficient for a stable ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie dowodami bezpośrednimi było niewystarczające dla stabilnego rankingu.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="135"/>
         <source>Groups with unresolved evidence were not ranked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy z nierozstrzygniętymi dowodami nie zostały uszeregowane.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="137"/>
         <source>No group exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna grupa nie przekroczyła obecnego progu istotności.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="139"/>
         <source>The order differs because the two methods use different eligibility and coverage rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność się różni, ponieważ obie metody stosują różne reguły kwalifikacji i pokrycia.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="141"/>
         <source>A group appears only in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa występuje tylko w bieżącym wyniku QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="143"/>
         <source>A group appears only in the experimental comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa występuje tylko w porównaniu eksperymentalnym.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>tak</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
         <source>Current QVN result unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący wynik QVN niedostępny</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
         <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Główna karta spostrzeżeń pozostaje, gdy jest dostępna, miarodajnym widokiem szczegółowym.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
         <source>Authoritative — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Miarodajne — używane we wskaźnikach</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="178"/>
         <source>No ranked limiting amino acids in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uszeregowanych aminokwasów ograniczających w bieżącym wyniku QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="184"/>
         <source>Estimate quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość szacunku: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="186"/>
         <source>Amino coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie aminokwasowe: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
         <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne miarodajne zestawienie znajdziesz na karcie spostrzeżeń.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
@@ -1985,113 +1985,113 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
         <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
         <source>⚠ %1</source>
-        <translation type="unfinished">⚠ %1</translation>
+        <translation>⚠ %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
         <source>Not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieużywane we wskaźnikach</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="201"/>
         <source>No material relative limitations were identified above the current threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto istotnych ograniczeń względnych powyżej obecnego progu.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="212"/>
         <source>Coverage (direct / full): %1% / %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie (bezpośrednie / pełne): %1% / %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="234"/>
         <source>Experimental details unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły eksperymentalne niedostępne.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="236"/>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="55"/>
         <source>Methodology: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodologia: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
         <source>Reference pattern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorzec referencyjny: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="238"/>
         <source>Threshold set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw progów: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
         <source>Eligibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwalifikacja: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
         <source>Primary-only / fallback disabled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko źródła podstawowe / dane zastępcze wyłączone: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
         <source>Unresolved nutritional roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierozstrzygnięte role odżywcze</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
         <source>Unresolved ingredients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierozstrzygnięte składniki: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="244"/>
         <source>Unresolved dry fraction: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierozstrzygnięta frakcja sucha: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
         <source>Unresolved liquid volume: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierozstrzygnięta objętość płynów: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
         <source>Protein-equivalent resolvable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozstrzygalny ekwiwalent białka: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
         <source>Group details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły grup</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="255"/>
         <source>Ranked in experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Uszeregowane w porównaniu eksperymentalnym</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="257"/>
         <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Częściowe / dolne oszacowanie dowodów pary (nieuszeregowane jako kompletne)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="259"/>
         <source>Ratio to reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosunek do odniesienia: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished">Dowody: %1</translation>
+        <translation>Dowody: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
         <source>Interpretation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretacja: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
         <source>Reassign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisz ponownie profil referencyjny</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
@@ -7296,7 +7296,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>tak</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
@@ -13008,7 +13008,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil wprowadzony przez użytkownika</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
@@ -15940,7 +15940,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="95"/>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="134"/>
         <source>Reassign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisz ponownie profil referencyjny</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="98"/>
@@ -16081,12 +16081,12 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>tak</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
@@ -16557,7 +16557,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished">Dowody: %1</translation>
+        <translation>Dowody: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
