@@ -7307,76 +7307,76 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
         <source>Recipe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="159"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>Replacement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamiennik:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
         <source>After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Po:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
         <source>Quality band</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział jakości</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
         <source>Recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecność w recepturze</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
         <source>Data Confidence: %1 % %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność danych: %1 % %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
-        <translation type="unfinished"></translation>
+        <translation>(jaka część analizy opiera się na danych katalogowych, a nie na wartościach domyślnych; nie jest to ocena jakości)</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="182"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza zawiera nierozstrzygnięte lub szacowane dane składników; różnice wpływu pozostają liczbowe, ale dowody pomocnicze są mniej pewne.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
         <source>Recipe profile changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany profilu receptury:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="201"/>
         <source>Formula effects:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efekty receptury:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="207"/>
         <source>Additional amount keeps helping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa ilość nadal pomaga:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>no — extra amount adds less and less</source>
-        <translation type="unfinished"></translation>
+        <translation>nie — każda dodatkowa ilość daje coraz mniej</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
@@ -7386,73 +7386,73 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="220"/>
         <source>Advanced diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostyka zaawansowana</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
         <source>Delta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="230"/>
         <source>Largest score-stage changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Największe zmiany etapów wskaźnika:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="251"/>
         <source>Attribution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisanie:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="253"/>
         <source>Diminishing returns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Malejące przyrosty:</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="17"/>
         <source>Analyze ingredient impact…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj wpływ składnika…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Analyze removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj usunięcie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
         <source>Analyze quantity change</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj zmianę ilości</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
         <source>Analyze replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj zastąpienie</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
         <source>Apply to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj do receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowanie receptury z laboratorium nie jest przekazywane do produkcji. Najpierw skopiuj zmianę do „Moich receptur” lub zastosuj ją z karty receptur.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura zmieniła się, gdy analiza była otwarta. Niczego nie zastosowano.</translation>
     </message>
 </context>
 <context>
@@ -7460,7 +7460,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
         <source>Analyze ingredient impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj wpływ składnika</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
@@ -7475,7 +7475,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Change quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień ilość</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
@@ -7486,130 +7486,130 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Diminishing returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Malejące przyrosty</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb analizy</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Source ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnik źródłowy</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Replacement ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnik zastępczy</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Current quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecna ilość</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Proposed quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponowana ilość</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Formula normalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizacja receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source> g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation> g/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Preserve original amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj pierwotną ilość</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testy kontrolowane ponownie normalizują udziały receptury przez istniejący potok analizy. Dokładne etapy wskaźnika pozostają oddzielone od obserwacji informacyjnych.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Run analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom analizę</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Refresh baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież bazę</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Analysis results</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki analizy</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Before and after Recipe Performance scores and attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźniki działania receptury przed i po oraz przypisanie</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Run analysis to see results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom analizę, aby zobaczyć wyniki.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Show advanced diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż diagnostykę zaawansowaną</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje wewnętrzne identyfikatory analizy i surowe wartości etapów do rozwiązywania problemów.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Tested amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Testowana ilość</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik końcowy</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Delta from baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica względem bazy</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Marginal change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana krańcowa</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
         <source>Apply to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj do receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <source>Copy summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj podsumowanie</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="680"/>
         <source>Export report</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj raport</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
@@ -7619,22 +7619,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
         <source>Analysis failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza nie powiodła się.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="589"/>
         <source>Exact score attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładne przypisanie wskaźnika</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="597"/>
         <source>Informational observation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwacja informacyjna</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="613"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównano z „%1” w stanie z chwili otwarcia lub odświeżenia tego okna.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="631"/>
@@ -7644,22 +7644,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="651"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosować tę kontrolowaną zmianę do receptury? Po zastosowaniu receptura zostanie normalnie przeliczona.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="665"/>
         <source>Summary copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano podsumowanie.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
         <source>Could not write file.</source>
-        <translation type="unfinished">Nie można zapisać pliku.</translation>
+        <translation>Nie można zapisać pliku.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
         <source>Now compared with “%1” as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz porównano z „%1” w obecnym stanie.</translation>
     </message>
 </context>
 <context>
@@ -7667,98 +7667,98 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="84"/>
         <source>Eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwalifikuje się</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="86"/>
         <source>Eligible with partial evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwalifikuje się przy częściowych dowodach</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="88"/>
         <source>Historical result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik historyczny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
         <source>Not evaluable</source>
-        <translation type="unfinished">Nie do oceny</translation>
+        <translation>Nie do oceny</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
         <source>Recommendation supported by complete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecenie poparte kompletnymi danymi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="103"/>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="160"/>
         <source>Historical evidence coverage is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie dowodów historycznych jest nieznane</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="107"/>
         <source>This recommendation could not be evaluated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ocenić tego zalecenia</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="114"/>
         <source>%1 (based on partial ingredient data)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (na podstawie częściowych danych składników)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="116"/>
         <source>%1 could not be evaluated because required ingredient data is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ocenić %1, ponieważ wymagane dane składników są niedostępne</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="118"/>
         <source>This historical limiting-factor result has no recorded coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten historyczny wynik czynnika ograniczającego nie ma zapisanego pokrycia</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="127"/>
         <source>Required data is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane dane są niedostępne</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="132"/>
         <source>Missing data was not treated as zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujące dane nie zostały potraktowane jako zero</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="137"/>
         <source>Recommendation based on partial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecenie oparte na częściowych danych</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="146"/>
         <source>%1 of %2 required properties were available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne były %1 z %2 wymaganych właściwości</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="151"/>
         <source>Recommendation based on %1% recipe-weight coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecenie oparte na pokryciu %1% masy receptury</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="162"/>
         <source>This conclusion uses a conversion fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wniosek korzysta z zastępczego przeliczenia</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="38"/>
         <source>Evaluated objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenione cele</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="40"/>
         <source>Some objectives could not be evaluated</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektórych celów nie można było ocenić</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="43"/>
         <source>Unevaluated objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieocenione cele</translation>
     </message>
 </context>
 <context>
@@ -7771,12 +7771,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo łatwe</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
         <source>Soft boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Miękka kulka</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
@@ -7786,17 +7786,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Łatwe</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
         <source>Medium soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnio miękka</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalna</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
@@ -7807,7 +7807,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Harder to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Trudniejsza do rolowania</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
@@ -7819,7 +7819,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
         <source>Difficult rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Trudne rolowanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
@@ -7830,7 +7830,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
         <source>Rock hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Twarda jak kamień</translation>
     </message>
 </context>
 <context>
@@ -7843,17 +7843,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
         <source>Whole egg powder</source>
-        <translation type="unfinished">Całe jajo w proszku</translation>
+        <translation>Jaja w proszku (całe)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
         <source>Mixed egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszane źródło jaj</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
         <source>None</source>
-        <translation type="unfinished">Brak</translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="64"/>
@@ -7862,52 +7862,52 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
         <source>Not recorded</source>
-        <translation type="unfinished">Nie zapisano</translation>
+        <translation>Nie zapisano</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
         <source>Egg preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowanie jaj</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="67"/>
         <source>Egg source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło jaj: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished">Świeże jajka: %1</translation>
+        <translation>Świeże jaja: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
         <source>Whole egg powder: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja w proszku (całe): %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="72"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
         <source>Whole-egg equivalent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekwiwalent całych jaj: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="75"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="315"/>
         <source>Egg Compound: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanka jajeczna: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="76"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
         <source>Egg Compound equivalent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekwiwalent mieszanki jajecznej: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
         <source>Albumin: %1 g — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumina: %1 g — %2</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
@@ -7918,244 +7918,244 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Yolk powder: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółtko w proszku: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="84"/>
         <source>Planned extra water: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Planowana dodatkowa woda: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
         <source>Planned extra water: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Planowana dodatkowa woda: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
         <source>Actual extra water: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywista dodatkowa woda: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
         <source>Actual extra water: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywista dodatkowa woda: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="93"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Recommended WEP water: %1 ml — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecana woda do jaj w proszku: %1 ml — %2</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="94"/>
         <source>Advisory only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko doradczo</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="97"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="328"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywista dodatkowa woda przekracza zalecenie dla jaj w proszku o %1 ml.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="100"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="331"/>
         <source>Remaining recommendation: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe zalecenie: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="104"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="335"/>
         <source>Effective whole-egg equivalent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Efektywny ekwiwalent całych jaj: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="347"/>
         <source>Egg data source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło danych jaj: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
         <source>Egg policy version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja zasad dla jaj: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
         <source>Egg cost per unit at commit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt jaj za jednostkę przy zatwierdzeniu: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
         <source>Fresh egg cost at commit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt świeżych jaj przy zatwierdzeniu: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="120"/>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
         <source>Frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrożona migawka</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
         <source>Exact recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładna wersja receptury</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
         <source>Reconstructed from ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtworzone z pozycji składników</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="141"/>
         <source>Egg Source Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb źródła jaj</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
         <source>Effective Egg Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Efektywne źródło jaj</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Fresh Eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Świeże jaja</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Whole Egg Powder g</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja w proszku (całe), g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>WEP Egg Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekwiwalent jaj w proszku</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>Egg Compound g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanka jajeczna, g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>Egg Compound Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekwiwalent mieszanki jajecznej</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Albumin g</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumina, g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Yolk Powder g</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółtko w proszku, g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Actual Extra Water ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywista dodatkowa woda, ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Recommended WEP Water ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecana woda do jaj w proszku, ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Remaining Recommendation ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe zalecenie, ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Recommendation Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan zalecenia</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Egg Data Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło danych jaj</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Egg Policy Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja zasad dla jaj</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Cost per Unit at Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt jaj za jednostkę przy zatwierdzeniu</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Fresh Egg Cost at Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt świeżych jaj przy zatwierdzeniu</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
         <source>Planned Extra Water ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Planowana dodatkowa woda, ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
         <source>Recommendation available (actual water not recorded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecenie dostępne (rzeczywista woda niezapisana)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
         <source>Above recommendation (%1 ml excess)</source>
-        <translation type="unfinished"></translation>
+        <translation>Powyżej zalecenia (nadmiar %1 ml)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
         <source>Matched recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodne z zaleceniem</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
         <source>Below recommendation (%1 ml remaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej zalecenia (pozostało %1 ml)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="294"/>
         <source> g</source>
-        <translation type="unfinished"></translation>
+        <translation> g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="299"/>
         <source> ml</source>
-        <translation type="unfinished"></translation>
+        <translation> ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
         <source>Egg system</source>
-        <translation type="unfinished">System jajeczny</translation>
+        <translation>Układ jajeczny</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
         <source>Source: %1</source>
-        <translation type="unfinished">Źródło: %1</translation>
+        <translation>Źródło: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło mieszane: świeże jaja i zamiennik całych jaj są łączone bez podwójnego liczenia płynów.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
         <source>Structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko wsparcie struktury</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Advisory</source>
-        <translation type="unfinished"></translation>
+        <translation>Doradczo</translation>
     </message>
 </context>
 <context>
@@ -8163,22 +8163,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="107"/>
         <source>Too much egg powder (structure too hard / rubbery)</source>
-        <translation type="unfinished"></translation>
+        <translation>Za dużo jaj w proszku (struktura zbyt twarda / gumowata)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanki pop-up zwykle używają wody zamiast jaj. Sugerowany płyn: ok. %1 ml wody.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecenie dla kulek: bazowa struktura (ok. 7 jaj) z niewielką korektą nawodnienia i obciążeniem suchej mieszanki (spoiwo/zboża, białko, pokarm dla ptaków, błonnik); lekka korekta wiązania/oleju → %1 jaj (ok. %2 ml fazy płynnej).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished">Zalecane jajka: %1 (~%2 ml fazy płynnej)</translation>
+        <translation>Zalecane jaja: %1 (ok. %2 ml fazy płynnej)</translation>
     </message>
 </context>
 <context>
@@ -8223,17 +8223,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Very Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo długa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Długa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -8248,7 +8248,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczona</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -8678,132 +8678,132 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
         <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody wartości odżywczej są częściowe: powiązane sygnały odżywcze są obecne, ale do pełnej oceny tego układu funkcjonalnego nadal potrzebne jest łączne pokrycie białka i tłuszczu gotowej przynęty.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="266"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation type="unfinished">Wartości odżywczej nie można jeszcze ocenić, ponieważ brak dowodów pokrycia białka i tłuszczu gotowej przynęty dla tego układu funkcjonalnego.</translation>
+        <translation>Wartości odżywczej nie można jeszcze ocenić, ponieważ dowody pokrycia białka i tłuszczu gotowej przynęty są niedostępne dla tego układu funkcjonalnego.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="269"/>
         <source>The %1 system is not evaluable because required evidence is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Układu %1 nie można ocenić, ponieważ wymagane dowody są niedostępne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="274"/>
         <source>%1 is %2 and comes through clearly in the finished bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 i wyraźnie przejawia się w gotowej przynęcie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="276"/>
         <source>%1 is %2, but other parts of the mix hold some of it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, ale inne części mieszanki częściowo to wstrzymują.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="278"/>
         <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, jednak reszta mieszanki nie pozwala, by ujawniło się to w wodzie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="280"/>
         <source>%1 is %2 and is carried by other parts of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 i jest przenoszone przez inne części mieszanki.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="282"/>
         <source>%1 is %2 in this recipe.</source>
-        <translation type="unfinished">%1 jest w tej recepturze %2.</translation>
+        <translation>%1: %2 w tej recepturze.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="491"/>
         <source>%1 may restrict %2 expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 może ograniczać ekspresję: %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="495"/>
         <source>Expression of %1 may be restricted by other systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspresja %1 może być ograniczana przez inne układy.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="498"/>
         <source>Strongest evaluated systems: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najsilniejsze ocenione układy: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="500"/>
         <source>Insufficient evidence to describe a dominant system trade-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewystarczające dowody, aby opisać dominujący kompromis między układami.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="514"/>
         <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura wykazuje siłę w: %1, podczas gdy ekspresja %2 może być ograniczana przez inne układy.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="518"/>
         <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura wykazuje siłę w: %1, bez wykrytych istotnych ograniczeń ekspresji między układami.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="522"/>
         <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody układów funkcjonalnych są niekompletne; brak dowodów nie jest traktowany jako awaria układu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="570"/>
         <source>System is not applicable for the current bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ nie ma zastosowania dla bieżącego typu przynęty.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="571"/>
         <source>The %1 system is not applicable for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ %1 nie ma zastosowania dla tego typu przynęty.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="588"/>
         <source>No evaluable evidence for system %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dowodów do oceny układu %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="610"/>
         <source>Confidence unavailable because relevant analytical evidence is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność niedostępna, ponieważ brakuje istotnych dowodów analitycznych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
         <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność jest obniżona, ponieważ dowody powiązań pomocniczych są eksperymentalne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
         <source>Confidence is low because evidence coverage is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność jest niska, ponieważ pokrycie dowodami jest ograniczone.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
         <source>Confidence is moderate because evidence coverage is partial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność jest umiarkowana, ponieważ pokrycie dowodami jest częściowe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
         <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność jest poparta dowodami aktywnych interakcji składników w obszarach atrakcyjności lub rozpuszczalności.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="621"/>
         <source>Confidence is high because analytical coverage for this system is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność jest wysoka, ponieważ pokrycie analityczne tego układu jest pełne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="623"/>
         <source>Confidence is moderate based on available analytical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność jest umiarkowana na podstawie dostępnych dowodów analitycznych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="671"/>
         <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie układów: pełne %1, częściowe %2, ograniczone %3.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
@@ -8823,12 +8823,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
         <source>Very low</source>
-        <translation type="unfinished">Bardzo niska</translation>
+        <translation>Bardzo niska</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
         <source>Overall functional-system confidence is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólna pewność układów funkcjonalnych: %1.</translation>
     </message>
 </context>
 <context>
@@ -8836,32 +8836,32 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="140"/>
         <source>Current Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące dowody układów funkcjonalnych</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="149"/>
         <source>Strongest</source>
-        <translation type="unfinished"></translation>
+        <translation>Najsilniejsze</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczona</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
         <source>Conflicted</source>
-        <translation type="unfinished">Konfliktowy</translation>
+        <translation>Sprzeczne</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="177"/>
         <source>Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="192"/>
         <source>Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody układów funkcjonalnych</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
@@ -9063,57 +9063,57 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="81"/>
         <source>Powdered flavour class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa aromatów w proszku</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="82"/>
         <source>Liquid flavour class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa aromatów płynnych</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="125"/>
         <source>Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyny rozpuszczalne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="126"/>
         <source>Marine Hydrolysates</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolizaty morskie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="127"/>
         <source>Liquid Yeast Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Płynne atraktory drożdżowe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="128"/>
         <source>Fishmeal Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła mączki rybnej</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="129"/>
         <source>Casein Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiwa kazeinowe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="130"/>
         <source>Whey Proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Białka serwatkowe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="131"/>
         <source>Egg Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiwa jajeczne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="132"/>
         <source>Gluten Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiwa glutenowe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="133"/>
         <source>Preservation Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki konserwujące</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="134"/>
@@ -9737,7 +9737,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>None</source>
-        <translation type="unfinished">Brak</translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
@@ -11881,7 +11881,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="42"/>
         <source>Very low</source>
-        <translation type="unfinished">Bardzo niska</translation>
+        <translation>Bardzo niska</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="43"/>
@@ -15680,7 +15680,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="938"/>
         <source>Analyze ingredient impact…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj wpływ składnika…</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
@@ -16842,7 +16842,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="200"/>
@@ -17138,7 +17138,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
@@ -17363,7 +17363,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
@@ -20781,7 +20781,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
         <source>Recipe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="121"/>
@@ -22811,7 +22811,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="27"/>
         <source>None</source>
-        <translation type="unfinished">Brak</translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
@@ -22826,7 +22826,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczona</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="31"/>
@@ -22917,7 +22917,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
         <source>Not recorded</source>
-        <translation type="unfinished">Nie zapisano</translation>
+        <translation>Nie zapisano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
@@ -25995,7 +25995,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczona</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="207"/>
@@ -27128,7 +27128,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
         <source>Analyze ingredient impact…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj wpływ składnika…</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
@@ -28488,7 +28488,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="31"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczona</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="33"/>
@@ -30294,7 +30294,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
         <source>Not recorded</source>
-        <translation type="unfinished">Nie zapisano</translation>
+        <translation>Nie zapisano</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
@@ -31757,27 +31757,27 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="68"/>
         <source>Frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrożona migawka</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="69"/>
         <source>Exact recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładna wersja receptury</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="70"/>
         <source>Reconstructed from ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtworzone z pozycji składników</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="71"/>
         <source>Not recorded</source>
-        <translation type="unfinished">Nie zapisano</translation>
+        <translation>Nie zapisano</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
@@ -32007,7 +32007,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="142"/>
         <source>Quality band</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział jakości</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
@@ -32740,7 +32740,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
         <source>None</source>
-        <translation type="unfinished">Brak</translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
@@ -32805,7 +32805,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="165"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
@@ -33010,7 +33010,7 @@ A new version will be created. Existing history is preserved.</source>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="42"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="86"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="44"/>
