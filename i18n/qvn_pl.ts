@@ -9118,63 +9118,63 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="134"/>
         <source>Liquid Flavours</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromaty płynne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="135"/>
         <source>Powdered Flavours</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromaty w proszku</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="136"/>
         <source>CSL / Liquid Foods</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL / pokarmy płynne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="137"/>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="138"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturalne atraktory</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
         <source>Hide suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj sugestie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
         <source>Show suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż sugestie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="303"/>
         <source>Consider replacing rather than adding more:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ zastąpienie zamiast dodawania więcej:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="307"/>
         <source>Recommended categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecane kategorie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="314"/>
         <source>Suggested ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerowane składniki</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="320"/>
         <source>(owned)</source>
-        <translation type="unfinished"></translation>
+        <translation>(posiadany)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="323"/>
         <source>(favourite)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ulubiony)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="335"/>
         <source>No additional candidates match this advice for the current catalog and inventory preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadni dodatkowi kandydaci nie pasują do tej porady przy bieżącym katalogu i preferencji magazynowej.</translation>
     </message>
 </context>
 <context>
@@ -9182,258 +9182,258 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="178"/>
         <source>No ingredients selected yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano jeszcze składników</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
         <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz składniki referencyjne i sugerowane, aby ocenić zrównoważenie receptury.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="190"/>
         <source>Protein source coverage is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak źródła białka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="191"/>
         <source>Consider adding a protein-class ingredient such as marine, milk, or plant protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ dodanie składnika białkowego, np. białka morskiego, mlecznego lub roślinnego.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="193"/>
         <source>Binder diversity is low</source>
-        <translation type="unfinished"></translation>
+        <translation>Mała różnorodność spoiw</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="194"/>
         <source>All structural support currently comes from a narrow binder set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Całe wsparcie struktury pochodzi obecnie z wąskiego zestawu spoiw.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="196"/>
         <source>Structural binder coverage is low</source>
-        <translation type="unfinished"></translation>
+        <translation>Słabe pokrycie spoiwami strukturalnymi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="197"/>
         <source>Consider adding structural support from a binder category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ dodanie wsparcia struktury z kategorii spoiw.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="201"/>
         <source>Soluble attraction may be limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrakcyjność rozpuszczalna może być ograniczona</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="202"/>
         <source>Consider adding a soluble liquid or hydrolysed attractor class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ dodanie płynu rozpuszczalnego lub hydrolizowanego atraktora.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="204"/>
         <source>Liquid food coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczone pokrycie pokarmami płynnymi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="205"/>
         <source>Consider adding a liquid food class to support the attraction target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ dodanie pokarmu płynnego, aby wesprzeć cel atrakcyjności.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="208"/>
         <source>Hookbait structure support is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wsparcia struktury przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="209"/>
         <source>Consider adding hookbait technology materials for structure or buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ dodanie materiałów do przynęt haczykowych dla struktury lub pływalności.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="214"/>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="231"/>
         <source>Hydrolysate concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie stężenie hydrolizatów</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="215"/>
         <source>Consider reducing hydrolysate concentration; several selections share that class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ zmniejszenie stężenia hydrolizatów; kilka wybranych składników należy do tej klasy.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="217"/>
         <source>Birdfood concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie stężenie pokarmu dla ptaków</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="218"/>
         <source>Consider reducing birdfood concentration; several selections share that class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ zmniejszenie stężenia pokarmu dla ptaków; kilka wybranych składników należy do tej klasy.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="221"/>
         <source>Binder concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie stężenie spoiw</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="222"/>
         <source>Consider reducing binder concentration; structural support is clustered in one class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ zmniejszenie stężenia spoiw; wsparcie struktury skupia się w jednej klasie.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="224"/>
         <source>Flavour powder concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie stężenie aromatów w proszku</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="225"/>
         <source>Consider reducing powdered flavour concentration from the same class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ zmniejszenie stężenia aromatów w proszku z tej samej klasy.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="227"/>
         <source>Ingredient concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie stężenie składników</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="228"/>
         <source>Several selected ingredients share the same secondary category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilka wybranych składników należy do tej samej kategorii dodatkowej.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="232"/>
         <source>Consider reducing hydrolysate concentration relative to the rest of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ zmniejszenie stężenia hydrolizatów względem reszty mieszanki.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="235"/>
         <source>Oil-heavy profile lacks soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilowi z przewagą olejów brakuje atrakcyjności rozpuszczalnej</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="236"/>
         <source>The selection emphasises oils or high-energy materials without enough soluble attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór kładzie nacisk na oleje lub materiały wysokoenergetyczne bez wystarczającej atrakcyjności rozpuszczalnej.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="239"/>
         <source>Protein emphasis may outpace attraction layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacisk na białko może przewyższać warstwy atrakcyjności</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="240"/>
         <source>Consider adding soluble attraction to balance a protein-heavy selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ dodanie atrakcyjności rozpuszczalnej, aby zrównoważyć wybór bogaty w białko.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="243"/>
         <source>Cold-water profile vs oil-heavy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil zimnowodny a wybór z przewagą olejów</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="244"/>
         <source>Heavy oils dominate while soluble cold-water support is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominują ciężkie oleje, a rozpuszczalne wsparcie na zimną wodę jest ograniczone.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="247"/>
         <source>Dense binder emphasis for cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacisk na gęste spoiwa przy profilu zimnowodnym</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="248"/>
         <source>Dense binders dominate; consider more soluble support for the cold-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominują gęste spoiwa; rozważ więcej wsparcia rozpuszczalnego dla profilu zimnowodnego.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="251"/>
         <source>Suitable soluble support for cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiednie wsparcie rozpuszczalne dla profilu zimnowodnego</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="252"/>
         <source>Soluble or hydrolysed materials align with the selected cold-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały rozpuszczalne lub hydrolizowane pasują do wybranego profilu zimnowodnego.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="255"/>
         <source>Energy sources present for warm-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła energii obecne dla profilu ciepłowodnego</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="256"/>
         <source>Oil or energy materials are present alongside protein for the warm-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oleje lub materiały energetyczne są obecne obok białka dla profilu ciepłowodnego.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="259"/>
         <source>Shelf-life compatible preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie konserwacji zgodne z celem trwałości</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="260"/>
         <source>Preservation-related ingredients are present for the selected shelf-life target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Składniki związane z konserwacją są obecne dla wybranego celu trwałości.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="263"/>
         <source>Shelf-life target lacks preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Celowi trwałości brakuje wsparcia konserwacji</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="264"/>
         <source>Consider adding a preservation-class ingredient for the selected shelf-life target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ dodanie składnika konserwującego dla wybranego celu trwałości.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="266"/>
         <source>Strong marine protein profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Silny profil białka morskiego</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="267"/>
         <source>Multiple marine-class ingredients are present in the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>W wyborze jest kilka składników klasy morskiej.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="270"/>
         <source>Excellent soluble attraction coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Doskonałe pokrycie atrakcyjnością rozpuszczalną</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="271"/>
         <source>Several soluble or hydrolysed attraction materials are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano kilka rozpuszczalnych lub hydrolizowanych materiałów atrakcyjnych.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="273"/>
         <source>Balanced protein diversity</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrównoważona różnorodność białek</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="274"/>
         <source>Protein coverage spans more than one primary protein family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie białkiem obejmuje więcej niż jedną główną rodzinę białek.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="276"/>
         <source>Flavour support is present</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne wsparcie aromatu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="277"/>
         <source>Flavour-class ingredients are included for the selected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględniono składniki aromatyczne dla wybranego profilu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="279"/>
         <source>Flavour support is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczone wsparcie aromatu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="280"/>
         <source>Consider adding a flavour-class ingredient to match the selected flavour profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozważ dodanie składnika aromatycznego pasującego do wybranego profilu smakowego.</translation>
     </message>
 </context>
 <context>
@@ -9441,274 +9441,274 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="15"/>
         <source>Favoured for the selected cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferowany dla wybranego profilu zimnowodnego</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="16"/>
         <source>Favoured for the selected warm-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferowany dla wybranego profilu ciepłowodnego</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="17"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="53"/>
         <source>Supports the selected attraction target</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspiera wybrany cel atrakcyjności</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="18"/>
         <source>Supports longer shelf-life targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspiera dłuższe cele trwałości</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="19"/>
         <source>Compatible with an economy-oriented budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodny z ekonomicznym budżetem</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="20"/>
         <source>Fits the selected leakage preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasuje do wybranej preferencji przeciekania</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="21"/>
         <source>Matches the marine recipe style</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasuje do morskiego stylu receptury</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="22"/>
         <source>Available in your Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępny w Twoim magazynie</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="23"/>
         <source>Marked as favourite</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaczony jako ulubiony</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="24"/>
         <source>Highly soluble</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo dobrze rozpuszczalny</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="25"/>
         <source>Hydrolysed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolizowany</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="26"/>
         <source>Natural attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturalny atraktor</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="27"/>
         <source>Amino-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogaty w aminokwasy</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="28"/>
         <source>Yeast-based</source>
-        <translation type="unfinished"></translation>
+        <translation>Na bazie drożdży</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="29"/>
         <source>Cold-water tagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaczony jako zimnowodny</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="30"/>
         <source>Marine source</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło morskie</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="31"/>
         <source>Binder role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rola spoiwa</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="32"/>
         <source>High energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokoenergetyczny</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="33"/>
         <source>High protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokobiałkowy</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="34"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished">Wsparcie wyporności</translation>
+        <translation>Wsparcie pływalności</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="35"/>
         <source>Preservation support</source>
-        <translation type="unfinished">Wsparcie konserwacji</translation>
+        <translation>Wsparcie konserwacji</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="39"/>
         <source>Marine hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolizat morski</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="40"/>
         <source>Fishmeal class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa mączki rybnej</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="41"/>
         <source>Liquid hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolizat płynny</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="42"/>
         <source>Liquid yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Drożdże płynne</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="43"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="44"/>
         <source>Milk protein class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa białka mlecznego</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="48"/>
         <source>Marine protein classes suited to the current style</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasy białka morskiego pasujące do bieżącego stylu</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="49"/>
         <source>Selected from the Marine primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane z głównej kategorii morskiej</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="50"/>
         <source>Milk protein sources for nutritional bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła białka mlecznego dla baz odżywczych</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="51"/>
         <source>Plant and seed protein options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje białka roślinnego i z nasion</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="52"/>
         <source>Includes soluble marine proteins and liquid attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Obejmuje rozpuszczalne białka morskie i płynne atraktory</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="54"/>
         <source>Ingredients tagged as natural attractors or amino-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Składniki oznaczone jako naturalne atraktory lub bogate w aminokwasy</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="55"/>
         <source>Structural binders for dough integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiwa strukturalne dla integralności ciasta</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="56"/>
         <source>Energy-oriented oils and related sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Oleje energetyczne i pokrewne źródła</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="57"/>
         <source>Suitable for the selected cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiednie dla wybranego profilu zimnowodnego</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="58"/>
         <source>Emphasises soluble and hydrolysed materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Kładzie nacisk na materiały rozpuszczalne i hydrolizowane</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="59"/>
         <source>Flavour materials matching the selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały aromatyczne pasujące do wybranego profilu</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="60"/>
         <source>Hookbait structure and buoyancy materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały do struktury i pływalności przynęt haczykowych</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="61"/>
         <source>Cereal carriers for base mix structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Nośniki zbożowe dla struktury mixu bazowego</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="62"/>
         <source>Birdfood classes for bulk and texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasy pokarmu dla ptaków dla objętości i tekstury</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="85"/>
         <source>Taxonomy class match</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie klasy taksonomii</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCandidateEngine.cpp" line="285"/>
         <source>Recommended because:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecane, ponieważ:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="95"/>
         <source>Marine Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła białka morskiego</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="99"/>
         <source>Milk Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła białka mlecznego</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="102"/>
         <source>Plant Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła białka roślinnego</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="108"/>
         <source>Highly Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyny bardzo dobrze rozpuszczalne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="113"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturalne atraktory</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="119"/>
         <source>Structural Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiwa strukturalne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="122"/>
         <source>Energy Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła energii</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="127"/>
         <source>Cold-Water Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie na zimną wodę</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="131"/>
         <source>Flavour Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie aromatu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="137"/>
         <source>Hookbait Structure Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie struktury przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="140"/>
         <source>Cereal Carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nośniki zbożowe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła pokarmu dla ptaków</translation>
     </message>
 </context>
 <context>
@@ -9716,22 +9716,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
         <source>Mode: Free Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb: swobodny eksperyment</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
         <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN nie będzie prowadzić tej receptury do stałego celu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
         <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj tego trybu, gdy swobodnie eksperymentujesz ze składnikami z katalogu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
         <source>No target</source>
-        <translation type="unfinished">Brak celu</translation>
+        <translation>Brak celu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
@@ -9743,7 +9743,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
-        <translation type="unfinished">Nieuwzględniane</translation>
+        <translation>Nieuwzględniany</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
@@ -9753,47 +9753,47 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
         <source>Target: %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel: %1 + %2</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
         <source>Budget is not considered for this guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budżet nie jest uwzględniany w tych wskazówkach.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
         <source>Economy</source>
-        <translation type="unfinished">Ekonomiczny</translation>
+        <translation>Ekonomiczny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
         <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stawiaj na tańsze składniki bazowe i unikaj drogich atraktorów, chyba że są konieczne.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrównoważony</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
         <source>Balance performance with realistic ingredient cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Równoważ działanie z realistycznym kosztem składników.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
-        <translation type="unfinished">Premium</translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
         <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopuszczaj droższe składniki tam, gdzie dają wyraźną korzyść funkcjonalną.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
         <source>Budget:</source>
-        <translation type="unfinished"></translation>
+        <translation>Budżet:</translation>
     </message>
 </context>
 <context>
@@ -10306,67 +10306,67 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="23"/>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="107"/>
         <source>Hookbait Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="24"/>
         <source>Wafter Candidate Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandydata na wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="25"/>
         <source>Context: Native Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst: natywny wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="26"/>
         <source>Context: Native Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst: natywny pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="28"/>
         <source>Context: Boilie analyzed as Wafter candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst: kulka analizowana jako kandydat na wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="30"/>
         <source>Evaluates Wafter mechanical and biological behavior for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenia mechaniczne i biologiczne zachowanie waftera dla tej receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="33"/>
         <source>Evaluates Popup mechanical and biological behavior. Lift and stability are part of mechanical viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenia mechaniczne i biologiczne zachowanie pop-upu. Wypór i stabilność są częścią wytrzymałości mechanicznej.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="36"/>
         <source>Temporary analytical view of this Boilie as a Wafter candidate. The original recipe is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tymczasowy widok analityczny tej kulki jako kandydata na wafter. Pierwotna receptura pozostaje bez zmian.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="39"/>
         <source>Original recipe remains a Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwotna receptura pozostaje kulką.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="41"/>
         <source>Original Boilie Recipe Quality remains unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość pierwotnej receptury kulki pozostaje bez zmian.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="43"/>
         <source>No recipe was converted or duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna receptura nie została przekształcona ani zduplikowana.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="45"/>
         <source>Mechanical and Biological Performance are separate analytical dimensions. They are not combined into one score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie mechaniczne i biologiczne to osobne wymiary analityczne. Nie są łączone w jeden wskaźnik.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="48"/>
         <source>Signal Advantage is not shown for the same-composition candidate. A distinct hookbait and feeding-bait formulation is required for a meaningful comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewaga sygnału nie jest pokazywana dla kandydata o tym samym składzie. Do miarodajnego porównania potrzebne są odrębne receptury przynęty haczykowej i zanętowej.</translation>
     </message>
 </context>
 <context>
@@ -10375,7 +10375,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="8"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="79"/>
         <source>Biological Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie biologiczne</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="9"/>
@@ -10400,155 +10400,155 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="15"/>
         <source>Biological context: soluble signal content and release availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst biologiczny: zawartość sygnału rozpuszczalnego i dostępność uwalniania.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished">Rozpuszczalny sygnał biologiczny</translation>
+        <translation>Rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished">Naturalne przywabianie</translation>
+        <translation>Naturalna atrakcyjność</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished">Jakość odżywcza i aminokwasowa</translation>
+        <translation>Jakość odżywcza i aminokwasowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished">Dostępność uwalniania</translation>
+        <translation>Dostępność uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="23"/>
         <source>Viability gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg wytrzymałości</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="24"/>
         <source>Global cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit globalny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="25"/>
         <source>Confidence cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit pewności</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="27"/>
         <source>Availability suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumienie dostępności</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="28"/>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="30"/>
         <source>Biological score is not a catch probability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik biologiczny nie jest prawdopodobieństwem złowienia.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="32"/>
         <source>Flavour contribution is capped relative to food-based signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkład aromatu jest ograniczony względem sygnałów pokarmowych.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="35"/>
         <source>Release potential without biological content does not raise this score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencjał uwalniania bez zawartości biologicznej nie podnosi tego wskaźnika.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="38"/>
         <source>Biological content without release availability is limited in effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość biologiczna bez dostępności uwalniania ma ograniczony efekt.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="40"/>
         <source>Strong soluble biological signal</source>
-        <translation type="unfinished">Silny rozpuszczalny sygnał biologiczny</translation>
+        <translation>Silny rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="41"/>
         <source>Strong soluble amino signal</source>
-        <translation type="unfinished">Silny rozpuszczalny sygnał aminokwasowy</translation>
+        <translation>Silny rozpuszczalny sygnał aminokwasowy</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="42"/>
         <source>Strong hydrolysate signal</source>
-        <translation type="unfinished">Silny sygnał hydrolizatu</translation>
+        <translation>Silny sygnał hydrolizatów</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
         <source>Strong natural attraction</source>
-        <translation type="unfinished">Silne naturalne przywabianie</translation>
+        <translation>Silna naturalna atrakcyjność</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
         <source>Strong nutritional quality</source>
-        <translation type="unfinished">Wysoka jakość odżywcza</translation>
+        <translation>Wysoka jakość odżywcza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="45"/>
         <source>Strong amino quality</source>
-        <translation type="unfinished">Wysoka jakość aminokwasowa</translation>
+        <translation>Wysoka jakość aminokwasowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="47"/>
         <source>Meaningful release availability</source>
-        <translation type="unfinished">Istotna dostępność uwalniania</translation>
+        <translation>Znacząca dostępność uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="48"/>
         <source>Weak soluble biological signal</source>
-        <translation type="unfinished">Słaby rozpuszczalny sygnał biologiczny</translation>
+        <translation>Słaby rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="49"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="50"/>
         <source>Weak release availability</source>
-        <translation type="unfinished">Słaba dostępność uwalniania</translation>
+        <translation>Słaba dostępność uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="52"/>
         <source>Low natural attractor density</source>
-        <translation type="unfinished">Niska gęstość naturalnych atraktorów</translation>
+        <translation>Niska gęstość naturalnych atraktorów</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="53"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="54"/>
         <source>Flavour-dominated profile</source>
-        <translation type="unfinished">Profil zdominowany przez aromat</translation>
+        <translation>Profil zdominowany przez aromaty</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="55"/>
         <source>Incomplete amino evidence</source>
-        <translation type="unfinished">Niepełne dowody aminokwasowe</translation>
+        <translation>Niekompletne dowody aminokwasowe</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="57"/>
         <source>Incomplete nutrition evidence</source>
-        <translation type="unfinished">Niepełne dowody odżywcze</translation>
+        <translation>Niekompletne dowody odżywcze</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="72"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="108"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished">Uwaga o dowodach niedostępna</translation>
+        <translation>Uwaga o dowodach niedostępna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="81"/>
         <source>This score is Biological only — soluble signal, natural attraction, nutritional quality and release availability. It is not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wskaźnik jest wyłącznie biologiczny — sygnał rozpuszczalny, naturalna atrakcyjność, jakość odżywcza i dostępność uwalniania. Nie jest to prognoza połowu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="84"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="86"/>
@@ -10558,52 +10558,52 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="88"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished">Pewność: %1% {1?}</translation>
+        <translation>Pewność: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="90"/>
         <source>Pre-adjustment score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik przed korektą: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="92"/>
         <source>Final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik końcowy: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="94"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocne strony</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="96"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Czynniki ograniczające</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="98"/>
         <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  (waga %3, wkład %4 pkt)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="100"/>
         <source>Local cap applied (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano limit lokalny (%1).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="102"/>
         <source>%1: %2 pts (%3 → %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 pkt (%3 → %4)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="104"/>
         <source>Biological performance score %1. Availability %2. Confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik działania biologicznego %1. Dostępność %2. Pewność %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="106"/>
         <source>Biological performance card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta działania biologicznego (pusta).</translation>
     </message>
 </context>
 <context>
@@ -10621,47 +10621,47 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
         <source>%1: Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie dotyczy</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
         <source>%1 type %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 typ %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
         <source>%1 lift %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wypór %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 buoyancy %2 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pływalność %2 procent</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="67"/>
         <source>%1 physics confidence %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pewność danych fizycznych %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
         <source>%1 target %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cel %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="89"/>
         <source>Popup and Wafter targets describe different intended behavior, so their target statuses are shown separately rather than ranked against each other. Current values, confidence and evidence remain available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cele pop-upu i waftera opisują różne zamierzone zachowanie, więc ich stany celu są pokazywane osobno, a nie porównywane ze sobą. Bieżące wartości, pewność i dowody pozostają dostępne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="93"/>
         <source>Target compatibility is shown per recipe where an accepted target exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodność z celem jest pokazywana dla każdej receptury, dla której istnieje zaakceptowany cel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="96"/>
         <source>Hookbait comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie przynęt haczykowych</translation>
     </message>
 </context>
 <context>
@@ -10675,17 +10675,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="45"/>
         <source>Buoyancy %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pływalność %1%</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="48"/>
         <source>Confidence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność %1</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="49"/>
         <source>Evidence E%1 · Est%2 · M%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody J%1 · Sz%2 · B%3</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="54"/>
@@ -10695,12 +10695,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
-        <translation type="unfinished">A</translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
         <source>B</source>
-        <translation type="unfinished">B</translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
@@ -11375,12 +11375,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="117"/>
         <source>Why this Wafter candidate behaves this way</source>
-        <translation type="unfinished">Dlaczego ten kandydat na wafter zachowuje się w ten sposób</translation>
+        <translation>Dlaczego ten kandydat na wafter zachowuje się w ten sposób</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="118"/>
         <source>Why this result?</source>
-        <translation type="unfinished">Skąd ten wynik?</translation>
+        <translation>Dlaczego taki wynik?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="150"/>
@@ -11494,27 +11494,27 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
         <source>Viability gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg wytrzymałości</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="26"/>
         <source>Global cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit globalny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="27"/>
         <source>Confidence cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit pewności</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="29"/>
         <source>Availability suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumienie dostępności</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="30"/>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="32"/>
@@ -11605,7 +11605,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="67"/>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="103"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished">Uwaga o dowodach niedostępna</translation>
+        <translation>Uwaga o dowodach niedostępna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="76"/>
@@ -11615,7 +11615,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="79"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="81"/>
@@ -11625,42 +11625,42 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="83"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished">Pewność: %1% {1?}</translation>
+        <translation>Pewność: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="85"/>
         <source>Pre-adjustment score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik przed korektą: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="87"/>
         <source>Final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik końcowy: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="89"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocne strony</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="91"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Czynniki ograniczające</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="93"/>
         <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  (waga %3, wkład %4 pkt)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="95"/>
         <source>Local cap applied (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano limit lokalny (%1).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="97"/>
         <source>%1: %2 pts (%3 → %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 pkt (%3 → %4)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="99"/>
@@ -11992,7 +11992,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished">Uwaga o dowodach niedostępna</translation>
+        <translation>Uwaga o dowodach niedostępna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
@@ -12027,7 +12027,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrównoważony</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
@@ -12072,7 +12072,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocne strony</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
@@ -12317,22 +12317,22 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished">Rozpuszczalny sygnał biologiczny</translation>
+        <translation>Rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished">Naturalne przywabianie</translation>
+        <translation>Naturalna atrakcyjność</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished">Jakość odżywcza i aminokwasowa</translation>
+        <translation>Jakość odżywcza i aminokwasowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished">Dostępność uwalniania</translation>
+        <translation>Dostępność uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="23"/>
@@ -12397,7 +12397,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished">Pewność: %1% {1?}</translation>
+        <translation>Pewność: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
@@ -12572,7 +12572,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrównoważony</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="85"/>
@@ -12940,7 +12940,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="165"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished">Pewność: %1% {1?}</translation>
+        <translation>Pewność: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="168"/>
@@ -12973,22 +12973,22 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished">Rozpuszczalny sygnał biologiczny</translation>
+        <translation>Rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
-        <translation type="unfinished">Naturalne przywabianie</translation>
+        <translation>Naturalna atrakcyjność</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished">Jakość odżywcza i aminokwasowa</translation>
+        <translation>Jakość odżywcza i aminokwasowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="53"/>
         <source>Release availability</source>
-        <translation type="unfinished">Dostępność uwalniania</translation>
+        <translation>Dostępność uwalniania</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
@@ -16337,7 +16337,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Czynniki ograniczające</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
@@ -16716,7 +16716,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Czynniki ograniczające</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
@@ -40024,62 +40024,62 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="21"/>
         <source>Marine Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła białka morskiego</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="22"/>
         <source>Milk Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła białka mlecznego</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="23"/>
         <source>Plant Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła białka roślinnego</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="24"/>
         <source>Highly Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyny bardzo dobrze rozpuszczalne</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="25"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturalne atraktory</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="26"/>
         <source>Structural Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiwa strukturalne</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="27"/>
         <source>Energy Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła energii</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="28"/>
         <source>Cold-Water Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie na zimną wodę</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="29"/>
         <source>Flavour Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie aromatu</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="30"/>
         <source>Hookbait Structure Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie struktury przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="31"/>
         <source>Cereal Carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nośniki zbożowe</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="32"/>
         <source>Birdfood Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła pokarmu dla ptaków</translation>
     </message>
 </context>
 <context>
