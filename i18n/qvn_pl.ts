@@ -12901,12 +12901,12 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="130"/>
         <source>Release: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="131"/>
         <source>Remaining signal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostały sygnał: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="132"/>
@@ -12918,22 +12918,22 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="138"/>
         <source>%1: — (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: — (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="150"/>
         <source>Time-Aware Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowanie w czasie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="153"/>
         <source>Disclaimers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastrzeżenia</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="160"/>
         <source>Time-aware behavior card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta zachowania w czasie (pusta).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="164"/>
@@ -12948,7 +12948,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="168"/>
         <source>Time-aware behavior with four immersion checkpoints. Availability %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowanie w czasie z czterema punktami kontrolnymi zanurzenia. Dostępność %1.</translation>
     </message>
 </context>
 <context>
@@ -12996,47 +12996,47 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
         <source>Mechanical performance is materially stronger than biological performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie mechaniczne jest w tej recepturze istotnie silniejsze niż biologiczne.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="83"/>
         <source>Biological performance is materially stronger than mechanical performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie biologiczne jest w tej recepturze istotnie silniejsze niż mechaniczne.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie mechaniczne i biologiczne są w tej recepturze względnie zrównoważone.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
         <source>%1 is the strongest mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to najsilniejsza grupa wkładu mechanicznego.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="106"/>
         <source>%1 is a limiting biological contribution area.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to ograniczający obszar wkładu biologicznego.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="111"/>
         <source>Nutritional and amino quality remains comparatively strong on the biological side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość odżywcza i aminokwasowa pozostaje stosunkowo wysoka po stronie biologicznej.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="120"/>
         <source>Structural retention evidence is stronger than soluble release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody retencji struktury są silniejsze niż potencjał uwalniania rozpuszczalnego.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="123"/>
         <source>Soluble release potential exceeds structural retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencjał uwalniania rozpuszczalnego przewyższa dowody retencji struktury.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie jest niskie w skali bezwzględnej, ale mieści się w zakresach celu zrównoważonego i HNV.</translation>
     </message>
 </context>
 <context>
@@ -13044,28 +13044,28 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="58"/>
         <source>Complete protein amino profile available. Used for estimated limiting-amino analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępny pełny profil aminokwasowy białka. Używany w szacunkowej analizie aminokwasów ograniczających.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="62"/>
         <source>Hydrolysate estimate. Used cautiously in limiting-amino analysis and separately in Free Amino Attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacunek hydrolizatu. Używany ostrożnie w analizie aminokwasów ograniczających i osobno w atrakcyjności wolnych aminokwasów.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="66"/>
         <source>Free amino compound. Not used as complete protein profile; contributes to Free Amino Attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolny związek aminowy. Nieużywany jako pełny profil białka; wnosi wkład w atrakcyjność wolnych aminokwasów.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="70"/>
         <source>No amino profile available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak profilu aminokwasowego.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="76"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="208"/>
         <source>Unknown source</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane źródło</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
@@ -13076,7 +13076,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
         <source>%1, %2 confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pewność: %2.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
@@ -13086,12 +13086,12 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished">Karta danych producenta</translation>
+        <translation>Karta danych producenta</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
         <source>Measured / lab data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane zmierzone / laboratoryjne</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
@@ -13116,17 +13116,17 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
         <source>Free AA</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne AA</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="262"/>
         <source>Hydro</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydro</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="264"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
 </context>
 <context>
@@ -13134,22 +13134,22 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="157"/>
         <source>Remove this ingredient from Favourites</source>
-        <translation type="unfinished">Usuń ten składnik z Ulubionych</translation>
+        <translation>Usuń ten składnik z ulubionych</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="158"/>
         <source>Add this ingredient to Favourites</source>
-        <translation type="unfinished">Dodaj ten składnik do Ulubionych</translation>
+        <translation>Dodaj ten składnik do ulubionych</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
         <source>In stock (My Inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Na stanie (mój magazyn)</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
         <source>Favourites</source>
-        <translation type="unfinished">Ulubione</translation>
+        <translation>Ulubione</translation>
     </message>
 </context>
 <context>
@@ -13159,22 +13159,22 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
-        <translation type="unfinished">Wiedza funkcjonalna</translation>
+        <translation>Wiedza funkcjonalna</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
         <source>Evidence-based functional information for bait formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oparte na dowodach informacje funkcjonalne do tworzenia receptur przynęt.</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
         <source>Practical</source>
-        <translation type="unfinished"></translation>
+        <translation>Praktyczne</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
         <source>Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Techniczne</translation>
     </message>
 </context>
 <context>
@@ -13540,31 +13540,31 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="20"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="23"/>
         <source>What is it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Co to jest?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="21"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="24"/>
         <source>Why use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po co go używać?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="22"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="25"/>
         <source>In the dough</source>
-        <translation type="unfinished"></translation>
+        <translation>W cieście</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="23"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="26"/>
         <source>During cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas gotowania</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="24"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="27"/>
         <source>Finished bait</source>
-        <translation type="unfinished">Gotowa przynęta</translation>
+        <translation>Gotowa przynęta</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
@@ -13572,17 +13572,17 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
         <source>Watch out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
         <source>Comparison</source>
-        <translation type="unfinished">Porównanie</translation>
+        <translation>Porównanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>W porównaniu z %1</translation>
     </message>
 </context>
 <context>
@@ -13590,42 +13590,42 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="59"/>
         <source>Comparisons</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównania</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="86"/>
         <source>Short definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótka definicja</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="97"/>
         <source>Primary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Główne funkcje</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="107"/>
         <source>How It Works</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak to działa</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
         <source>Practical Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Praktyczne zastosowanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="110"/>
         <source>Dough Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ na ciasto</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
         <source>During Cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas gotowania</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
         <source>Finished Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowa przynęta</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
@@ -13635,12 +13635,12 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
         <source>Comparison</source>
-        <translation type="unfinished">Porównanie</translation>
+        <translation>Porównanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>W porównaniu z %1</translation>
     </message>
 </context>
 <context>
@@ -13908,48 +13908,48 @@ Opis referencyjny:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="69"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="212"/>
         <source>Search ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj składników</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="70"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="213"/>
         <source>Search ingredients by name or keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj składników według nazwy lub słowa kluczowego</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
         <source>Primary category</source>
-        <translation type="unfinished">Kategoria główna</translation>
+        <translation>Kategoria główna</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
         <source>Filter ingredients by primary ingredient category</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj składniki według głównej kategorii składnika</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Secondary category</source>
-        <translation type="unfinished">Kategoria dodatkowa</translation>
+        <translation>Kategoria dodatkowa</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished">Filtruj według dodatkowej klasy składnika</translation>
+        <translation>Filtruj według dodatkowej klasy składnika</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
         <source>Ingredient view</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok składników</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
         <source>Filter ingredients by collection or usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj składniki według kolekcji lub użycia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="126"/>
         <source>All Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie dodatkowe</translation>
     </message>
 </context>
 <context>
@@ -14769,7 +14769,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="187"/>
         <source>Amino</source>
-        <translation type="unfinished">Aminokwasy</translation>
+        <translation>Aminokwasy</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
@@ -14792,7 +14792,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetworzenie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
@@ -14802,52 +14802,52 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
         <source>Flavour Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil smakowy</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunki</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
         <source>Source</source>
-        <translation type="unfinished">Źródło</translation>
+        <translation>Źródło</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizyczne</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="84"/>
         <source>Matching:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie:</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="87"/>
         <source>Any selected tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowolny wybrany tag</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="88"/>
         <source>All selected tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie wybrane tagi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="98"/>
         <source>Clear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść tagi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="106"/>
@@ -14857,27 +14857,27 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="107"/>
         <source>Filter by ingredient tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj według tagów składników</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="110"/>
         <source>Tags (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagi (%1)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="112"/>
         <source>Match any selected tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj dowolny wybrany tag</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="112"/>
         <source>Match all selected tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj wszystkie wybrane tagi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="113"/>
         <source>%1 tag(s) active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywne tagi: %1</translation>
     </message>
 </context>
 <context>
@@ -14885,7 +14885,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="74"/>
         <source>The ingredient preferences file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik preferencji składników jest uszkodzony.</translation>
     </message>
 </context>
 <context>
@@ -14893,12 +14893,12 @@ Opis referencyjny:
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="19"/>
         <source>The file %1 is larger than %2 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest większy niż %2 i nie został odczytany.</translation>
     </message>
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="90"/>
         <source>The file nests its data deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zagnieżdża dane głębiej niż na %1 poziomach.</translation>
     </message>
 </context>
 <context>
@@ -15663,7 +15663,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="924"/>
         <source>View full report</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż pełny raport</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="929"/>
@@ -15673,12 +15673,12 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objaśnij wskaźnik jakości receptury na podstawie istniejących zestawień analizy.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
         <source>View performance breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż zestawienie działania</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="938"/>
@@ -15718,12 +15718,12 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="104"/>
         <source>Recipe Lab</source>
-        <translation type="unfinished">Laboratorium receptur</translation>
+        <translation>Laboratorium receptur</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="105"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptury laboratorium służą tylko do testów. Przed zastosowaniem zmian produkcyjnych zapisz je jako „Moją recepturę”.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
@@ -16039,7 +16039,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kulka %2)</translation>
     </message>
 </context>
 <context>
@@ -16047,124 +16047,124 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="172"/>
         <source>The difference is within the configured tolerance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica mieści się w skonfigurowanej tolerancji.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="174"/>
         <source>Recipe A has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura A ma wyższą zmierzoną intensywność (niekoniecznie lepszą).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="176"/>
         <source>Recipe B has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura B ma wyższą zmierzoną intensywność (niekoniecznie lepszą).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="178"/>
         <source>Recipe A is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura A jest bliżej wybranego celu.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="180"/>
         <source>Recipe B is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura B jest bliżej wybranego celu.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="182"/>
         <source>Both recipes are within the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obie receptury mieszczą się w wybranym celu.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="184"/>
         <source>Both recipes are outside the target in the same direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obie receptury są poza celem w tym samym kierunku.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="186"/>
         <source>The recipes are outside the target in opposite directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptury są poza celem w przeciwnych kierunkach.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="188"/>
         <source>This property participates in a trade-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta właściwość uczestniczy w kompromisie.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="190"/>
         <source>This property is not comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej właściwości nie można porównać.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="192"/>
         <source>The selected profile does not define a target for this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany profil nie określa celu dla tej właściwości.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="196"/>
         <source>There is not enough data for a reliable comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało danych do wiarygodnego porównania.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="202"/>
         <source>Both recipes are missing this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obu recepturom brakuje tej właściwości.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="204"/>
         <source>Recipe profiles do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile receptur się nie zgadzają.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="206"/>
         <source>Recipe A and Recipe B use different reference profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura A i receptura B używają różnych profili referencyjnych.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="208"/>
         <source>This property is missing on one or both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej właściwości brakuje w jednej lub obu recepturach.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="211"/>
         <source>Comparison note unavailable for this warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga porównawcza niedostępna dla tego ostrzeżenia.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="234"/>
         <source>Difference: %1</source>
-        <translation type="unfinished">Różnica: %1%2% {1?}</translation>
+        <translation>Różnica: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="236"/>
         <source>Absolute difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica bezwzględna: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="238"/>
         <source>Relative difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica względna: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>Tolerance source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło tolerancji: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="135"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="241"/>
         <source>Configured absolute tolerance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfigurowana tolerancja bezwzględna: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>Meaningful difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Istotna różnica: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
@@ -16179,162 +16179,162 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
         <source>Comparison is direct only (no shared reference profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie tylko bezpośrednie (brak wspólnego profilu referencyjnego).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="246"/>
         <source>Recipe A distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość receptury A od celu: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="247"/>
         <source>Recipe B distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość receptury B od celu: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="249"/>
         <source>Shared target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólny cel: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="251"/>
         <source>Preferred point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt preferowany: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="254"/>
         <source>Recipe A has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura A nie ma użytecznej wartości.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="256"/>
         <source>Recipe B has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura B nie ma użytecznej wartości.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="258"/>
         <source>Not comparable reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Powód braku porównywalności: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="265"/>
         <source>%1 of %2 properties can be compared directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpośrednio można porównać %1 z %2 właściwości.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="268"/>
         <source>Missing in Recipe A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujące w recepturze A: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="269"/>
         <source>Missing in Recipe B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujące w recepturze B: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="270"/>
         <source>Missing in both: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujące w obu: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="271"/>
         <source>Low-confidence properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości o niskiej pewności: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="272"/>
         <source>Profile target data coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie danymi celów profilu: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="273"/>
         <source>Contribution evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie dowodami wkładu: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="274"/>
         <source>Limiting-factor evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie dowodami czynników ograniczających: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="382"/>
         <source>Recipe A and Recipe B currently use different reference profiles. Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura A i receptura B używają obecnie różnych profili referencyjnych. Wybierz jeden wspólny profil, aby porównać bliskość celu, lub kontynuuj tylko z porównaniem bezpośrednim.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="385"/>
         <source>%1 properties are missing in Recipe A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujące właściwości w recepturze A: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="387"/>
         <source>%1 properties are missing in Recipe B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujące właściwości w recepturze B: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="390"/>
         <source>Some conclusions use low-confidence source data (%1 properties).</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre wnioski korzystają z danych źródłowych o niskiej pewności (właściwości: %1).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="401"/>
         <source>The selected profile does not define targets for %1 properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany profil nie określa celów dla właściwości: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="404"/>
         <source>Contribution evidence is unavailable for %1 compared properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody wkładu są niedostępne dla porównywanych właściwości: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="572"/>
         <source>Target closeness conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt bliskości celu</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="574"/>
         <source>Meaningful magnitude conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt istotnej wielkości</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="575"/>
         <source>Opposite property preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciwna preferencja właściwości</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="576"/>
         <source> Shared profile: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Wspólny profil: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="578"/>
         <source>%1 prefers Recipe %2 (%3); %4 prefers Recipe %5 (%6). Reason: %7.%8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 preferuje recepturę %2 (%3); %4 preferuje recepturę %5 (%6). Powód: %7.%8</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="23"/>
         <source>Comparison evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody porównania</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Comparison</source>
-        <translation type="unfinished">Porównanie</translation>
+        <translation>Porównanie</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe A evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody receptury A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe B evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody receptury B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkłady</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
@@ -16345,7 +16345,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Data quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość danych</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
@@ -16355,27 +16355,27 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
         <source>Classification id</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator klasyfikacji</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
         <source>Shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólny profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="90"/>
         <source>Direct comparison only — no shared reference profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko porównanie bezpośrednie — brak wspólnego profilu referencyjnego.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępność</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
         <source>Value</source>
-        <translation type="unfinished">Wartość</translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
@@ -16386,27 +16386,27 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
         <source>Confidence level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom pewności</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="103"/>
         <source>Reference status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan odniesienia</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="107"/>
         <source>Recipe A explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Objaśnienie receptury A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="109"/>
         <source>Recipe B explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Objaśnienie receptury B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
         <source>No contribution evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dowodów wkładu.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="120"/>
@@ -16416,37 +16416,37 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="131"/>
         <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestawienie składu wkładów obok siebie. Ten widok nie przypisuje przyczynowych różnic, chyba że raport je wyprowadza.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="143"/>
         <source>Dominant</source>
-        <translation type="unfinished">Dominujący</translation>
+        <translation>Dominujący</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="146"/>
         <source>No limiting-factor evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dowodów czynników ograniczających.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="155"/>
         <source>Relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Relacja</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="160"/>
         <source>Comparable properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównywalne właściwości</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="165"/>
         <source>Row limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczenie wiersza</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="60"/>
         <source>Intelligent Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentne porównanie</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
@@ -16471,32 +16471,32 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
         <source>Property filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr właściwości</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
         <source>Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
         <source>Property sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortowanie właściwości</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
         <source>All properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie właściwości</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
         <source>Meaningful differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Istotne różnice</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
@@ -16507,83 +16507,83 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="326"/>
         <source>Trade-offs</source>
-        <translation type="unfinished">Kompromisy</translation>
+        <translation>Kompromisy</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
         <source>Missing data</source>
-        <translation type="unfinished">Brakujące dane</translation>
+        <translation>Brakujące dane</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecane</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Profile importance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ważność w profilu</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Difference magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość różnicy</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
         <source>Property name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa właściwości</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe A value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość receptury A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe B value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość receptury B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
         <source>Target closeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bliskość celu</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
         <source>Export JSON</source>
-        <translation type="unfinished">Eksportuj JSON</translation>
+        <translation>Eksportuj JSON</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished">Eksportuj JSON inteligentnego porównania</translation>
+        <translation>Eksportuj JSON inteligentnego porównania</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="133"/>
         <source>Copy comparison summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj podsumowanie porównania</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
         <source>Shared profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólny profil: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="201"/>
         <source>No shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wspólnego profilu</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="202"/>
         <source>%1 vs %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vs %2 — %3</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="210"/>
         <source>Select two recipes to run Intelligent Compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz dwie receptury, aby uruchomić inteligentne porównanie.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
@@ -16593,38 +16593,38 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura A i receptura B używają obecnie różnych profili referencyjnych (%1 vs %2). Wybierz jeden wspólny profil, aby porównać bliskość celu, lub kontynuuj tylko z porównaniem bezpośrednim.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
         <source>No properties match the current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna właściwość nie pasuje do bieżącego filtra.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="63"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="69"/>
         <source>Coverage unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie niedostępne</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="66"/>
         <source>Coverage %1% · Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie %1% · pełne</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
         <source>Coverage %1% · Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie %1% · częściowe</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="95"/>
         <source>Importance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ważność: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
         <source>missing</source>
-        <translation type="unfinished">brak</translation>
+        <translation>brak</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
@@ -16634,12 +16634,12 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
         <source>Preferred: %1</source>
-        <translation type="unfinished">Preferowane: %1</translation>
+        <translation>Preferowana: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
         <source>Data note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga o danych: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
@@ -16650,7 +16650,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
         <source>Trade-off</source>
-        <translation type="unfinished">Kompromis</translation>
+        <translation>Kompromis</translation>
     </message>
 </context>
 <context>
@@ -16658,12 +16658,12 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie danych porównania</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieocenione właściwości: %1</translation>
     </message>
 </context>
 <context>
@@ -16671,32 +16671,32 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenia porównania</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodność profili</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Meaningful differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Istotne różnice</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólne mocne strony</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnice poza celem</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzebne dane</translation>
     </message>
 </context>
 <context>
@@ -16704,17 +16704,17 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
-        <translation type="unfinished"></translation>
+        <translation>Objaśnij A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
-        <translation type="unfinished"></translation>
+        <translation>Objaśnij B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkłady</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
@@ -18217,7 +18217,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Source</source>
-        <translation type="unfinished">Źródło</translation>
+        <translation>Źródło</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
@@ -18542,7 +18542,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Source</source>
-        <translation type="unfinished">Źródło</translation>
+        <translation>Źródło</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
@@ -20647,7 +20647,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished">Karta danych producenta</translation>
+        <translation>Karta danych producenta</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
@@ -20860,7 +20860,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="110"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptury laboratorium służą tylko do testów. Przed zastosowaniem zmian produkcyjnych zapisz je jako „Moją recepturę”.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="113"/>
@@ -23238,7 +23238,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="51"/>
         <source>Export JSON</source>
-        <translation type="unfinished">Eksportuj JSON</translation>
+        <translation>Eksportuj JSON</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="86"/>
@@ -24069,12 +24069,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="92"/>
         <source>Source</source>
-        <translation type="unfinished">Źródło</translation>
+        <translation>Źródło</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="44"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępność</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="46"/>
@@ -25146,7 +25146,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
         <source>Amino</source>
-        <translation type="unfinished">Aminokwasy</translation>
+        <translation>Aminokwasy</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
@@ -27126,7 +27126,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="141"/>
         <source>View performance breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż zestawienie działania</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
