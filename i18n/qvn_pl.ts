@@ -16724,7 +16724,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaczego taka klasyfikacja?</translation>
     </message>
 </context>
 <context>
@@ -16732,12 +16732,12 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek porównania receptur A i B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
-        <translation type="unfinished"></translation>
+        <translation>A ▲  B ▼</translation>
     </message>
 </context>
 <context>
@@ -16745,17 +16745,17 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="208"/>
         <source>The inventory file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik magazynu jest uszkodzony.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="211"/>
         <source>It is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jest większy niż %1 i nie został odczytany.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="214"/>
         <source>It is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie jest plikiem tekstowym.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/InventoryFile.cpp" line="224"/>
@@ -16772,23 +16772,23 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
         <source>No index-format inventory lines were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pozycji magazynu w formacie indeksowym.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="102"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="111"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik CSV jest zbyt duży do zaimportowania (ponad %1 MiB).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
         <source>Could not open the CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku CSV.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
@@ -16800,7 +16800,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
@@ -16810,7 +16810,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
@@ -16820,27 +16820,27 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Min</source>
-        <translation type="unfinished">Min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Min Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan minimalny</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Supplier</source>
-        <translation type="unfinished">Dostawca</translation>
+        <translation>Dostawca</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Supplier Website</source>
-        <translation type="unfinished">Strona dostawcy</translation>
+        <translation>Strona dostawcy</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona internetowa</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
@@ -16850,29 +16850,31 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="200"/>
         <source>Unsupported file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany typ pliku.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
         <source>Inventory</source>
-        <translation type="unfinished">Magazyn</translation>
+        <translation>Magazyn</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono wiersza nagłówka. Oczekiwano kolumny A = „%1”.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="365"/>
         <source>%1 inventory entries could not be matched uniquely and were preserved for review:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się jednoznacznie dopasować pozycji magazynu (%1); zachowano je do przejrzenia:
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
         <source>%1 inventory entries had an unknown ingredientId and were skipped:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje magazynu z nieznanym ingredientId (%1) zostały pominięte:
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="376"/>
@@ -16880,13 +16882,17 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
 %2
 
 You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto nieznane nazwy (%1):
+%2
+
+Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składnik QVN lub profil referencyjny”, gdy zechcesz je przejrzeć. Niczego nie powiązano automatycznie.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>%1 line(s) could not be read and were skipped:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać wierszy (%1), pominięto je:
+%2</translation>
     </message>
 </context>
 <context>
@@ -16894,22 +16900,22 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Summary</source>
-        <translation type="unfinished">Podsumowanie</translation>
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Low stock items</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje z niskim stanem</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="187"/>
         <source>Total value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość całkowita</translation>
     </message>
 </context>
 <context>
@@ -17081,57 +17087,57 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="19"/>
         <source>Lot details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły partii</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="31"/>
         <source>Expiry date known</source>
-        <translation type="unfinished"></translation>
+        <translation>Znana data ważności</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="40"/>
         <source>Unit cost known</source>
-        <translation type="unfinished"></translation>
+        <translation>Znany koszt jednostkowy</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
-        <translation type="unfinished">Dostawca</translation>
+        <translation>Dostawca</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer partii dostawcy</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Internal lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Wewnętrzny numer partii</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Purchase reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer zakupu</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Received date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data przyjęcia</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="59"/>
         <source>Initial / remaining quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość początkowa / pozostała</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="62"/>
         <source>Storage location</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce przechowywania</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
@@ -17146,7 +17152,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
         <source>Invalid lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa partia</translation>
     </message>
 </context>
 <context>
@@ -17154,7 +17160,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="30"/>
         <source>Manage lots — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj partiami — %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -17166,22 +17172,22 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
-        <translation type="unfinished">Dostawca</translation>
+        <translation>Dostawca</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Data ważności</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -17191,47 +17197,47 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
         <source>No lots are recorded for this ingredient. Create a lot, or switch its stock to lot tracking with one of the migrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tego składnika nie zapisano żadnych partii. Utwórz partię lub przełącz jego stan na śledzenie partiami za pomocą jednej z migracji.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
         <source>Create lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz partię</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Edit lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj partię</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Archive lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwizuj partię</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Adjust…</source>
-        <translation type="unfinished"></translation>
+        <translation>Koryguj…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
         <source>Migrate: opening lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Migracja: partia otwarcia</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
         <source>Migrate: start from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Migracja: zacznij od zera</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
         <source>Suggest FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugeruj FIFO</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
         <source>Suggest FEFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugeruj FEFO</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
@@ -17243,12 +17249,14 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
         <source>Mode: %1
 Aggregate quantity: %2 %3
 Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb: %1
+Ilość łączna: %2 %3
+Pozostało w partiach: %4 | Dostępne: %5 | Aktywne partie: %6 | Starsze nieprzydzielone: %7</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="145"/>
         <source>No expiry recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano daty ważności</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="263"/>
@@ -17259,39 +17267,40 @@ Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</so
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="279"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="288"/>
         <source>Adjust quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Koryguj ilość</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="289"/>
         <source>Quantity delta (negative reduces stock):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana ilości (ujemna zmniejsza stan):</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
         <source>Reason</source>
-        <translation type="unfinished">Powód</translation>
+        <translation>Powód</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
         <source>Adjustment reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Powód korekty:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="304"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>Migracja</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="314"/>
         <source>Migration preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd migracji</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="315"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzyć jedną partię otwarcia o ilości %1 %2?
+Dostawca i data ważności nie są wymyślane. Ilość pozostaje bez zmian.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="339"/>
@@ -17302,13 +17311,15 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="340"/>
         <source>FIFO suggestion (not applied):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestia FIFO (niezastosowana):
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="341"/>
         <source>FEFO suggestion (not applied):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestia FEFO (niezastosowana):
+%1</translation>
     </message>
 </context>
 <context>
@@ -17328,39 +17339,39 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <source>Cost per Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt za jednostkę</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <source>Total Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość całkowita</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Min Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan minimalny</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Low Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski stan</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
         <source>Supplier</source>
-        <translation type="unfinished">Dostawca</translation>
+        <translation>Dostawca</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <source>Supplier Website</source>
-        <translation type="unfinished">Strona dostawcy</translation>
+        <translation>Strona dostawcy</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
@@ -17371,83 +17382,83 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>TAK</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NIE</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
         <source>Inventory</source>
-        <translation type="unfinished">Magazyn</translation>
+        <translation>Magazyn</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
         <source>Inventory Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport magazynu</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
         <source>Generated: %1</source>
-        <translation type="unfinished">Wygenerowano: %1</translation>
+        <translation>Wygenerowano: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
         <source>kg</source>
-        <translation type="unfinished">kg</translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
         <source>g</source>
-        <translation type="unfinished">g</translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
         <source>Cost input mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb wprowadzania kosztu: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
         <source>Cost (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt (%1/%2)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
         <source>Value (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
         <source>Min</source>
-        <translation type="unfinished">Min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
         <source>Summary</source>
-        <translation type="unfinished">Podsumowanie</translation>
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
         <source>Low stock items</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje z niskim stanem</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
         <source>Total value (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość całkowita (%1)</translation>
     </message>
 </context>
 <context>
@@ -17704,22 +17715,22 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
         <source>Excel (.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (.xlsx)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
         <source>CSV (.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (.csv)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
@@ -17764,17 +17775,17 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="802"/>
         <source>Ingredient identity is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak tożsamości składnika.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="807"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do powiązania cen dostawcy wymagany jest stały identyfikator składnika.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
         <source>Ingredient is not in Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnika nie ma w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="602"/>
@@ -17941,22 +17952,22 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="42"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
         <source>Inventory Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazyn pusty</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
         <source>There is no inventory to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak stanu magazynowego do eksportu.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="111"/>
         <source>Export Inventory (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj magazyn (CSV)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="120"/>
@@ -17972,12 +17983,12 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="132"/>
         <source>Export Inventory (Excel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj magazyn (Excel)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="143"/>
         <source>Could not write the Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku Excel.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
@@ -17986,50 +17997,51 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="238"/>
         <source>Inventory Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Import magazynu nie powiódł się</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
         <source>Unsupported file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany typ pliku.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="169"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="219"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="270"/>
         <source>Inventory import review</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegląd importu magazynu</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="170"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan z tego pliku został już zaimportowany; niczego nie zmieniono.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="196"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje śledzone partiami (%1) zachowują ilość swoich partii; ich pozostałe pola zaimportowano:
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="220"/>
         <source>Inventory imported from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano magazyn z CSV</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
         <source>Could not open Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku Excel.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano magazyn · zastosowane przypisania odniesień: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
         <source>Inventory imported from Excel · %1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano magazyn z Excela · pozycje: %1</translation>
     </message>
 </context>
 <context>
@@ -18037,37 +18049,37 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="49"/>
         <source>Batch commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatwierdzenie partii produkcyjnej</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="50"/>
         <source>Batch delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie partii produkcyjnej</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="51"/>
         <source>Observation save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis obserwacji</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="52"/>
         <source>Observation edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja obserwacji</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="53"/>
         <source>Lot adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta partii</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
         <source>Manual correction</source>
-        <translation type="unfinished">Korekta ręczna</translation>
+        <translation>Korekta ręczna</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="55"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="56"/>
@@ -18077,103 +18089,103 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="57"/>
         <source>Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>Migracja</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
         <source>Could not add lot (duplicate or invalid).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać partii (duplikat lub nieprawidłowa).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="113"/>
         <source>Could not archive lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zarchiwizować partii.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="124"/>
         <source>Migration failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migracja nie powiodła się.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="169"/>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
         <source>Insufficient inventory quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewystarczająca ilość w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="195"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewystarczający stan hybrydowy (starszy + partie).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="209"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewystarczający stan śledzony partiami do zatwierdzenia partii produkcyjnej.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="226"/>
         <source>Lot not found for observation delta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono partii dla zmiany obserwacji.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="235"/>
         <source>Insufficient lot quantity for delta consume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewystarczająca ilość w partii do zużycia zmiany.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient aggregate stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewystarczający stan łączny.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="309"/>
         <source>Inventory item not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pozycji magazynu.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="410"/>
         <source>Non-finite quantity delta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieskończona zmiana ilości.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="415"/>
         <source>Inventory item missing for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pozycji magazynu do zużycia.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="540"/>
         <source>Original transaction not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pierwotnej transakcji.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="649"/>
         <source>Duplicate lot selection is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zduplikowany wybór partii jest niedozwolony.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="653"/>
         <source>Selected lot was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono wybranej partii.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="655"/>
         <source>Archived or quarantined lots cannot be selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wybrać partii zarchiwizowanych ani objętych kwarantanną.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="657"/>
         <source>Lot allocation exceeds available quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przydział partii przekracza dostępną ilość.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="659"/>
         <source>Selected lot is expired (warning only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana partia jest przeterminowana (tylko ostrzeżenie).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="674"/>
         <source>Explicit lot selection does not cover required quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawny wybór partii nie pokrywa wymaganej ilości.</translation>
     </message>
 </context>
 <context>
@@ -18181,37 +18193,37 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/inventory/InventoryHistoryRows.cpp" line="68"/>
         <source> (reversed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (wycofana)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="17"/>
         <source>Inventory Transaction History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia transakcji magazynowych</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="20"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik kontrolny tylko do odczytu. Salda łączne i partii są przywracane wyłącznie przez wycofanie / usunięcie partii produkcyjnej pierwotnej transakcji.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="28"/>
         <source>All types</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie typy</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="34"/>
         <source>Ingredient index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks składnika</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
         <source>Batch ID</source>
-        <translation type="unfinished">ID partii</translation>
+        <translation>Identyfikator partii produkcyjnej</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Lot ID</source>
-        <translation type="unfinished">ID partii</translation>
+        <translation>Identyfikator partii</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
@@ -18222,37 +18234,37 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
         <source>From (any)</source>
-        <translation type="unfinished"></translation>
+        <translation>Od (dowolnie)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Timestamp (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik czasu (UTC)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Partia produkcyjna</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>Quantity Δ</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana ilości Δ</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednio</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
@@ -18509,12 +18521,12 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="44"/>
         <source>Liquid Contribution</source>
-        <translation type="unfinished">Udział płynów</translation>
+        <translation>Udział płynów</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
         <source>Supplier/manufacturer specs are used when available. Other liquid foods use safe catalog fallback assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy są dostępne, używane są specyfikacje dostawcy/producenta. Inne pokarmy płynne korzystają z bezpiecznych katalogowych założeń zastępczych.</translation>
     </message>
 </context>
 <context>
@@ -18527,17 +18539,17 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Amount</source>
-        <translation type="unfinished">Ilość</translation>
+        <translation>Ilość</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Woda</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucha masa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -18558,7 +18570,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="123"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ względem zastępczego 70/30: woda %1 g, sucha masa %2 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="133"/>
@@ -18567,7 +18579,11 @@ Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
 Supplier/spec liquids: %4
 Fallback liquids: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyny łącznie: %1 ml
+Szacowana woda z płynów: %2 g
+Szacowana sucha masa z płynów: %3 g
+Płyny wg dostawcy/specyfikacji: %4
+Płyny wg założeń zastępczych: %5</translation>
     </message>
 </context>
 <context>
@@ -18575,12 +18591,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="60"/>
         <source>Liquid Jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Słoik płynów</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowanie pływalności</translation>
     </message>
 </context>
 <context>
@@ -18588,12 +18604,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik partii magazynowych %1 nie zawiera obiektu JSON.</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik cen dostawców %1 nie zawiera obiektu JSON.</translation>
     </message>
 </context>
 <context>
@@ -18995,13 +19011,13 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         <location filename="../src/app/ui/MainWindow.cpp" line="944"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
-        <translation type="unfinished">Magazyn</translation>
+        <translation>Magazyn</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="945"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished">Analiza cen</translation>
+        <translation>Analiza cen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="949"/>
@@ -19350,17 +19366,17 @@ Jest zachowana i zostanie zapisana ponownie przy następnym zapisie oraz przy za
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
         <source>Production log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik produkcji</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
         <source>This batch is not in local batch history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej partii produkcyjnej nie ma w lokalnej historii.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
         <source>Batch label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta partii produkcyjnej</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="297"/>
@@ -19417,27 +19433,27 @@ Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="74"/>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
         <source>Files are saved only inside the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki są zapisywane tylko w folderze Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
         <source>The destination path is outside the managed folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka docelowa jest poza zarządzanym folderem.</translation>
     </message>
 </context>
 <context>
@@ -19445,23 +19461,24 @@ Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="28"/>
         <source>The export folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu eksportu.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="48"/>
         <source>Export completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport zakończony powodzeniem.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="49"/>
         <source>Saved to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano w:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
         <source>Open Folder</source>
-        <translation type="unfinished">Otwórz folder</translation>
+        <translation>Otwórz folder</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="60"/>
@@ -19471,7 +19488,7 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished">Nie można automatycznie otworzyć folderu.
+        <translation>Nie można automatycznie otworzyć folderu.
 
 Ścieżka:
 %1
@@ -19483,54 +19500,56 @@ Path:
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="103"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="110"/>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Import nie powiódł się</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="111"/>
         <source>The selected file could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaimportować wybranego pliku.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
         <source>Existing data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istniejące dane nie zostały zmienione.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
         <source>Verify that the file is a supported format and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź, czy plik ma obsługiwany format, i spróbuj ponownie.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
         <source>Managed file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzany plik:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="10"/>
         <source>File Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik już istnieje</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="11"/>
         <source>A file with this name already exists:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik o tej nazwie już istnieje:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
         <source>Replace it, save with a new name, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpić go, zapisać pod nową nazwą czy anulować?</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
         <source>Save with new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz pod nową nazwą</translation>
     </message>
 </context>
 <context>
@@ -19538,82 +19557,82 @@ Path:
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="48"/>
         <source>Export folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder eksportu jest niedostępny.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="53"/>
         <source>The file name must not contain path separators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku nie może zawierać separatorów ścieżki.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="55"/>
         <source>The file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku jest pusta.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="59"/>
         <source>The export folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu eksportu.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="63"/>
         <source>The destination path is outside the managed folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka docelowa jest poza zarządzanym folderem.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="101"/>
         <source>Temporary export file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak tymczasowego pliku eksportu.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="116"/>
         <source>Could not save the export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku eksportu.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="137"/>
         <source>The selected file does not exist or is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany plik nie istnieje lub nie jest zwykłym plikiem.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="139"/>
         <source>The selected file is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybranego pliku nie można odczytać.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="150"/>
         <source>The selected file type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany typ pliku nie jest obsługiwany.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="155"/>
         <source>The Quorvane import folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu importu Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="168"/>
         <source>The managed import destination is outside the Imports folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzany cel importu jest poza folderem importu.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="174"/>
         <source>The selected file could not be copied into the Quorvane Imports folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować wybranego pliku do folderu importu Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="179"/>
         <source>The managed import copy is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanej kopii importu nie można odczytać.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="201"/>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder nie istnieje.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="208"/>
         <source>The folder could not be opened automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można automatycznie otworzyć folderu.</translation>
     </message>
 </context>
 <context>
@@ -19861,50 +19880,50 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="53"/>
         <source>Data Confidence is recipe-wide catalog coverage and evidence quality — not fishing success, and not the same as metric confidence or amino estimate confidence. Metric confidence describes evidence quality for one analytical result only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność danych to pokrycie katalogowe i jakość dowodów całej receptury — nie sukces połowu i nie to samo co pewność miary ani pewność szacunku aminokwasów. Pewność miary opisuje jakość dowodów tylko dla jednego wyniku analitycznego.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
         <source>Evidence supporting this estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody wspierające ten szacunek</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>Why confidence is not High</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaczego pewność nie jest wysoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
         <source>Missing evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujące dowody</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
         <source>How to improve evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak poprawić dowody</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
         <source>Strongest available evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Najsilniejsze dostępne dowody</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
         <source>Limiting evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczające dowody</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="309"/>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>gęstość</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
         <source>buoyancy</source>
-        <translation type="unfinished">wyporność</translation>
+        <translation>pływalność</translation>
     </message>
 </context>
 <context>
@@ -19912,47 +19931,47 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="31"/>
         <source>Egg albumin strengthens the heat-set protein network during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumina jaja wzmacnia termicznie wiązaną sieć białkową podczas gotowania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="33"/>
         <source>Wheat gluten contributes mainly through dough cohesion and elasticity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten pszenny działa głównie przez spójność i elastyczność ciasta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="35"/>
         <source>Blood plasma supports heat setting and finished structural retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazma krwi wspiera wiązanie termiczne i retencję struktury gotowej przynęty.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
         <source>Whole Egg Powder contributes as a whole-egg functional system, including moderate cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja w proszku (całe) działają jako układ funkcjonalny całego jaja, w tym z umiarkowanym wsparciem spójności i wiązania termicznego.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
         <source>Casein proteins support dough cohesion more than heat-set gel strength.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białka kazeinowe wspierają spójność ciasta bardziej niż siłę żelu wiązanego termicznie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
         <source>Whey-family proteins contribute through cohesion and heat-set support during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białka z rodziny serwatkowych wnoszą wkład przez spójność i wsparcie wiązania termicznego podczas gotowania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
         <source>Cereal starch and protein solids support dough cohesion and heat-set behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrobia i białko zbożowe wspierają spójność ciasta i wiązanie termiczne.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
         <source>Plant protein provides secondary structural support — useful, but not a primary heat-set binder in this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko roślinne zapewnia drugorzędne wsparcie struktury — przydatne, ale w tym modelu nie jest głównym spoiwem wiązanym termicznie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
         <source>Plant protein with binder tags provides secondary cohesion and limited heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko roślinne z tagami spoiwa zapewnia drugorzędną spójność i ograniczone wsparcie wiązania termicznego.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
@@ -20678,7 +20697,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Woda</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/MoistureModel.cpp" line="152"/>
@@ -21976,7 +21995,7 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Supplier</source>
-        <translation type="unfinished">Dostawca</translation>
+        <translation>Dostawca</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
@@ -22152,7 +22171,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished">Analiza cen</translation>
+        <translation>Analiza cen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
@@ -22167,7 +22186,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Supplier</source>
-        <translation type="unfinished">Dostawca</translation>
+        <translation>Dostawca</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -22239,7 +22258,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
         <source>Supplier Website</source>
-        <translation type="unfinished">Strona dostawcy</translation>
+        <translation>Strona dostawcy</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
@@ -23635,7 +23654,7 @@ Zmień filtry lub zakres dat.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
@@ -24104,7 +24123,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="55"/>
         <source>Batch ID</source>
-        <translation type="unfinished">ID partii</translation>
+        <translation>Identyfikator partii produkcyjnej</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="56"/>
@@ -24139,7 +24158,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
@@ -24211,7 +24230,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
         <source>Supplier</source>
-        <translation type="unfinished">Dostawca</translation>
+        <translation>Dostawca</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
@@ -24556,7 +24575,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
         <source>Expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Data ważności</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
@@ -27334,7 +27353,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>g</source>
-        <translation type="unfinished">g</translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
@@ -38100,7 +38119,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="42"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona internetowa</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="43"/>
@@ -39951,7 +39970,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="188"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik cen dostawców %1 nie zawiera obiektu JSON.</translation>
     </message>
 </context>
 <context>
@@ -40019,7 +40038,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
 </context>
 <context>
@@ -40386,7 +40405,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
@@ -40531,7 +40550,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="105"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona internetowa</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="106"/>
@@ -40602,7 +40621,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/core/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku Excel.</translation>
     </message>
 </context>
 <context>
