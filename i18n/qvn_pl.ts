@@ -19976,38 +19976,38 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
         <source>This intact protein is not modelled as a structural binder for Binding, so it does not produce a meaningful Binding contribution here.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nienaruszone białko nie jest modelowane jako spoiwo strukturalne dla wiązania, więc nie wnosi tu istotnego wkładu w wiązanie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="60"/>
         <source>No structural Binding mechanism is evidenced for this ingredient in the current model.</source>
-        <translation type="unfinished"></translation>
+        <translation>W obecnym modelu nie wykazano dla tego składnika strukturalnego mechanizmu wiązania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
         <source>Fresh eggs provide structural cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świeże jaja zapewniają spójność struktury i wsparcie wiązania termicznego.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="65"/>
         <source>Pre-cooked cereal / birdfood solids provide limited cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstępnie ugotowane składniki zbożowe / pokarm dla ptaków zapewniają ograniczoną spójność i wsparcie wiązania termicznego.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="71"/>
         <source>Binder-tagged solids contribute structural support through the binder fallback path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Składniki oznaczone jako spoiwo wspierają strukturę przez zastępczą ścieżkę spoiwa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogółem</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
         <source>Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkład</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
@@ -20017,7 +20017,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
         <source>Binding Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ na wiązanie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
@@ -20027,7 +20027,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
         <source>Hardness Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ na twardość</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
@@ -20037,17 +20037,17 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
         <source>Structure Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ na strukturę</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="32"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpuszczalność i potencjał uwalniania</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Solubility Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ na rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
@@ -20057,37 +20057,37 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
         <source>Leakage Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ na przeciekanie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished">Wskaźnik strawności</translation>
+        <translation>Indeks strawności</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Digestibility Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ na strawność</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="38"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished">Obciążenie tłuszczem i olejem</translation>
+        <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
         <source>Fat &amp; Oil Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ na tłuszcz i olej</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>Recipe Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość receptury</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>RQ Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpływ na JR</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
@@ -20563,23 +20563,23 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="305"/>
         <source>%1 / 100</source>
-        <translation type="unfinished">%1 / 100</translation>
+        <translation>%1 / 100</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="309"/>
         <source>%1%</source>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
         <source>Metric status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan miary</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="334"/>
         <source>No status available</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan niedostępny</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
@@ -20589,62 +20589,62 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 procent</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
         <source>%1 out of 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na 100</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="354"/>
         <source>%1, %2, rating %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, ocena %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
         <source>%1, %2, status %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, stan %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Bieżąca wartość jest w przedziale pewności: %2. Skala wizualna zawiera przedziały: niska, ograniczona, umiarkowana, wysoka i bardzo wysoka. Pewność opisuje wiarygodność danych, a nie jakość receptury. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Znacznik jest w zakresie atrakcyjności: %2. Skala obejmuje: słaba, umiarkowana, silna, bardzo silna i wyjątkowa. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Bieżąca wartość jest w zakresie oceny receptury: %2. Skala wizualna zawiera przedziały: krytyczna, słaba, akceptowalna, dobra i doskonała. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="381"/>
         <source>Target range %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres docelowy od %1 do %2</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
         <source>Target point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt docelowy %1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="386"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Bieżąca wartość %2. Pozycja %3. %4. %5</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Bieżąca wartość %2. Stan %3. Znacznik pokazuje wielkość na wspólnej wielobarwnej skali profilu, a nie ocenę jakości typu zaliczone/niezaliczone. %4</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
         <source>%1. Current value %2. Status %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Bieżąca wartość %2. Stan %3. %4</translation>
     </message>
 </context>
 <context>
@@ -20652,7 +20652,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Równowaga mieszanki pokazuje poziom profilu/równowagi receptury w tym wymiarze. Nie jest to ogólna ocena typu zaliczone/niezaliczone.</translation>
     </message>
 </context>
 <context>
@@ -20661,7 +20661,7 @@ Typ receptury: Wafter
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="137"/>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Supplier data sheet</source>
-        <translation type="unfinished">Karta danych dostawcy</translation>
+        <translation>Karta danych dostawcy</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
@@ -20671,28 +20671,28 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
         <source>Class estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacunek klasy</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="143"/>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Fallback 70/30</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępczo 70/30</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="145"/>
         <source>Flavour fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromat zastępczo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
         <source>Oil</source>
-        <translation type="unfinished">Olej</translation>
+        <translation>Olej</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
         <source>Humectant / solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Humektant / rozpuszczalnik</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
@@ -20702,22 +20702,22 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/MoistureModel.cpp" line="152"/>
         <source>Hydration % is based on total liquid added. Finished moisture uses liquid composition data where available, e.g. Calanus contributes 53% water / 47% dry matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>% nawodnienia opiera się na łącznej ilości dodanych płynów. Wilgotność gotowej przynęty korzysta z danych o składzie płynów, gdy są dostępne, np. Calanus wnosi 53% wody / 47% suchej masy.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="27"/>
         <source>this bait</source>
-        <translation type="unfinished"></translation>
+        <translation>ta przynęta</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
-        <translation type="unfinished">Zbyt suche</translation>
+        <translation>Za suche</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm / plasticized</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwarte / uplastycznione</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
@@ -20727,7 +20727,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="41"/>
         <source>Workable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobre do pracy</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="43"/>
@@ -20737,42 +20737,42 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="45"/>
         <source>Wet / sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokre / lepkie</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nawodnienie po suchej stronie, ale humektanty mogą ułatwić rolowanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="57"/>
         <source>too dry for</source>
-        <translation type="unfinished"></translation>
+        <translation>za suche dla</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>Firm but plasticized dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwarte, ale uplastycznione ciasto</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="61"/>
         <source>dry / firm for</source>
-        <translation type="unfinished"></translation>
+        <translation>suche / zwarte dla</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="63"/>
         <source>workable for</source>
-        <translation type="unfinished"></translation>
+        <translation>dobre do pracy dla</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="65"/>
         <source>soft for</source>
-        <translation type="unfinished"></translation>
+        <translation>miękkie dla</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="67"/>
         <source>wet / sticky for</source>
-        <translation type="unfinished"></translation>
+        <translation>mokre / lepkie dla</translation>
     </message>
 </context>
 <context>
@@ -20780,7 +20780,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/catalog/NewIngredientCategoryCheck.cpp" line="63"/>
         <source>No category selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano kategorii</translation>
     </message>
 </context>
 <context>
@@ -20788,17 +20788,17 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="99"/>
         <source>This version is locked (production-approved), so its notes are read-only. Create a new version to change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta wersja jest zablokowana (zatwierdzona do produkcji), więc jej uwagi są tylko do odczytu. Utwórz nową wersję, aby je zmienić.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="102"/>
         <source>This is a historical version, so its notes are read-only. Return to the current version to change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>To wersja historyczna, więc jej uwagi są tylko do odczytu. Wróć do bieżącej wersji, aby je zmienić.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="119"/>
         <source>Recipe Notes</source>
-        <translation type="unfinished">Notatki do receptury</translation>
+        <translation>Uwagi do receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
@@ -20808,12 +20808,12 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="121"/>
         <source>Add notes about this recipe (strategy, usage, results...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj uwagi o tej recepturze (strategia, użycie, wyniki...)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
         <source>Save</source>
-        <translation type="unfinished">Zapisz</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
@@ -20836,7 +20836,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished">Nie znaleziono bezpiecznej optymalizacji poprawiającej tę recepturę.</translation>
+        <translation>Nie znaleziono bezpiecznej optymalizacji, która poprawia tę recepturę.</translation>
     </message>
 </context>
 <context>
@@ -20844,37 +20844,37 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="46"/>
         <source>Optimization preview</source>
-        <translation type="unfinished">Podgląd optymalizacji</translation>
+        <translation>Podgląd optymalizacji</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="74"/>
         <source>Optimization found but cannot apply yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono optymalizację, ale nie można jej jeszcze zastosować.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="76"/>
         <source>Missing ingredients:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujące składniki:</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="79"/>
         <source>Add to inventory to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do magazynu, aby zastosować.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="95"/>
         <source>Preservation Profile</source>
-        <translation type="unfinished">Profil konserwacji</translation>
+        <translation>Profil konserwacji</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="104"/>
         <source>Apply</source>
-        <translation type="unfinished">Zastosuj</translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="108"/>
         <source>Add missing ingredients before applying this optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed zastosowaniem tej optymalizacji dodaj brakujące składniki.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="110"/>
@@ -20884,17 +20884,17 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="113"/>
         <source>This optimization cannot be applied yet.</source>
-        <translation type="unfinished">Tej optymalizacji nie można jeszcze zastosować.</translation>
+        <translation>Tej optymalizacji nie można jeszcze zastosować.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="117"/>
         <source>Apply is disabled because required ingredients are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowanie jest wyłączone, ponieważ brakuje wymaganych składników.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="122"/>
         <source>Add Missing Ingredients</source>
-        <translation type="unfinished">Dodaj brakujące składniki</translation>
+        <translation>Dodaj brakujące składniki</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="126"/>
@@ -21343,7 +21343,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="85"/>
         <source>About Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>O przeglądzie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="187"/>
@@ -21367,7 +21367,7 @@ Typ receptury: Wafter
         <location filename="../src/production/ui/OverviewTab.cpp" line="193"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="261"/>
         <source>Select month</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz miesiąc</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="194"/>
@@ -21442,22 +21442,22 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="279"/>
         <source>Overview Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel przeglądu</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
         <source>High-level production performance summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne podsumowanie wyników produkcji</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
         <source>Displays monthly metrics and inventory health</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje miesięczne miary i stan magazynu</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten miesiąc</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
@@ -21466,27 +21466,31 @@ Typ receptury: Wafter
 • Average yield (finished vs wet dough)
 • Average production cost per kg
 • Total production cost</source>
-        <translation type="unfinished"></translation>
+        <translation>• Łączna liczba wyprodukowanych partii produkcyjnych
+• Łączna liczba wyprodukowanych kilogramów
+• Średnia wydajność (gotowe względem mokrego ciasta)
+• Średni koszt produkcji na kg
+• Łączny koszt produkcji</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
         <source>Top Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Najczęstsza receptura</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje recepturę o największej łącznej wielkości produkcji w tym miesiącu.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
         <source>Inventory Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerty magazynowe</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje, ile składników jest poniżej minimalnego stanu.</translation>
     </message>
 </context>
 <context>
@@ -21845,17 +21849,17 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="29"/>
         <source>Popup optimizer received boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizator pop-upów otrzymał typ przynęty „kulka”.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="42"/>
         <source>No improvement found - optimizer exhausted candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono poprawy — optymalizator wyczerpał kandydatów</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="59"/>
         <source>Base mix (popup/base-tagged): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix bazowy (oznaczony pop-up/baza): %1%</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="61"/>
@@ -21870,114 +21874,114 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
         <source>Selected preservation target already met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany cel konserwacji jest już osiągnięty.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="142"/>
         <source>Missing preservation ingredient: Propylene Glycol</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujący składnik konserwujący: glikol propylenowy</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="179"/>
         <source>Physical water change: replace actual extra water with preservation liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizyczna zmiana wody: zastąp rzeczywistą dodatkową wodę płynem konserwującym.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="192"/>
         <source>Proposed egg-source change: reduce fresh eggs when replacing wet-phase dosing liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponowana zmiana źródła jaj: zmniejsz liczbę świeżych jaj przy zastępowaniu płynu fazy mokrej.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="204"/>
         <source>Liquid egg replacement was skipped to avoid lowering bait-performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto zastąpienie płynnych jaj, aby nie obniżać wskaźnika działania przynęty.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="220"/>
         <source>Missing preservation ingredient: Potassium Sorbate</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujący składnik konserwujący: sorbinian potasu</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="230"/>
         <source>Missing preservation ingredient: Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujący składnik konserwujący: sól</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="240"/>
         <source>Propylene Glycol replaces %1 ml/kg of extra water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glikol propylenowy zastępuje %1 ml/kg dodatkowej wody.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="243"/>
         <source>Propylene Glycol replaces %1 ml/kg of liquid egg contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glikol propylenowy zastępuje %1 ml/kg udziału płynnych jaj.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="247"/>
         <source>Liquid eggs reduced by %1 eggs/kg to keep the liquid phase balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Płynne jaja zmniejszono o %1 jaj/kg, aby zachować równowagę fazy płynnej.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="251"/>
         <source>Not enough free water or liquid egg contribution to fully replace Propylene Glycol; net liquid increases by %1 ml/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało wolnej wody lub udziału płynnych jaj, aby w pełni zastąpić glikol propylenowy; ilość płynów netto wzrasta o %1 ml/kg.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="255"/>
         <source>Functional liquids, flavours and oils are included in the preservation target but are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyny funkcjonalne, aromaty i oleje są uwzględnione w celu konserwacji, ale nie są automatycznie zmniejszane.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="281"/>
         <source>Add Propylene Glycol to reach the selected preservation target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj glikol propylenowy, aby osiągnąć wybrany cel konserwacji.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="284"/>
         <source>Add Potassium Sorbate for preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj sorbinian potasu jako wsparcie konserwacji.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="287"/>
         <source>Add Salt for preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj sól jako wsparcie konserwacji.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Preservation target support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie celu konserwacji</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
         <source>Missing preservation ingredient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakujący składnik konserwujący:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
         <source>replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>zastępuje</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>net liquid increases</source>
-        <translation type="unfinished"></translation>
+        <translation>ilość płynów netto wzrasta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>Liquid egg replacement was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto zastąpienie płynnych jaj</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
         <source>bait-performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>wskaźnika działania przynęty.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
         <source>score-safe</source>
-        <translation type="unfinished"></translation>
+        <translation>bezpieczne dla wskaźnika</translation>
     </message>
 </context>
 <context>
@@ -22000,37 +22004,37 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakowanie</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Supplier Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena dostawcy</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Normalized Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena znormalizowana</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Currency</source>
-        <translation type="unfinished">Waluta</translation>
+        <translation>Waluta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Inventory Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszt w magazynie</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Last Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio sprawdzono</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="37"/>
@@ -22041,90 +22045,90 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="49"/>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaga uwagi</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="39"/>
         <source>Price changed</source>
-        <translation type="unfinished">Cena zmieniona</translation>
+        <translation>Zmieniona cena</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Never checked</source>
-        <translation type="unfinished">Nigdy nie sprawdzano</translation>
+        <translation>Nigdy nie sprawdzano</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="41"/>
         <source>Check failed / Needs review</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie nie powiodło się / wymaga sprawdzenia</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Evidence required</source>
-        <translation type="unfinished">Wymagane potwierdzenie</translation>
+        <translation>Wymagane dowody</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Currency mismatch</source>
-        <translation type="unfinished">Niezgodna waluta</translation>
+        <translation>Niezgodność waluty</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Not linked</source>
-        <translation type="unfinished">Niepowiązane</translation>
+        <translation>Niepowiązane</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="48"/>
         <source>All linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie powiązane</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="100"/>
         <source>Price Intelligence Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel analizy cen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="107"/>
         <source>Search ingredient or supplier…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj składnika lub dostawcy…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="115"/>
         <source>Open supplier price details for the selected ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz szczegóły cen dostawców dla wybranego składnika.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="131"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź ceny dostawców dla powiązanych składników (po jednym).</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="198"/>
         <source>Open Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz analizę cen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="199"/>
         <source>Review Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj zmiany</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="200"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż ceny dostawców różniące się od bieżących kosztów w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="201"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="327"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="379"/>
         <source>Update All Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj wszystkie ceny</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
@@ -22134,17 +22138,17 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="267"/>
         <source>No ingredients match the current filter or search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden składnik nie pasuje do bieżącego filtra lub wyszukiwania.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="268"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak jeszcze składników w magazynie. Dodaj składniki do „Mojego magazynu”, aby śledzić tutaj ich ceny u dostawców.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="329"/>
         <source>No linked supplier prices to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak powiązanych cen dostawców do aktualizacji.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
@@ -22153,17 +22157,21 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
 Checks are performed one at a time.
 This may take several minutes.
 Some suppliers may block automated requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzić ceny dostawców dla powiązanych składników (%1)?
+
+Sprawdzanie odbywa się po jednym.
+Może to potrwać kilka minut.
+Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="345"/>
         <source>Updating prices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizowanie cen…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="368"/>
         <source>Updating prices… %1 / %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizowanie cen… %1 / %2 — %3</translation>
     </message>
 </context>
 <context>
@@ -22176,12 +22184,12 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN sprawdza powiązaną stronę produktu dostawcy i pokazuje każdą zgodną cenę, którą potrafi rozpoznać. Przed zastosowaniem w magazynie sprawdź wielkość opakowania i cenę.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
         <source>Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostawcy</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -22191,27 +22199,27 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakowanie</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Unit price</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena jednostkowa</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Currency</source>
-        <translation type="unfinished">Waluta</translation>
+        <translation>Waluta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
         <source>Last checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio sprawdzono</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
@@ -22221,7 +22229,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
         <source>Preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferowany</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
@@ -22230,30 +22238,30 @@ Some suppliers may block automated requests.</source>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Add Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj dostawcę</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
         <source>Remove Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń dostawcę</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Set as Preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw jako preferowanego</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Ingredient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnik:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
         <source>Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostawca:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
@@ -22263,79 +22271,79 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
         <source>Supplier Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona dostawcy:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
         <source>Product URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres URL produktu</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
         <source>Product URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres URL produktu:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
         <source>Product:</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
         <source>Current QVN cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący koszt w QVN:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
         <source>Package price:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena opakowania:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Package size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość opakowania:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Waluta:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
         <source>Package / Variant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakowanie / wariant:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
         <source>Normalized price:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena znormalizowana:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
         <source>Difference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
         <source>Last checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio sprawdzono:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
         <source>Price history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia cen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
         <source>Check Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź cenę</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
         <source>Apply Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj cenę</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
@@ -22345,58 +22353,58 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
         <source>Not comparable</source>
-        <translation type="unfinished">Nieporównywalne</translation>
+        <translation>Nieporównywalne</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
         <source>%1 (Lowest known price)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (najniższa znana cena)</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
         <source>Not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigdy</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
         <source>Yes</source>
-        <translation type="unfinished">Tak</translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto maksymalną liczbę powiązań z dostawcami na składnik (%1).</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
         <source>Supplier name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa dostawcy:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Could not add supplier link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać powiązania z dostawcą.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Select a supplier link first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz powiązanie z dostawcą.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
         <source>Remove the selected supplier link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć wybrane powiązanie z dostawcą?</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
         <source>Select currency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz walutę…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
@@ -22406,12 +22414,12 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
         <source>No price history yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak jeszcze historii cen.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
         <source>Price conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeliczanie cen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
@@ -22436,42 +22444,42 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
         <source>Product URL is required to check price.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do sprawdzenia ceny wymagany jest adres URL produktu.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
         <source>Checking price…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie ceny…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten produkt ma kilka wariantów opakowania. Wybierz opakowanie, którego chcesz użyć.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono cenę. Sprawdź ją i użyj „Zastosuj cenę”, aby zaktualizować magazyn.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto cenę, ale nie udało się wiarygodnie ustalić waluty sprzedawcy. Wybierz walutę tylko wtedy, gdy możesz ją potwierdzić.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
         <source>Select currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz walutę</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
         <source>currency could not be determined</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się ustalić waluty</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
         <source>currency</source>
-        <translation type="unfinished"></translation>
+        <translation>waluta</translation>
     </message>
 </context>
 <context>
@@ -22699,7 +22707,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
         <source>Production evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody produkcyjne</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
@@ -22712,37 +22720,37 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="83"/>
         <source>Hardness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardość: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="85"/>
         <source>Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpuszczalność: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
         <source>Leakage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciekanie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
         <source>QVN Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognoza QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="94"/>
         <source>Observed Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwacje produkcji</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
         <source>Process observations are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne są obserwacje procesu.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
         <source>No production observations recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano obserwacji produkcji.</translation>
     </message>
 </context>
 <context>
@@ -22750,37 +22758,37 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="35"/>
         <source>Rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolowanie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="36"/>
         <source>Cooking breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pękanie przy gotowaniu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="37"/>
         <source>Hardness vs QVN</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardość względem QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="39"/>
         <source>Release vs QVN</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie względem QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="41"/>
         <source>Water stability: %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność w wodzie: %1 h</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="42"/>
         <source>Buoyancy</source>
-        <translation type="unfinished">Wyporność</translation>
+        <translation>Pływalność</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="44"/>
         <source>Buoyancy duration: %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas pływania: %1 h</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="45"/>
@@ -22825,7 +22833,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="219"/>
         <source>No production observations recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano obserwacji produkcji.</translation>
     </message>
 </context>
 <context>
@@ -24108,7 +24116,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
         <source>Yes</source>
-        <translation type="unfinished">Tak</translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
@@ -24375,7 +24383,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
         <source>Cooking breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pękanie przy gotowaniu</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
@@ -25220,7 +25228,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
         <source>Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkład</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
@@ -28550,7 +28558,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpuszczalność i potencjał uwalniania</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
@@ -28567,13 +28575,13 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="120"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
-        <translation type="unfinished">Wskaźnik strawności</translation>
+        <translation>Indeks strawności</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="121"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
-        <translation type="unfinished">Obciążenie tłuszczem i olejem</translation>
+        <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
@@ -32226,7 +32234,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="141"/>
         <source>Recipe Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość receptury</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
@@ -40109,7 +40117,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>Yes</source>
-        <translation type="unfinished">Tak</translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
@@ -40340,7 +40348,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>Yes</source>
-        <translation type="unfinished">Tak</translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
