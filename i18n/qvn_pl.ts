@@ -22793,42 +22793,42 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="45"/>
         <source>Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowywanie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="47"/>
         <source>Shelf failure observed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaobserwowano utratę trwałości: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="187"/>
         <source>Process notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi o procesie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="189"/>
         <source>Structured feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustrukturyzowane informacje zwrotne</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="191"/>
         <source>No feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak informacji zwrotnych</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="211"/>
         <source>Process observations are recorded, but no structured production outcome has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwacje procesu są zapisane, ale nie dodano ustrukturyzowanego wyniku produkcji.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="213"/>
         <source>Structured production feedback is available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tej produkcji dostępne są ustrukturyzowane informacje zwrotne.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="215"/>
         <source>%1 structured observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustrukturyzowane obserwacje: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="219"/>
@@ -22846,12 +22846,12 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
         <source>Observation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwacja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="29"/>
         <source>Very limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo ograniczone</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
@@ -22866,7 +22866,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
         <source>Stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>Silniejsze</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="41"/>
@@ -22876,7 +22876,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="43"/>
         <source>Partial</source>
-        <translation type="unfinished">Częściowe</translation>
+        <translation>Częściowe</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="45"/>
@@ -22887,7 +22887,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="47"/>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="70"/>
         <source>Legacy unknown</source>
-        <translation type="unfinished">Starsze nieznane</translation>
+        <translation>Nieznane (starsze)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="51"/>
@@ -22897,22 +22897,22 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="58"/>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmierzone</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="60"/>
         <source>User-entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadzone przez użytkownika</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="62"/>
         <source>Derived from frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyprowadzone z zamrożonej migawki</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="64"/>
         <source>Deterministically reconstructed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtworzone deterministycznie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="66"/>
@@ -22922,27 +22922,27 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="109"/>
         <source>Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="111"/>
         <source>Warning</source>
-        <translation type="unfinished">Ostrzeżenie</translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="115"/>
         <source>Info</source>
-        <translation type="unfinished">Informacja</translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="130"/>
         <source>Actual matches plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywistość zgodna z planem</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="132"/>
         <source>Actual deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylenie rzeczywiste</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
@@ -22952,257 +22952,257 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
         <source>Planned only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko planowane</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="160"/>
         <source>Exact snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładna migawka</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="162"/>
         <source>Same recipe across versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sama receptura w różnych wersjach</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="164"/>
         <source>Manual comparison group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczna grupa porównawcza</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="168"/>
         <source>Same recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sama wersja receptury</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
         <source>Duplicate production record ID detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto zduplikowany identyfikator rekordu produkcji.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
         <source>Verify Production Log integrity and backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź integralność dziennika produkcji i kopii zapasowych.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględnione rekordy obejmują więcej niż jedną wersję receptury. Domyślna analiza spójności nie powinna po cichu łączyć wersji.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnice między wersjami mogą wynikać ze zmian receptury, a nie ze zmienności procesu.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj do jednej wersji receptury lub użyj jawnego widoku międzywersyjnego.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Cooking method differed across comparable batches (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda gotowania różniła się między porównywalnymi partiami produkcyjnymi (%1).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta zmienna procesu różniła się między skądinąd porównywalnymi partiami produkcyjnymi i warto ją kontrolować w przyszłej produkcji.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: rzeczywiście %2 g wobec planowanych %3 g.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylenie produkcyjne nie oznacza automatycznie niepowodzenia receptury.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź wagi, przeliczenia jednostek i zapisane rzeczywiste ilości.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
         <source>%1 batch(es) reference lot %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie produkcyjne (%1) odwołują się do partii %2.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiązanie z partią ma charakter opisowy. Nie traktuj partii ani dostawcy jako przyczyny różnic w wynikach bez kontrolowania zmiennych procesu. Wielkość próby i pokrycie ograniczają pewność.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Multiple production lots appear in this comparison group.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tej grupie porównawczej występuje kilka partii produkcyjnych.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana partii nie jest wskaźnikiem jakości i nie oznacza związku przyczynowego.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
         <source>Review process conditions alongside lot differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeanalizuj warunki procesu razem z różnicami partii.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
         <source>Fully comparable within selected grouping.</source>
-        <translation type="unfinished"></translation>
+        <translation>W pełni porównywalne w wybranym grupowaniu.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
         <source>Partial identity; limited comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Częściowa tożsamość; ograniczone porównanie.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
         <source>Recipe version mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodność wersji receptury.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
         <source>Missing batch or recipe identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak tożsamości partii produkcyjnej lub receptury.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
         <source>Insufficient frozen production evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewystarczające zamrożone dowody produkcyjne.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Outside selected date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza wybranym zakresem dat.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Recipe filter mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodność z filtrem receptury.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
         <source>All recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie receptury</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
         <source>No measured or recorded values are available for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tej miary brak zmierzonych lub zapisanych wartości.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko obserwacja — do opisania spójności potrzeba więcej porównywalnych partii produkcyjnych.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo ograniczone porównanie (zaobserwowany zakres %1–%2 %3).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaobserwowany zakres %1–%2 %3 (mediana %4). Tylko opisowo; nie jest to wskaźnik jakości.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie nazywaj krótkiej różnicy trendem. Potrzebne są co najmniej trzy porównywalne wartości w kolejności chronologicznej.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza %1 → ostatnia %2 (n=%3). Opisowo; bez ekstrapolacji.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendy nie przewidują przyszłych wyników i nie są gwarancjami statystycznymi.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
         <source>No production records matched the selected scope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne rekordy produkcji nie pasują do wybranego zakresu.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed uruchomieniem analizy produkcji zatwierdź partie produkcyjne i zapisz wpisy w dzienniku produkcji.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
         <source>One record only — observation, not a consistency pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko jeden rekord — obserwacja, a nie wzorzec spójności.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
         <source>%1 comparable records included under %2 grouping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględniono porównywalne rekordy (%1) w grupowaniu: %2.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretacje wilgotności korzystają tylko z zapisanych wartości i nie stanowią oceny bezpieczeństwa żywności ani trwałości.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano końcowej wilgotności. Analiza wilgotności i suszenia jest ograniczona. Nie wnioskuj o aktywności wody ze składu receptury.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
         <source>Record final moisture consistently for comparable batches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj końcową wilgotność konsekwentnie dla porównywalnych partii produkcyjnych.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
         <source>Record cooking method and duration to improve process comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj metodę i czas gotowania, aby ulepszyć porównanie procesu.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Record actual extra water when hydration is adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj rzeczywistą dodatkową wodę, gdy korygujesz nawodnienie.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
         <source>Capture lot numbers where available for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj numery partii, gdy są dostępne, dla identyfikowalności.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórz produkcję, zanim wyciągniesz wnioski o procesie z małej próby.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbadaj odchylenia składników rzeczywistych od planu i sprawdź dokładność zapisów.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zmieniaj składu receptury wyłącznie na podstawie korelacji produkcyjnej. Gdy potrzebujesz porady dotyczącej receptury, użyj osobno objaśnień receptury.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="79"/>
         <source>Production Intelligence Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie analizy produkcji</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="80"/>
         <source>Grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupowanie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="81"/>
         <source>Included records</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględnione rekordy</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="82"/>
@@ -23217,22 +23217,22 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="87"/>
         <source>Recommendations</source>
-        <translation type="unfinished">Zalecenia</translation>
+        <translation>Zalecenia</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="92"/>
         <source>This analysis is observational. Correlation is not causation. No catch-performance claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta analiza ma charakter obserwacyjny. Korelacja nie oznacza związku przyczynowego. Brak twierdzeń o skuteczności połowu.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="100"/>
         <source>Consistency metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Miary spójności</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie</translation>
     </message>
 </context>
 <context>
@@ -23240,27 +23240,27 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="21"/>
         <source>Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza produkcji</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
         <source>Recipe name filter (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr nazwy receptury (opcjonalny)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="31"/>
         <source>Recipe</source>
-        <translation type="unfinished">Receptura</translation>
+        <translation>Receptura</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="37"/>
         <source>Grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupowanie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="40"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="51"/>
@@ -23270,7 +23270,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="86"/>
         <source>Export Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj analizę produkcji</translation>
     </message>
 </context>
 <context>
@@ -23278,7 +23278,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="195"/>
         <source>Production log recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskano dziennik produkcji</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="196"/>
@@ -23286,12 +23286,15 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik produkcji był uszkodzony.
+Przywrócono najnowszą kopię zapasową.
+
+Uszkodzony plik zachowano jako „%1”.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="198"/>
         <source>Production log not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie odzyskano dziennika produkcji</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="199"/>
@@ -23299,7 +23302,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik produkcji był uszkodzony i nie udało się odczytać żadnej z jego kopii zapasowych.
+Uszkodzony plik przeniesiono do „%1”.
+
+Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="202"/>
@@ -23307,23 +23313,27 @@ The log starts empty; its records are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik produkcji był uszkodzony i nie znaleziono kopii zapasowej.
+Uszkodzony plik przeniesiono do „%1”.
+
+Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="205"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik produkcji jest uszkodzony i nie można go było odłożyć.
+Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="278"/>
         <source>The production log file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik dziennika produkcji jest uszkodzony.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
         <source>Could not open the production log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć dziennika produkcji: %1</translation>
     </message>
 </context>
 <context>
@@ -23331,37 +23341,37 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>producedAtUtc</source>
-        <translation type="unfinished"></translation>
+        <translation>producedAtUtc</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>lotId</source>
-        <translation type="unfinished"></translation>
+        <translation>lotId</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>batchId</source>
-        <translation type="unfinished"></translation>
+        <translation>batchId</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeName</source>
-        <translation type="unfinished"></translation>
+        <translation>recipeName</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>recipeVersion</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>batchKg</source>
-        <translation type="unfinished"></translation>
+        <translation>batchKg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
         <source>operatorName</source>
-        <translation type="unfinished"></translation>
+        <translation>operatorName</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
@@ -23411,7 +23421,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
         <source>v%1</source>
-        <translation type="unfinished">v%1</translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
@@ -23632,32 +23642,32 @@ Zmień filtry lub zakres dat.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="205"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="209"/>
         <source>Edit observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj obserwacje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
         <source>View production evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż dowody produkcyjne</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="217"/>
         <source>View frozen Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż zamrożone dowody układów funkcjonalnych</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="221"/>
         <source>View frozen Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż zamrożony raport objaśnień receptury</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="225"/>
         <source>Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza produkcji</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
@@ -23667,58 +23677,58 @@ Zmień filtry lub zakres dat.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
         <source>Export CSV (all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj CSV (wszystko)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="234"/>
         <source>Export CSV (filtered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj CSV (przefiltrowane)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
         <source>Export Excel (all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj Excel (wszystko)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="236"/>
         <source>Export Excel (filtered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj Excel (przefiltrowane)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="573"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="595"/>
         <source>No rows to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wierszy do eksportu.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="576"/>
         <source>Export Production Log CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj dziennik produkcji do CSV</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="598"/>
         <source>Export Production Log Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj dziennik produkcji do Excela</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="621"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik produkcji zawiera każdą partię produkcyjną zatwierdzoną na karcie partii produkcyjnych.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="622"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy wiersz to niezmienny zapis identyfikowalności: czas, tożsamość, wersja receptury, waga, operator i partia.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="623"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukuj, filtruj, eksportuj, otwieraj zamrożoną migawkę lub drukuj etykiety bez opuszczania tej karty.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="624"/>
         <source>What gets recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Co jest zapisywane</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="625"/>
@@ -23730,23 +23740,31 @@ Zmień filtry lub zakres dat.</translation>
 • operator
 
 Together these fields support audits and recall lookups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy przebieg zapisuje:
+• datę i godzinę produkcji
+• identyfikator partii i partii produkcyjnej
+• nazwę i wersję receptury
+• wagę partii produkcyjnej (kg)
+• operatora
+
+Razem te pola wspierają audyty i wyszukiwanie przy wycofaniu.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="627"/>
         <source>Finding production runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie przebiegów produkcji</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="628"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj pola wyszukiwania dla nazwy receptury, operatora, identyfikatora partii produkcyjnej lub wersji.
+Listy receptur, operatorów i partii zawężają tabelę do pasujących wierszy.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
         <source>Date filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrowanie dat</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
@@ -23757,12 +23775,18 @@ Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
 • Clear
 
 Combine date filters with text search for precise slices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw Od / Do lub użyj szybkich zakresów:
+• 7 dni
+• 30 dni
+• Ten rok
+• Wyczyść
+
+Łącz filtry dat z wyszukiwaniem tekstu, aby uzyskać precyzyjne wycinki.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="632"/>
         <source>Opening batch details</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie szczegółów partii produkcyjnej</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="633"/>
@@ -23770,52 +23794,60 @@ Combine date filters with text search for precise slices.</source>
 in the Batches tab (batch history).
 
 Use this when you need the full committed mix, notes, and context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij dwukrotnie wiersz lub wybierz „Otwórz szczegóły partii produkcyjnej”, aby przejść do tej samej zamrożonej migawki
+na karcie partii produkcyjnych (historia partii).
+
+Użyj tego, gdy potrzebujesz pełnej zatwierdzonej mieszanki, uwag i kontekstu.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="635"/>
         <source>Labels &amp; certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykiety i certyfikaty</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="636"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Etykieta” otwiera podsumowanie wybranego wiersza w stylu wydruku.
+„Eksportuj etykietę” zapisuje PDF lub PNG; edytor etykiet dostosowuje oznakowanie przed eksportem.
+„Eksportuj certyfikat partii” tworzy formalny dokument partii, gdy potrzebujesz dokumentacji wykraczającej poza eksport tabeli.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="639"/>
         <source>Traceability &amp; accountability</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikowalność i odpowiedzialność</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="640"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebiegi pozostają powiązane z operatorami i zatwierdzonymi wersjami receptur,
+więc możesz wykazać, kto co wyprodukował, kiedy i z jakiej receptury.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="642"/>
         <source>Filtered vs full export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport przefiltrowany a pełny</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="643"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV i Excel mogą eksportować tylko przefiltrowane wiersze lub cały dziennik.
+Eksport przefiltrowany odpowiada temu, co widzisz w tabeli — idealny do raportów dla interesariuszy.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="645"/>
         <source>CSV &amp; Excel export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport CSV i Excel</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="646"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport do arkuszy zawiera te same kolumny co na ekranie — do księgowości,
+folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowych aplikacji.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
@@ -23922,48 +23954,49 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="115"/>
         <source>Boiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowanie</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="116"/>
         <source>Steaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowanie na parze</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="117"/>
         <source>Other</source>
-        <translation type="unfinished">Inne</translation>
+        <translation>Inne</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="226"/>
         <source>No frozen QVN hardness prediction available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zamrożonej prognozy twardości QVN dla tej produkcji.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="227"/>
         <source>QVN Hardness prediction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognoza twardości QVN: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="233"/>
         <source>No frozen QVN release prediction available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zamrożonej prognozy uwalniania QVN dla tej produkcji.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="237"/>
         <source>Solubility %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpuszczalność %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="239"/>
         <source>Leakage %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciekanie %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="245"/>
         <source>Record %1 — %2 v%3
 Frozen recipe evidence is read-only. Observations are optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord %1 — %2 v%3
+Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="29"/>
@@ -24090,7 +24123,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="39"/>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="60"/>
         <source>(unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(niedostępne)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
@@ -24106,12 +24139,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="46"/>
         <source>Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytowalne</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
@@ -24121,12 +24154,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
         <source>No</source>
-        <translation type="unfinished">Nie</translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="54"/>
         <source>Record identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Tożsamość rekordu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="55"/>
@@ -24136,32 +24169,32 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="56"/>
         <source>Production record ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator rekordu produkcji</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="57"/>
         <source>Recipe</source>
-        <translation type="unfinished">Receptura</translation>
+        <translation>Receptura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="58"/>
         <source>Recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja receptury</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
         <source>Frozen fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrożony odcisk</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
         <source>Frozen recipe evidence (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrożone dowody receptury (tylko do odczytu)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
         <source>Batch size</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość partii produkcyjnej</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
@@ -24171,68 +24204,68 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
         <source>Process observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwacje procesu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="68"/>
         <source>No process observations recorded (valid legacy absence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano obserwacji procesu (prawidłowy brak w starszych danych).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
         <source>Eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyte jaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
         <source>Liquid total</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyny łącznie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
         <source>Extra water</source>
-        <translation type="unfinished">Dodatkowa woda</translation>
+        <translation>Dodatkowa woda</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
         <source>Finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa gotowa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
         <source>Waste mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa odpadów</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
         <source>Final moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność końcowa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
         <source>Cooking duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas gotowania</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="78"/>
         <source>Drying duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas suszenia</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="233"/>
         <source>Cooking method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda gotowania</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="82"/>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizowano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
         <source>Lot and supplier evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody partii i dostawców</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
@@ -24248,137 +24281,137 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
         <source>final moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>wilgotność końcowa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="99"/>
         <source>finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masa gotowa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="101"/>
         <source>waste</source>
-        <translation type="unfinished"></translation>
+        <translation>odpady</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="103"/>
         <source>Missing evidence summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie brakujących dowodów</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
         <source>Production observations</source>
-        <translation type="unfinished">Obserwacje produkcji</translation>
+        <translation>Obserwacje produkcji</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowanie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="95"/>
         <source>Forming</source>
-        <translation type="unfinished"></translation>
+        <translation>Formowanie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="96"/>
         <source>Cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowanie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="97"/>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Chłodzenie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
         <source>Drying</source>
-        <translation type="unfinished">Suszenie</translation>
+        <translation>Suszenie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="100"/>
         <source>Lots and suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie i dostawcy</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="131"/>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmierzone</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
         <source>Actual eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywiście użyte jaja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual liquid total (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywiste płyny łącznie (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="194"/>
         <source>Extra water (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa woda (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="196"/>
         <source>Hydration adjustment (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta nawodnienia (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="198"/>
         <source>Mixing duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas mieszania (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="200"/>
         <source>Dough resting duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas odpoczynku ciasta (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ciasta (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="204"/>
         <source>Room temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura pomieszczenia (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="213"/>
         <source>Target diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica docelowa (mm)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="215"/>
         <source>Measured diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmierzona średnica (mm)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
         <source>Rolling outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik rolowania</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Trudność rolowania</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
         <source>Dough condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan ciasta</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="221"/>
         <source>Recorded breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane pękanie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
@@ -24388,67 +24421,67 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas gotowania (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura gotowania (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="240"/>
         <source>Load size (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość wsadu (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi o gotowaniu</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="250"/>
         <source>Cooling method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda chłodzenia</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="251"/>
         <source>Fan cooling used</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyto chłodzenia wentylatorem</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="254"/>
         <source>Cooling duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas chłodzenia (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="256"/>
         <source>Room temperature reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto temperaturę pokojową</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="266"/>
         <source>Set drying start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw początek suszenia</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="267"/>
         <source>Set drying end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw koniec suszenia</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="268"/>
         <source>Drying duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas suszenia (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura suszenia (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="272"/>
         <source>Relative humidity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność względna (%)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
@@ -25218,7 +25251,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
         <source>Other</source>
-        <translation type="unfinished">Inne</translation>
+        <translation>Inne</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
@@ -40122,7 +40155,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>No</source>
-        <translation type="unfinished">Nie</translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="83"/>
@@ -40353,7 +40386,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>No</source>
-        <translation type="unfinished">Nie</translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
