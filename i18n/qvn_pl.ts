@@ -24486,117 +24486,117 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
         <source>Airflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływ powietrza</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="275"/>
         <source>Turning frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość obracania</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="283"/>
         <source>Wet starting mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Początkowa masa mokra (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="285"/>
         <source>Finished mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa gotowa (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="287"/>
         <source>Recorded waste (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane odpady (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="289"/>
         <source>Rejected mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa odrzucona (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="291"/>
         <source>Final moisture (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność końcowa (%)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="296"/>
         <source>QVN hardness prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognoza twardości QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="297"/>
         <source>Hardness vs QVN prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Twardość względem prognozy QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi o twardości</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="303"/>
         <source>QVN release prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognoza uwalniania QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="304"/>
         <source>Release vs QVN prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie względem prognozy QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="309"/>
         <source>Optional hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Godziny (opcjonalnie)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="310"/>
         <source>Water stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność w wodzie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
         <source>Observed buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaobserwowana pływalność</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
         <source>Buoyancy duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas pływania</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
         <source>Hookbait</source>
-        <translation type="unfinished">Przynęta haczykowa</translation>
+        <translation>Przynęta haczykowa</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
         <source>Shelf outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik przechowywania</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="327"/>
         <source>Set shelf failure date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw datę utraty trwałości</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="328"/>
         <source>Set packaging date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw datę pakowania</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="329"/>
         <source>Package type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj opakowania</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="330"/>
         <source>Outcome notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi o wyniku</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="338"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcjonalne zamrożenie dostawcy/partii dla każdego składnika. Dostawcy z magazynu są dopasowywani według dokładnego indeksu składnika. Numery partii można wpisać ręcznie (wprowadzone przez użytkownika). Wartości historyczne pozostają zamrożone, nawet jeśli magazyn później się zmieni.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
@@ -24606,12 +24606,12 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
         <source>Lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer partii</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
         <source>Purchase batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Partia zakupu</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
@@ -24621,7 +24621,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
         <source>Invalid observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe obserwacje</translation>
     </message>
 </context>
 <context>
@@ -25173,12 +25173,12 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
         <source>The file holds neither a list nor an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie zawiera ani listy, ani obiektu.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
         <source>Could not read the recipe file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku receptury %1: %2</translation>
     </message>
 </context>
 <context>
@@ -25196,12 +25196,12 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
         <source>Protein</source>
-        <translation type="unfinished">Białko</translation>
+        <translation>Białko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
         <source>Oil / fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Olej / tłuszcz</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
@@ -25211,42 +25211,42 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
         <source>Liquid contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział płynów</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
         <source>Exact decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładny rozkład</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
         <source>Partial decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Częściowy rozkład</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
         <source>Influence only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko wpływ</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
         <source>Not available</source>
-        <translation type="unfinished">Niedostępne</translation>
+        <translation>Niedostępne</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
         <source>Incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Niekompletne dane</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
         <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane %3 podaje %1 z %2 składników.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
         <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane %1 są niedostępne dla składników: %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
@@ -25266,12 +25266,12 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
         <source>Top contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Najważniejsze składniki wnoszące wkład</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział</translation>
     </message>
 </context>
 <context>
@@ -25279,127 +25279,127 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="114"/>
         <source>Normal Food Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwykła kulka zanętowa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="116"/>
         <source>Durable Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwała przynęta haczykowa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="118"/>
         <source>Fast Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
         <source>Below preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej preferowanego zakresu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
         <source>%1: Below preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: poniżej preferowanego zakresu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
         <source>Within preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>W preferowanym zakresie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
         <source>%1: Within preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: w preferowanym zakresie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
         <source>Above preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>Powyżej preferowanego zakresu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
         <source>%1: Above preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: powyżej preferowanego zakresu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="190"/>
         <source>Target depends on bait objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel zależy od przeznaczenia przynęty</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="192"/>
         <source>Preferred range not yet calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferowany zakres nie jest jeszcze skalibrowany</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="212"/>
         <source>Above preferred range — already strong for this target</source>
-        <translation type="unfinished"></translation>
+        <translation>Powyżej preferowanego zakresu — już silnie dla tego celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
         <source>Above preferred range for %1 — already strong for this target</source>
-        <translation type="unfinished"></translation>
+        <translation>Powyżej preferowanego zakresu dla %1 — już silnie dla tego celu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="221"/>
         <source>Preferred range for %1: %2–%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferowany zakres dla %1: %2–%3</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="230"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazuje zwartość przynęty po związaniu. Wyższe wartości oznaczają twardszą przynętę, niekoniecznie lepsze działanie. Twardość to nie to samo co wiązanie; wiązanie termiczne i zachowanie matrycy są oceniane osobno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="235"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazuje spójność matrycy. Wyższe wartości oznaczają silniej związaną przynętę, nie automatycznie lepszą. Bardzo wysokie wiązanie nie oznacza automatycznie maksymalnej struktury ani maksymalnej twardości.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="239"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazuje zamknięcie strukturalne matrycy przynęty. Wyższe wartości oznaczają silniejszą / bardziej zamkniętą strukturę, a nie ocenę jakości czy szkolną ocenę. Struktura łączy wiązanie, twardość, gęstość, chłonność wody i zamknięcie matrycy — nie jest prostą sumą etykiet siły spoiw.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="244"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazuje potencjał rozpuszczania / uwalniania. Wyższe wartości oznaczają większy potencjał uwalniania. Preferowany poziom zależy od przeznaczenia przynęty.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="248"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazuje przewidywane uwalnianie mobilnego materiału przez matrycę przynęty. Wyższe wartości oznaczają szybsze lub większe uwalnianie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="252"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obciążenie tłuszczem i olejem mierzy nacisk lipidowy receptury z suchej mieszanki (naturalne oleje/tłuszcze w mączkach i proszkach oraz dodane oleje). Jest to inne zestawienie niż % tłuszczu odżywczego na kartach suchej mieszanki i gotowej przynęty. Zalecenia intensywności korzystają z obciążenia olejem, a nie tylko z % tłuszczu odżywczego. Wyższe wartości oznaczają większy nacisk lipidowy, nie automatycznie lepsze działanie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="258"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Względny indeks strawności — nie zmierzony procent strawienia.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
         <source>Target depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel zależy od przeznaczenia przynęty.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferowany zakres nie jest jeszcze skalibrowany dla tego typu przynęty.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powyżej preferowanego zakresu oznacza mocniej niż bieżący cel przynęty — nie jest to automatycznie wada. Intensywność i preferowany zakres to odrębne pojęcia.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
         <source>Suitability is separate from the measured intensity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przydatność jest niezależna od zmierzonej intensywności.</translation>
     </message>
 </context>
 <context>
@@ -25407,7 +25407,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="153"/>
         <source>Ingredient knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedza o składnikach</translation>
     </message>
 </context>
 <context>
@@ -25748,87 +25748,87 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skan DNA: otwarta matryca oparta na pokarmie dla ptaków — uwalnianie cząstek i objętość wizualna sprzyjają aktywnemu żerowaniu.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skan DNA: struktura z mocnym spoiwem — wolniejsze wymywanie, przynęta denna w stylu długich zasiadek.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skan DNA: baza białkowa z silnymi rozpuszczalnymi wyzwalaczami — natychmiastowy sygnał na rdzeniu przynęty pokarmowej.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skan DNA: baza wypełniacza z przewagą zbóż — ekonomiczna objętość z miejscem na dostrojenie atrakcyjności.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skan DNA: zrównoważony rozkład funkcjonalny typowy dla uniwersalnej kulki dennej.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA pop-upu: duży udział dodatków / nośników aromatu — receptury powierzchniowe opierają się na proszkach, płynach i technologii przynęt haczykowych, a nie na objętości odżywczej.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA pop-upu: umiarkowany udział dodatków — wystarczająco materiału nośnego, by dostroić kolor, aromat i rozpuszczalność na włosie.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA pop-upu: niski udział dodatków — wypór i sygnał będą pochodzić głównie z mączek i płynów; rozważ dedykowane bazy lub aromaty do pop-upów.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duże obciążenie rozpuszczalnymi atraktorami — spodziewaj się wyraźnej chmury wymywania wokół pływającej matrycy.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowana warstwa rozpuszczalna — stałe przeciekanie bez pełnego zachowania mieszanki natychmiastowej.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedza o pływalności wskazuje wysoki poziom — dane fizyczne z katalogu sugerują, że mieszanka opiera się na składnikach o dodatnim wyporze / niskiej gęstości.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał pływalności jest średni — dostrój mączkami pop-up, piankami lub korkiem, aby uzyskać niezawodne pływanie.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał pływalności jest skromny — sprawdź dedykowane składniki pop-up; proporcje mączek dennych obniżą wypór.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA waftera: „korpus” zbożowy/spoiwowy i „sygnał” rozpuszczalny/dodatkowy/olejowy są na podobnym poziomie — dobry punkt wyjścia do dostrajania krytycznego wyważenia nad dnem.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA waftera: gęsta baza (zboża/spoiwo) przeważa nad lekkimi warstwami sygnału — może być potrzebne więcej składników rozpuszczalnych, płynnych lub mączki o niskiej gęstości, aby ułatwić neutralną pływalność.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA waftera: warstwy sygnału (rozpuszczalne/dodatki/olej) przeważają nad gęstą bazą — uważaj na mięknięcie lub nadmierne pływanie; odrobina więcej spoiwa lub semoliny może ustabilizować wyważenie.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź pasek fizyki moczenia (pływalność / gęstość / wyważenie), aby zobaczyć, jak zmienia się wyważenie po wniknięciu wody.</translation>
     </message>
 </context>
 <context>
@@ -25836,12 +25836,12 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="18"/>
         <source>HUMECTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>HUMEKTANT</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
-        <translation type="unfinished"></translation>
+        <translation>OLEJ</translation>
     </message>
 </context>
 <context>
@@ -25849,134 +25849,134 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="16"/>
         <source>Explore ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznaj składniki</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="17"/>
         <source>Browse the Ingredient Catalog to see all ingredients available in QVN. Optionally add ingredients to My Ingredients for your personal collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj katalog składników, aby zobaczyć wszystkie składniki dostępne w QVN. Opcjonalnie dodaj składniki do „Moich składników”, tworząc własną kolekcję.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="19"/>
         <source>Open Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz katalog</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="20"/>
         <source>Add inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj stan magazynowy</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="21"/>
         <source>Add the ingredients you currently have in stock to My Inventory, including quantity and cost, so recipes can reflect availability and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj składniki, które masz obecnie na stanie, do „Mojego magazynu”, wraz z ilością i kosztem, aby receptury uwzględniały dostępność i koszt.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="23"/>
         <source>Open Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz magazyn</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="24"/>
         <source>Create a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz recepturę</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="25"/>
         <source>Start a new recipe in My Recipes, or open an existing one to review and adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij nową recepturę w „Moich recepturach” lub otwórz istniejącą, aby ją przejrzeć i dostosować.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="27"/>
         <location filename="../src/support/QuickStartGuide.cpp" line="35"/>
         <source>Open My Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz „Moje receptury”</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="28"/>
         <source>Use Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj kreatora z przewodnikiem</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="29"/>
         <source>Try the Guided Builder in Recipe Lab for a step-by-step way to put together a new recipe idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypróbuj kreator z przewodnikiem w laboratorium receptur, aby krok po kroku złożyć nowy pomysł na recepturę.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="31"/>
         <source>Open Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz kreator z przewodnikiem</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="32"/>
         <source>Review analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj analizę</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="33"/>
         <source>Check Recipe Diagnosis, Critical Points and Suggested Improvements to understand how your recipe is built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź diagnozę receptury, punkty krytyczne i sugerowane ulepszenia, aby zrozumieć, jak zbudowana jest Twoja receptura.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="36"/>
         <source>Prepare production</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotuj produkcję</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="37"/>
         <source>Use Batch Scaling to preview a target batch size, then Commit Batch when you are ready to record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj skalowania partii produkcyjnej, aby zobaczyć podgląd docelowej wielkości, a następnie „Zatwierdź partię”, gdy zechcesz zapisać produkcję.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="39"/>
         <source>Open Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz partie produkcyjne</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="40"/>
         <source>Review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj historię</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="41"/>
         <source>The Production Log keeps a record of everything you have committed, for later reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik produkcji przechowuje zapis wszystkiego, co zatwierdzono, do późniejszego wglądu.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="43"/>
         <source>Open Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz dziennik produkcji</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="44"/>
         <source>Protect your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Chroń swoje dane</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="45"/>
         <source>Create a backup from Settings so your recipes, inventory and production history are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz kopię zapasową w ustawieniach, aby Twoje receptury, magazyn i historia produkcji były bezpieczne.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="47"/>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="66"/>
         <source>A short, self-paced guide to the main steps in Quorvane. Skip anything you already know — nothing here is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótki przewodnik we własnym tempie po głównych krokach w Quorvane. Pomiń wszystko, co już znasz — nic tutaj nie jest wymagane.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="72"/>
         <source>Quorvane works fully offline. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane działa w pełni offline. Ten przewodnik jest opcjonalny i nigdy nie wymusza kolejności — odwiedzaj kroki w dowolnej kolejności i w dowolnym momencie.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybki start</translation>
     </message>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
@@ -25989,22 +25989,22 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Skontaktuj się z pomocą techniczną</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można automatycznie otworzyć programu pocztowego. Napisz bezpośrednio na adres %1.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
         <source>Open Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz stronę internetową</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można automatycznie otworzyć strony internetowej. Odwiedź %1 w przeglądarce.</translation>
     </message>
 </context>
 <context>
@@ -26012,38 +26012,38 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="126"/>
         <source>Fixed-total substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamiana przy stałej sumie</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
         <source>Cumulative addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie skumulowane</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="130"/>
         <source>Cumulative removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie skumulowane</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="132"/>
         <source>Proportional scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalowanie proporcjonalne</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="134"/>
         <source>Mixed change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana mieszana</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="136"/>
         <source>Single-parameter change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana jednego parametru</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="140"/>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="155"/>
         <source>Indeterminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieokreślona</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
@@ -26063,72 +26063,72 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="207"/>
         <source>%1 added (%2 g).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano %1 (%2 g).</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="210"/>
         <source>%1 removed (was %2 g).</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto %1 (było %2 g).</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="215"/>
         <source>%1: %2 g → %3 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 g → %3 g.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="219"/>
         <source>Dry total: %1 g → %2 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma sucha: %1 g → %2 g.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="229"/>
         <source>%1: %2 → %3.</source>
-        <translation type="unfinished">%1: %2 → %3. {1:?} {2 ?}</translation>
+        <translation>%1: %2 → %3.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="235"/>
         <source>Comparison class: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa porównania: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="236"/>
         <source>Causal confidence: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność przyczynowa: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="240"/>
         <source>Dry total changed, so the relative share of every existing dry ingredient also changed. Headline score differences cannot be assigned entirely to the changed ingredient line(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma sucha się zmieniła, więc zmienił się też względny udział każdego istniejącego suchego składnika. Różnic głównych wskaźników nie można w całości przypisać zmienionym pozycjom składników.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="244"/>
         <source>This is a controlled fixed-total substitution, so observed differences are more confidently related to the substitution.</source>
-        <translation type="unfinished"></translation>
+        <translation>To kontrolowana zamiana przy stałej sumie, więc zaobserwowane różnice można pewniej wiązać z zamianą.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="248"/>
         <source>Some headline scores are nonlinear aggregates. Component movement and composition context are reported without forcing ingredient deltas to sum to the final score change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre główne wskaźniki są nieliniowymi agregatami. Ruch składowych i kontekst składu są podawane bez wymuszania, by różnice składników sumowały się do końcowej zmiany wskaźnika.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished">Czym różnią się te receptury?</translation>
+        <translation>Dlaczego te receptury się różnią?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
         <source>Comparison class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa porównania:</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
         <source>Causal confidence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pewność przyczynowa:</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Co się zmieniło</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
@@ -27092,48 +27092,48 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="182"/>
         <source>Recipe character review: this change removes %1 completely from the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegląd charakteru receptury: ta zmiana całkowicie usuwa %1 z receptury.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
         <source>This change removes %1 completely from the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta zmiana całkowicie usuwa %1 z receptury.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
         <source>Review the formulation intent before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed zastosowaniem przemyśl zamierzenie receptury.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
         <source>Ingredient: %1</source>
-        <translation type="unfinished">Składnik: %1</translation>
+        <translation>Składnik: %1</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
         <source>Amount: %1 g → %2 g (removes %3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość: %1 g → %2 g (usuwa %3 g)</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="190"/>
         <source>This change removes %1% of this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta zmiana usuwa %1% tego składnika.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="192"/>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="201"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta zmiana dotyczy jednego z głównych składników receptury.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
         <source>This ingredient is currently among the five largest dry components.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten składnik jest obecnie wśród pięciu największych suchych składników.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
         <source>This replacement changes the ingredient family from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten zamiennik zmienia rodzinę składnika z %1 na %2.</translation>
     </message>
 </context>
 <context>
@@ -27141,47 +27141,47 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="120"/>
         <source>Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestawienie działania</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
         <source>Functional Systems</source>
-        <translation type="unfinished">Układy funkcjonalne</translation>
+        <translation>Układy funkcjonalne</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
         <source>Reference Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil referencyjny</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
         <source>Amino Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedza o aminokwasach</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
         <source>Recipe Explainability</source>
-        <translation type="unfinished"></translation>
+        <translation>Objaśnienia receptury</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
         <source>Improvement Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Doradca ulepszeń</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
         <source>Optimizer Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd optymalizatora</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
         <source>Recipe Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenia receptury</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="134"/>
         <source>Controlled Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kontrolowana</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="141"/>
@@ -27196,42 +27196,42 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
         <source>View functional systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż układy funkcjonalne</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
         <source>View amino intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wiedzę o aminokwasach</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
         <source>Open optimizer preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz podgląd optymalizatora</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
         <source>View improvement advice</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż porady ulepszeń</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
         <source>Review recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj recepturę</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
         <source>No direct action</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak bezpośredniego działania</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
         <source>Previewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Podejrzano</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
         <source>Controlled analysis completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kontrolowana zakończona</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
@@ -27241,142 +27241,142 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="158"/>
         <source>Dismissed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucono</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="159"/>
         <source>Not investigated</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezbadane</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
         <source>Low confidence</source>
-        <translation type="unfinished">Niska pewność</translation>
+        <translation>Niska pewność</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
         <source>Medium confidence</source>
-        <translation type="unfinished">Średnia pewność</translation>
+        <translation>Średnia pewność</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
         <source>High confidence</source>
-        <translation type="unfinished">Wysoka pewność</translation>
+        <translation>Wysoka pewność</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
         <source>Unknown confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana pewność</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="176"/>
         <source>Expected effect not quantified</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwany efekt nieokreślony ilościowo</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
         <source>Measured benefit: %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmierzona korzyść: %1 pkt</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
         <source>Expected benefit: %1–%2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwana korzyść: %1–%2 pkt</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="944"/>
         <source>Recipe Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener receptur</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="952"/>
         <source>Focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel:</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="955"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólny</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
         <source>Maximum attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna atrakcyjność</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
         <source>Hard hookbait</source>
-        <translation type="unfinished">Twarda przynęta haczykowa</translation>
+        <translation>Twarda przynęta haczykowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
         <source>Fast leakage</source>
-        <translation type="unfinished">Szybkie uwalnianie</translation>
+        <translation>Szybkie przeciekanie</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
         <source>Balanced food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrównoważona przynęta pokarmowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Winter bait</source>
-        <translation type="unfinished">Przynęta zimowa</translation>
+        <translation>Przynęta zimowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
         <source>Long-session bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przynęta na długie zasiadki</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
         <source>View all recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystkie zalecenia</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="76"/>
         <source>No coaching suggestions found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono wskazówek trenera dla tej receptury.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="85"/>
         <source>1 active priority remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostał 1 aktywny priorytet.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="86"/>
         <source>%1 active priorities remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe aktywne priorytety: %1.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="89"/>
         <source>Potential measured gain: %1–%2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencjalny zmierzony zysk: %1–%2 pkt.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="98"/>
         <source>Status: %1  |  Confidence: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan: %1  |  Pewność: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="102"/>
         <source>Why now? %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaczego teraz? %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="104"/>
         <source>Evidence conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt dowodów: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="109"/>
         <source>Evidence: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody: </translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="118"/>
         <source>Completed / dismissed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukończone / odrzucone (%1)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="121"/>
@@ -27389,7 +27389,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>ml</source>
-        <translation type="unfinished">ml</translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
@@ -27399,49 +27399,49 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano %1 w ilości %2 %3/kg, zwiększając fazę płynną i potencjał atrakcyjności.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 was removed, lowering liquid phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto %1, zmniejszając fazę płynną.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zwiększono o %2 %3/kg, zwiększając suchą masę płynów i potencjał atrakcyjności.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zmniejszono o %2 %3/kg, zmniejszając fazę płynną.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano %1 w ilości %2 %3/kg, wspierając wiązanie i strukturę białkową.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 was removed, reducing binding support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto %1, zmniejszając wsparcie wiązania.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zwiększono o %2 %3/kg, wspierając zwartość i strukturę białkową.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zmniejszono o %2 %3/kg, zmniejszając wsparcie wiązania.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 was added at %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano %1 w ilości %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
@@ -40551,7 +40551,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="93"/>
         <source>Open My Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz „Moje receptury”</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="94"/>
@@ -40561,12 +40561,12 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="95"/>
         <source>Open Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz kreator z przewodnikiem</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="98"/>
         <source>Open Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz katalog</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="99"/>
@@ -40586,7 +40586,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="104"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybki start</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="105"/>
@@ -40596,7 +40596,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="106"/>
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Skontaktuj się z pomocą techniczną</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="115"/>
