@@ -32373,87 +32373,87 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
         <source>Fishmeal and pre-digested marine proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Mączka rybna i wstępnie strawione białka morskie</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
         <source>Krill / shellfish support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie krylem / skorupiakami</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="104"/>
         <source>Soluble liquids and feeding triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyny rozpuszczalne i wyzwalacze żerowania</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="106"/>
         <source>Milk proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Białka mleczne</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="108"/>
         <source>Birdfood and seed meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokarm dla ptaków i mączki z nasion</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
         <source>Nut, seed and oil-rich materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały z orzechów, nasion i bogate w olej</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="113"/>
         <source>Cereal binder bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Objętość spoiwa zbożowego</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="115"/>
         <source>Free amino / peptide feeding signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnały żerowania z wolnych aminokwasów / peptydów</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="117"/>
         <source>Hookbait lift and buoyancy materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały wyporu i pływalności przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="121"/>
         <source>Birdfood and cereal structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura z pokarmu dla ptaków i zbóż</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
         <source>Milk proteins support firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Białka mleczne wspierają zwartość</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
         <source>Binder-rich structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura bogata w spoiwa</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="136"/>
         <source>Liquid phase is moderate-high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza płynna jest umiarkowanie wysoka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="138"/>
         <source>Liquid phase is moderate-low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza płynna jest umiarkowanie niska.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="140"/>
         <source>Liquid phase is moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza płynna jest umiarkowana.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
         <source>Shelf-stable boilie signals detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto sygnały kulki do przechowywania długoterminowego</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="145"/>
         <source>Best read as a food-bait attraction profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepiej interpretować jako profil atrakcyjności przynęty pokarmowej</translation>
     </message>
 </context>
 <context>
@@ -32462,13 +32462,13 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="209"/>
         <source>Elite</source>
-        <translation type="unfinished">Elitarny</translation>
+        <translation>Elitarna</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="198"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="211"/>
         <source>Very Good</source>
-        <translation type="unfinished">Bardzo dobry</translation>
+        <translation>Bardzo dobra</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
@@ -32480,13 +32480,13 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="215"/>
         <source>Average</source>
-        <translation type="unfinished">Przeciętny</translation>
+        <translation>Przeciętna</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="203"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="216"/>
         <source>Problematic</source>
-        <translation type="unfinished">Problematyczny</translation>
+        <translation>Problematyczna</translation>
     </message>
 </context>
 <context>
@@ -32494,27 +32494,27 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>atrakcyjność</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
         <source>digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>strawność</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
         <source>hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>twardość</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>rozpuszczalność</translation>
     </message>
 </context>
 <context>
@@ -32522,207 +32522,207 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silny układ atrakcyjności z mączek morskich i płynów rozpuszczalnych.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="68"/>
         <source>Marine protein and meal content support feeding signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko morskie i zawartość mączek wspierają sygnał żerowania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="70"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobra atrakcyjność rozpuszczalna z hydrolizatów, ekstraktów lub drożdży.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
         <source>Solid soluble attraction and leakage profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solidny profil atrakcyjności rozpuszczalnej i przeciekania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
         <source>Protein level sits in a practical range for carp baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom białka jest w praktycznym zakresie dla przynęt karpiowych.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyteczne pokrycie profilem aminokwasowym wspiera pewność odżywczą.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
         <source>Free amino / peptide signal adds early attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał wolnych aminokwasów / peptydów dodaje wczesnej atrakcyjności.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
         <source>Structure sits within the preferred handling range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura mieści się w preferowanym zakresie obsługi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura jest poniżej preferowanego zakresu obsługi i rozpadu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
         <source>Oil level is moderate and session-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom oleju jest umiarkowany i przyjazny dla zasiadek.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
         <source>Hydration demand looks balanced for the current mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapotrzebowanie na nawodnienie wygląda na zrównoważone dla bieżącej mieszanki.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
         <source>Preservation / shelf-stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne jest wsparcie konserwacji / stabilizacji przy przechowywaniu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="91"/>
         <source>Digestibility signal is supportive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał strawności jest korzystny.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="93"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa pływalności pop-upu wygląda na odpowiednią dla docelowego zestawu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="95"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważenie struktury waftera wspiera powolne opadanie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="100"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiązanie jest umiarkowane; przynęta może mięknąć po zwiększeniu ilości płynów.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miękka twardość przy wyższym przeciekaniu może powodować szybszy rozpad przynęty pod obciążeniem płynami.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymywanie wilgoci w gotowej przynęcie jest podwyższone dla bieżącego profilu suszenia.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="107"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza płynna jest wysoka; suszenie i konserwacja mają znaczenie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="111"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanka wygląda na suchą; wiązanie i rolowanie mogą wymagać uwagi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obciążenie olejem jest wysokie; przeciekanie może zwalniać w zimniejszej wodzie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Early soluble attraction signal looks limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczesny sygnał atrakcyjności rozpuszczalnej wygląda na ograniczony.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał białka gotowej przynęty jest niski dla profilu przynęty pokarmowej.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom białka jest bardzo wysoki; zrównoważ go spoiwami i nośnikami.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacunek trwałości wskazuje na obecność wsparcia stabilizacji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="126"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność gotowej przynęty jest podwyższona; trwałość zależy od suszenia i konserwacji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwałość może wymagać wsparcia konserwacji lub kontroli wilgotności.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
         <source>Digestibility signal is below the balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał strawności jest poniżej zrównoważonego zakresu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pływalność pop-upu może wymagać dostrojenia dla niezawodnej prezentacji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważenie waftera może być zbyt pływające lub zbyt ciężkie dla docelowego zestawu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="141"/>
         <source>Amino quality detail is limited for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły jakości aminokwasowej są dla tej receptury ograniczone.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="143"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objaśnienie aminokwasów korzysta z ograniczonego pokrycia katalogowego — traktuj je orientacyjnie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="145"/>
         <source>Amino basis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawa aminokwasowa: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektórych składników z katalogu brakuje w magazynie — wskaźniki korzystają z dostępnych danych.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>popup performance</source>
-        <translation type="unfinished"></translation>
+        <translation>działanie pop-upu</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>balance</source>
-        <translation type="unfinished"></translation>
+        <translation>wyważenie</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>jakość receptury</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura wypada dobrze pod względem: %1, z niewieloma praktycznymi zastrzeżeniami.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="154"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura ma użyteczny profil (%1) z mieszanką mocnych stron i punktów do obserwacji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="156"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura ma umiarkowany poziom (%1) — skup się na poniższych punktach do obserwacji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="158"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta receptura ma pole do poprawy (%1) — przejrzyj mocne strony i punkty do obserwacji.</translation>
     </message>
 </context>
 <context>
@@ -32730,57 +32730,57 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
         <source>Popup Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanka pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="18"/>
         <source>Wafter Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanka wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="19"/>
         <source>Modern Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowoczesna morska</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="20"/>
         <source>Marine Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morska z mączką rybną</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="21"/>
         <source>Milk Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Białko mleczne</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="22"/>
         <source>Birdfood Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanka z pokarmem dla ptaków</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="23"/>
         <source>High Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka atrakcyjność</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="24"/>
         <source>High Protein Foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokobiałkowa przynęta pokarmowa</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="25"/>
         <source>Nut / Seed Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanka orzechów / nasion</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="26"/>
         <source>Soluble Stick Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanka do sztyftów rozpuszczalnych</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrównoważona komercyjna</translation>
     </message>
 </context>
 <context>
@@ -32798,7 +32798,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszane</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
@@ -32808,62 +32808,62 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
         <source>Split egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielony układ jajeczny</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="43"/>
         <source>Legacy unified</source>
-        <translation type="unfinished"></translation>
+        <translation>Starszy ujednolicony</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="69"/>
         <source>Ingredient added</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano składnik</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="71"/>
         <source>Ingredient removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto składnik</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="73"/>
         <source>Amount increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększono ilość</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="75"/>
         <source>Amount decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejszono ilość</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="79"/>
         <source>Unchanged</source>
-        <translation type="unfinished">Bez zmian</translation>
+        <translation>Bez zmian</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="152"/>
         <source>Usage purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeznaczenie</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished">Jajka na kg</translation>
+        <translation>Jaja na kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
         <source>Extra water (ml/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa woda (ml/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
         <source>Egg source</source>
-        <translation type="unfinished">Źródło jaj</translation>
+        <translation>Źródło jaj</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
         <source>Mass accounting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilans masy</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="165"/>
@@ -32873,7 +32873,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
         <source>Version note</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga do wersji</translation>
     </message>
 </context>
 <context>
@@ -32882,27 +32882,27 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="192"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="230"/>
         <source>Version History — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia wersji — %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="228"/>
         <source>Version History</source>
-        <translation type="unfinished">Historia wersji</translation>
+        <translation>Historia wersji</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="231"/>
         <source>Show unchanged ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż niezmienione składniki</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="232"/>
         <source>Ingredient changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany składników</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="233"/>
         <source>Recipe-level changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany na poziomie receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
@@ -32917,22 +32917,22 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Old g</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>New g</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>Field</source>
-        <translation type="unfinished">Pole</translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -32947,33 +32947,33 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="236"/>
         <source>No ingredient changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zmian składników.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="237"/>
         <source>No recipe-level changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zmian na poziomie receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="238"/>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="239"/>
         <source>Compare to Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj z bieżącą</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="240"/>
         <source>Compare Two…</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj dwie…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="241"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="418"/>
         <source>Restore Version</source>
-        <translation type="unfinished">Przywróć wersję</translation>
+        <translation>Przywróć wersję</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="242"/>
@@ -32983,19 +32983,19 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>v%1 — %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="310"/>
         <source>Current</source>
-        <translation type="unfinished">Bieżący</translation>
+        <translation>Bieżąca</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="310"/>
         <source>Historical</source>
-        <translation type="unfinished"></translation>
+        <translation>Historyczna</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
@@ -33005,39 +33005,41 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Draft</source>
-        <translation type="unfinished">Szkic</translation>
+        <translation>Wersja robocza</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="301"/>
         <source>No version selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano wersji.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="308"/>
         <source>v%1 • %2 • %3</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="311"/>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokowana</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="311"/>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokowana</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="357"/>
         <source>No differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak różnic</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="419"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócić v%1 jako nową bieżącą wersję?
+
+Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</translation>
     </message>
 </context>
 <context>
@@ -33045,29 +33047,29 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
         <source>Recipe Warning Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrum ostrzeżeń receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
         <source>Recipe Diagnostics</source>
-        <translation type="unfinished">Diagnostyka receptury</translation>
+        <translation>Diagnostyka receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="36"/>
         <source>No warnings to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak ostrzeżeń do wyświetlenia.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="38"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="84"/>
         <source>Critical</source>
-        <translation type="unfinished">Krytyczny</translation>
+        <translation>Krytyczne</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="40"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="85"/>
         <source>Warnings</source>
-        <translation type="unfinished">Ostrzeżenia</translation>
+        <translation>Ostrzeżenia</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="42"/>
@@ -33079,7 +33081,7 @@ A new version will be created. Existing history is preserved.</source>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="44"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="87"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="95"/>
@@ -34219,62 +34221,62 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
         <source>New Winter Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa przynęta zimowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
         <source>New Summer Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa przynęta letnia</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="128"/>
         <source>New High Attraction Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa przynęta o wysokiej atrakcyjności</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="130"/>
         <source>New Digestibility Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa przynęta o wysokiej strawności</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
         <source>New Food Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa przynęta pokarmowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
         <source>New Economy Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa przynęta ekonomiczna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
         <source>New Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
         <source>New Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
         <source>New High Buoyancy Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy pop-up o wysokiej pływalności</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
         <source>New Neutral Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy neutralny wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
         <source>New Visual Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy pop-up wizualny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
         <source>New Hard Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa twarda przynęta haczykowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
@@ -34284,12 +34286,12 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
         <source>Whole egg powder + water</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja w proszku (całe) + woda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <source>Manual / no egg guidance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie / bez wskazówek dotyczących jaj</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
@@ -38078,32 +38080,32 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
         <source>Use full Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj pełnego katalogu składników</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
         <source>Prefer My Ingredients or stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferuj „Moje składniki” lub stan magazynowy</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
         <source>Use only My Ingredients or stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj tylko „Moich składników” lub stanu magazynowego</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>
         <source>Guided Builder — How it works</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator z przewodnikiem — jak to działa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="26"/>
         <source>Guided Builder helps you create a boilie recipe step by step instead of starting from an empty mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator z przewodnikiem pomaga krok po kroku utworzyć recepturę kulek, zamiast zaczynać od pustej mieszanki.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="29"/>
         <source>Main design choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Główne wybory projektowe</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="30"/>
@@ -38112,22 +38114,26 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
 • Base structure — build the dry mix from protein sources, binders, cereals, birdfoods, soluble attractors and additives.
 • Liquids and eggs — balance hydration, liquid attraction and rolling behaviour.
 • Review — check the suggested recipe before saving or analysing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Typ przynęty — wybierz, czy tworzysz kulkę, pop-up czy wafter.
+• Przeznaczenie — wybierz cel wędkarski, np. atrakcyjność, wartość odżywczą, strukturę lub trwałość.
+• Struktura bazowa — zbuduj suchą mieszankę ze źródeł białka, spoiw, zbóż, pokarmu dla ptaków, rozpuszczalnych atraktorów i dodatków.
+• Płyny i jaja — zrównoważ nawodnienie, atrakcyjność płynną i zachowanie przy rolowaniu.
+• Przegląd — sprawdź sugerowaną recepturę przed zapisaniem lub analizą.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="35"/>
         <source>Your bait knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja wiedza o przynętach</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="36"/>
         <source>The builder is not meant to replace your own bait knowledge. It gives you a structured starting point, then QVN analyses the recipe in Insights so you can understand how it behaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator nie ma zastępować Twojej wiedzy o przynętach. Daje uporządkowany punkt wyjścia, a następnie QVN analizuje recepturę w spostrzeżeniach, abyś zrozumiał, jak się zachowuje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="39"/>
         <source>After using Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Po użyciu kreatora z przewodnikiem</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="40"/>
@@ -38141,7 +38147,16 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
 • Optimization suggestions
 
 Use Guided Builder as a starting point, then refine the recipe with Insights and your own fishing experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz recepturę w spostrzeżeniach, aby sprawdzić:
+• indeks jakości receptury
+• otwartość matrycy
+• rozpuszczalność i przeciekanie
+• strawność
+• strukturę i wytrzymałość
+• szacunek trwałości, jeśli dotyczy
+• sugestie optymalizacji
+
+Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą spostrzeżeń i własnego doświadczenia wędkarskiego.</translation>
     </message>
 </context>
 <context>
@@ -38150,12 +38165,13 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
         <location filename="../src/reference/ReferenceImportReview.cpp" line="13"/>
         <source>Exact: %1 · Capitalization-insensitive: %2 · Alias: %3 · Ambiguous: %4 · Unknown: %5 · Not eligible: %6 · Websites: %7
 Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous and unknown rows are never bulk-accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładne: %1 · bez rozróżniania wielkości liter: %2 · alias: %3 · niejednoznaczne: %4 · nieznane: %5 · niekwalifikujące się: %6 · strony internetowe: %7
+Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkości liter (%2). Wiersze niejednoznaczne i nieznane nigdy nie są akceptowane zbiorczo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="41"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Puste</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="42"/>
@@ -38165,120 +38181,120 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="43"/>
         <source>Exact name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładna nazwa</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="44"/>
         <source>Exact translated name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładna przetłumaczona nazwa</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="45"/>
         <source>Exact alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładny alias</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="46"/>
         <source>Name matched ignoring capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa dopasowana bez rozróżniania wielkości liter</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="48"/>
         <source>Translated name matched ignoring capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetłumaczona nazwa dopasowana bez rozróżniania wielkości liter</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="49"/>
         <source>Alias matched ignoring capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias dopasowany bez rozróżniania wielkości liter</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="50"/>
         <source>Ambiguous reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Niejednoznaczne odniesienie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="51"/>
         <source>Unknown reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane odniesienie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="52"/>
         <source>Not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Niekwalifikujące się</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
         <source>Removed</source>
-        <translation type="unfinished">Usunięty</translation>
+        <translation>Usunięte</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
         <source>already assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>już przypisane</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="88"/>
         <source>Select reference manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz odniesienie ręcznie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="27"/>
         <source>Imported Reference Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowane przypisania odniesień</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="61"/>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="109"/>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Akceptuj</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
         <source>User Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Składnik użytkownika</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
         <source>Original Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwotna strona internetowa</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Detected reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryte odniesienie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Resolved catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznany katalog</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Result</source>
-        <translation type="unfinished">Wynik</translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="134"/>
         <source>Accept safe matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Akceptuj bezpieczne dopasowania</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
         <source>Change Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień odniesienie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
         <source>Remove</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczono bezpieczne dopasowania, w tym dopasowania bez rozróżniania wielkości liter (%1). Wiersze niejednoznaczne i nieznane pozostawiono niezaznaczone.</translation>
     </message>
 </context>
 <context>
@@ -38286,37 +38302,37 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="32"/>
         <source>Assign reference</source>
-        <translation type="unfinished">Przypisz odniesienie</translation>
+        <translation>Przypisz odniesienie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="36"/>
         <source>Choose the closest technically comparable ingredient. Reference data may not exactly match your product.</source>
-        <translation type="unfinished">Wybierz najbliższy technicznie porównywalny składnik. Dane referencyjne mogą nie odpowiadać dokładnie Twojemu produktowi.</translation>
+        <translation>Wybierz najbliższy technicznie porównywalny składnik. Dane odniesienia mogą nie odpowiadać dokładnie Twojemu produktowi.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
         <source>Search catalog reference…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj odniesienia w katalogu…</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="95"/>
         <source>%1 — amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — profil aminokwasowy dostępny</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="96"/>
         <source>%1 — amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — profil aminokwasowy niedostępny</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
         <source>No reference assigned</source>
-        <translation type="unfinished">Nie przypisano odniesienia</translation>
+        <translation>Nie przypisano odniesienia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="125"/>
         <source>Reference profile missing</source>
-        <translation type="unfinished">Brak profilu referencyjnego</translation>
+        <translation>Brak profilu odniesienia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="130"/>
@@ -38326,12 +38342,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="131"/>
         <source>Amino profile available</source>
-        <translation type="unfinished">Profil aminokwasowy dostępny</translation>
+        <translation>Profil aminokwasowy dostępny</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="132"/>
         <source>Amino profile unavailable</source>
-        <translation type="unfinished">Profil aminokwasowy niedostępny</translation>
+        <translation>Profil aminokwasowy niedostępny</translation>
     </message>
 </context>
 <context>
@@ -38699,7 +38715,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileImport.cpp" line="36"/>
         <source>The profile file is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik profili jest większy niż %1 i nie został odczytany.</translation>
     </message>
 </context>
 <context>
@@ -38707,87 +38723,87 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano profilu „%1”: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
         <source>The profile file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku profili (%1).</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="372"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaimportowano profilu „%1”: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="449"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać magazynu profili referencyjnych %1 ani jego kopii zapasowej: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="462"/>
         <source>The file %1 was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie odczytano pliku %1: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="495"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przenieść nieczytelnego magazynu profili %1 do %2.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="525"/>
         <source>Could not write the reference profile store %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać magazynu profili referencyjnych %1: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="545"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wbudowanego profilu „%1” nie można zmienić.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="547"/>
         <source>There is no user profile &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma profilu użytkownika „%1”.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="549"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma profilu „%1” do skopiowania.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="551"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil „%1” jest używany przez receptury i nie można go usunąć; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="553"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać wszystkich plików receptur, więc profil „%1” może być nadal używany; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="556"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokowane wersje receptur odwołują się do profilu „%1”; potwierdź, aby go usunąć.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="558"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokowane wersje receptur odwołują się do profilu „%1” bez kopii jego celów; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="561"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wbudowanego profilu „%1” nie można zastąpić importem.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="563"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil „%1” już znajduje się w bibliotece.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="565"/>
         <source>The import file holds profiles with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik importu zawiera profile z błędami.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="567"/>
@@ -38886,7 +38902,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
         <source>Unchanged</source>
-        <translation type="unfinished">Bez zmian</translation>
+        <translation>Bez zmian</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
@@ -40256,7 +40272,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
         <source>Critical</source>
-        <translation type="unfinished">Krytyczny</translation>
+        <translation>Krytyczne</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
