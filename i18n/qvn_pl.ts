@@ -38808,7 +38808,7 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="567"/>
         <source>The import was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import został anulowany.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
@@ -38821,7 +38821,7 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="227"/>
         <source>Reference profile</source>
-        <translation type="unfinished">Profil referencyjny</translation>
+        <translation>Profil referencyjny</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
@@ -38831,17 +38831,17 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj aktualizację</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj sugestii</translation>
     </message>
 </context>
 <context>
@@ -38849,12 +38849,12 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="24"/>
         <source>Choose reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil referencyjny</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="29"/>
         <source>Search profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj profili</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
@@ -38864,17 +38864,17 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="108"/>
         <source>Select a profile to review its target properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil, aby przejrzeć jego właściwości docelowe.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil niedostępny.</translation>
     </message>
 </context>
 <context>
@@ -38882,22 +38882,22 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="128"/>
         <source>Target added</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano cel</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="130"/>
         <source>Target removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto cel</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="132"/>
         <source>Target value increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość celu zwiększona</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="134"/>
         <source>Target value decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość celu zmniejszona</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
@@ -38907,148 +38907,148 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
         <source>Unknown became known</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane stało się znane</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="140"/>
         <source>Known became unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Znane stało się nieznane</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="142"/>
         <source>Explicit zero became non-zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawne zero stało się niezerowe</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="144"/>
         <source>Non-zero became explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezerowe stało się jawnym zerem</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="146"/>
         <source>Availability changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono dostępność</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="150"/>
         <source>Unsupported property</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwana właściwość</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="159"/>
         <source>Explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawne zero</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="161"/>
         <source>Known value</source>
-        <translation type="unfinished"></translation>
+        <translation>Znana wartość</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="163"/>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwane</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="165"/>
         <source>Unknown / unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane / niedostępne</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="43"/>
         <source>Profile update can be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizację profilu można potwierdzić</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
         <source>Stored fingerprint already matches the library profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisany odcisk już odpowiada profilowi w bibliotece</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
         <source>Canonical profile ID mismatch — use reassignment instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodność kanonicznego identyfikatora profilu — użyj ponownego przypisania</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="48"/>
         <source>Source profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil źródłowy jest niedostępny</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="49"/>
         <source>Invalid canonical profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy kanoniczny identyfikator profilu</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="51"/>
         <source>Historical or frozen selections cannot be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyborów historycznych ani zamrożonych nie można potwierdzić</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="52"/>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="60"/>
         <source>This selection is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wybór jest tylko do odczytu</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="53"/>
         <source>No reference profile is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano profilu referencyjnego</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="57"/>
         <source>Active selection can be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywny wybór można przypisać ponownie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="59"/>
         <source>Historical or frozen selections cannot be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyborów historycznych ani zamrożonych nie można przypisać ponownie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="61"/>
         <source>No current selection to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak bieżącego wyboru do zastąpienia</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="62"/>
         <source>This surface does not support reassignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten widok nie obsługuje ponownego przypisania</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="63"/>
         <source>Current profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący identyfikator profilu jest nieprawidłowy</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="64"/>
         <source>Replacement profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator profilu zastępczego jest nieprawidłowy</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="66"/>
         <source>Replacement is the same profile — use acknowledge update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamiennik to ten sam profil — użyj potwierdzenia aktualizacji</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="68"/>
         <source>Replacement profile is archived — restore it first</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil zastępczy jest zarchiwizowany — najpierw go przywróć</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="69"/>
         <source>Replacement profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil zastępczy jest niedostępny</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="70"/>
         <source>Reference scan is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Skanowanie odwołań jest niekompletne</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis trwały jest niedostępny dla tego właściciela</translation>
     </message>
 </context>
 <context>
@@ -39058,7 +39058,7 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie celów</translation>
     </message>
 </context>
 <context>
@@ -39066,36 +39066,40 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="65"/>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest plikiem, a nie folderem</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="67"/>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest tylko do odczytu</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="70"/>
         <source>The data folder %1 could not be created: %2.
 Make the place above it a folder you can write to, then restart the application. Until then nothing is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu danych %1: %2.
+Upewnij się, że miejsce nad nim jest folderem z prawem zapisu, i uruchom aplikację ponownie. Do tego czasu nic nie jest zapisywane.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="79"/>
         <source>The data folder %1 is read-only, so %2 could not be saved.
 Allow writing to the folder; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder danych %1 jest tylko do odczytu, więc nie można zapisać %2.
+Zezwól na zapis w folderze; Twoja następna zmiana zostanie wtedy ponownie zapisana.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="88"/>
         <source>%1 is read-only and could not be saved.
 Allow writing to the file; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest tylko do odczytu i nie można go zapisać.
+Zezwól na zapis do pliku; Twoja następna zmiana zostanie wtedy ponownie zapisana.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="95"/>
         <source>%1 could not be saved: %2.
 Check that the disk is not full and the data folder can be written to; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2.
+Sprawdź, czy dysk nie jest pełny i czy można zapisywać w folderze danych; Twoja następna zmiana zostanie wtedy ponownie zapisana.</translation>
     </message>
 </context>
 <context>
@@ -39315,7 +39319,7 @@ Wpływa to na przygotowanie i zachowanie ciasta, ale nie jest bezpośrednio uwzg
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="54"/>
         <source>Settings recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskano ustawienia</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="55"/>
@@ -39324,12 +39328,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ustawień był uszkodzony.
+Przywrócono jego najnowszą kopię zapasową.
+
+Uszkodzony plik zachowano jako:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="57"/>
         <source>Settings reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zresetowano ustawienia</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="58"/>
@@ -39339,7 +39347,12 @@ It was moved to:
 %1
 
 The default settings are used from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ustawień był uszkodzony i nie udało się odczytać żadnej z jego kopii zapasowych.
+
+Przeniesiono go do:
+%1
+
+Od teraz używane są ustawienia domyślne.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="60"/>
@@ -39349,18 +39362,24 @@ It was moved to:
 %1
 
 The default settings are used from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ustawień był uszkodzony i nie miał kopii zapasowej.
+
+Przeniesiono go do:
+%1
+
+Od teraz używane są ustawienia domyślne.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="62"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ustawień jest uszkodzony i nie można go było przenieść.
+Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="104"/>
         <source>The settings file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ustawień jest uszkodzony.</translation>
     </message>
 </context>
 <context>
@@ -39724,72 +39743,72 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesiące</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
         <source>Shelf stable</source>
-        <translation type="unfinished">Trwała w przechowywaniu</translation>
+        <translation>Trwała</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dni</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>High spoilage risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie ryzyko zepsucia</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Weeks–Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Tygodnie–miesiące</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>Moderate stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowana stabilność</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dzień</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>dni: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
         <source>%1–%2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 dni</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>tygodnie: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 tyg.</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
-        <translation type="unfinished"></translation>
+        <translation>ponad 12 miesięcy</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>miesiące: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>%1–%2 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 mies.</translation>
     </message>
 </context>
 <context>
@@ -39955,63 +39974,63 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="273"/>
         <source>Formulation &amp; Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza receptur i produkcji</translation>
     </message>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
         <source>Version %1</source>
-        <translation type="unfinished">Wersja %1</translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/Startup.cpp" line="51"/>
         <source>Finalizing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizowanie…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="103"/>
         <source>Preparing interface…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowywanie interfejsu…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="104"/>
         <source>Creating tabs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie kart…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="105"/>
         <source>Loading settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie ustawień…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="106"/>
         <location filename="../src/session/AppSession.cpp" line="107"/>
         <source>Creating feature tabs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie kart funkcji…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="108"/>
         <source>Loading inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie magazynu…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="109"/>
         <source>Loading recipes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie receptur…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="110"/>
         <source>Loading production log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie dziennika produkcji…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="111"/>
         <source>Finalizing UI…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizowanie interfejsu…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="112"/>
         <source>Starting application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie aplikacji…</translation>
     </message>
 </context>
 <context>
@@ -40019,7 +40038,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
         <source>The supplier prices do not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceny dostawców nie zawierają obiektu JSON.</translation>
     </message>
 </context>
 <context>
@@ -40035,62 +40054,62 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="68"/>
         <source>Export Support Package</source>
-        <translation type="unfinished">Eksportuj pakiet wsparcia</translation>
+        <translation>Eksportuj pakiet dla pomocy technicznej</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
         <source>Recipes, inventory, and production data may contain private formulas, costs, suppliers, and production history. Include them only if you are comfortable sharing them with support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptury, magazyn i dane produkcji mogą zawierać prywatne receptury, koszty, dostawców i historię produkcji. Dołącz je tylko wtedy, gdy nie masz nic przeciwko udostępnieniu ich pomocy technicznej.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="71"/>
         <source>Always included: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze dołączane: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>app version</source>
-        <translation type="unfinished"></translation>
+        <translation>wersja aplikacji</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>system info</source>
-        <translation type="unfinished"></translation>
+        <translation>informacje o systemie</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>data health report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport stanu danych</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="73"/>
         <source>manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="75"/>
         <source>Include recipes (recipes_autosave.json, recipe_lab_autosave.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz receptury (recipes_autosave.json, recipe_lab_autosave.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="76"/>
         <source>Include inventory (inventory_autosave.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz magazyn (inventory_autosave.csv)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="77"/>
         <source>Include batches and production log (batches.json, production_log.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz partie produkcyjne i dziennik produkcji (batches.json, production_log.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="78"/>
         <source>Include custom ingredient catalog (ingredients.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz własny katalog składników (ingredients.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="79"/>
         <source>Include settings (settings.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz ustawienia (settings.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
@@ -40181,7 +40200,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obowiązkowe progi niespełnione</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="87"/>
@@ -40201,12 +40220,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>HNV development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka rozwoju HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>Balanced development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka rozwoju zrównoważona</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="99"/>
@@ -40214,32 +40233,35 @@ The default settings are used and will not be saved in this session.</source>
 Best projected readiness: %2
 Mandatory gates currently passed: %3
 Mandatory gates projected passed: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca gotowość: %1
+Najlepsza przewidywana gotowość: %2
+Obecnie spełnione obowiązkowe progi: %3
+Przewidywane spełnione obowiązkowe progi: %4</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="107"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
-        <translation type="unfinished">Już zgodne — nie sugerowano zbędnych zmian.</translation>
+        <translation>Już zgodne — nie sugerowano zbędnych zmian.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="110"/>
         <source>No safe improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono bezpiecznej poprawy.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="113"/>
         <source>Insufficient evidence — exact recommendation withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewystarczające dowody — dokładne zalecenie wstrzymano.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="116"/>
         <source>No eligible ingredient found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono kwalifikującego się składnika.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="119"/>
         <source>Mechanical blocker must be resolved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw trzeba usunąć przeszkodę mechaniczną.</translation>
     </message>
 </context>
 <context>
@@ -40247,27 +40269,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="16"/>
         <source>Improve Wafter balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw przydatność wyważenia waftera</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
         <source>Improve structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw retencję struktury</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
         <source>Align soluble release with Balanced target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj uwalnianie rozpuszczalne do celu zrównoważonego</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
         <source>Strengthen natural soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnij naturalny rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
         <source>Review analytical evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj dowody analityczne</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
@@ -40292,87 +40314,87 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
         <source>In recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>W recepturze</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
         <source>In inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>W magazynie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
         <source>Available in catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne w katalogu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
         <source>Not currently in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecnie brak w magazynie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="32"/>
         <source>Review data — exact amount change withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj dane — dokładną zmianę ilości wstrzymano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
         <source>Analytical preview only.</source>
-        <translation type="unfinished">Tylko podgląd analityczny.</translation>
+        <translation>Tylko podgląd analityczny.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="35"/>
         <source>No recipe changes were applied.</source>
-        <translation type="unfinished">Nie zastosowano żadnych zmian w recepturze.</translation>
+        <translation>Nie zastosowano żadnych zmian w recepturze.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
         <source>Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróbka, suszenie i gęstość wpływają na rzeczywiste zachowanie waftera.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="40"/>
         <source>Not a fish-response prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest prognoza reakcji ryb.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
         <source>Not a measured buoyancy guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest gwarancja zmierzonej pływalności.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
         <source>Exact ingredient amount operations withheld due to insufficient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładne operacje na ilościach składników wstrzymano z powodu niewystarczających dowodów.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="47"/>
         <source>Total liquid load changes; liquid basis is not preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączne obciążenie płynami się zmienia; podstawa płynów nie jest zachowana.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="50"/>
         <source>Analytical evidence is insufficient for an exact amount change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowody analityczne są niewystarczające do dokładnej zmiany ilości.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="53"/>
         <source>Wafter balance suitability is below the target band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przydatność wyważenia waftera jest poniżej przedziału docelowego.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="55"/>
         <source>Structural retention is below the required gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retencja struktury jest poniżej wymaganego progu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="57"/>
         <source>Soluble release is outside the preferred alignment band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie rozpuszczalne jest poza preferowanym przedziałem zgodności.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
         <source>Soluble release is above the Balanced preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwalnianie rozpuszczalne jest powyżej preferencji zrównoważonej.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
@@ -40382,12 +40404,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dowodów dawkowania aromatu; dokładną dawkę płynu wstrzymano.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="67"/>
         <source>Ingredient dosage bounds are invalid or unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Granice dawkowania składnika są nieprawidłowe lub nierozstrzygnięte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
@@ -40412,7 +40434,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obowiązkowe progi niespełnione</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
@@ -40432,22 +40454,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>g/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="174"/>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
@@ -40467,22 +40489,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
         <source>%1; %2</source>
-        <translation type="unfinished">%1: %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
         <source>%1 %2 by %3 %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 o %3 %4 (%5)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="200"/>
         <source>%1 priority recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecenie o priorytecie: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="219"/>
@@ -40491,17 +40513,21 @@ Mechanical Performance: %3 → %4
 Biological Performance: %5 → %6
 Mandatory gate improved: %7
 Mandatory gate passed: %8</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca → przewidywana gotowość: %1 → %2
+Działanie mechaniczne: %3 → %4
+Działanie biologiczne: %5 → %6
+Obowiązkowy próg poprawiony: %7
+Obowiązkowy próg spełniony: %8</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="225"/>
         <source>Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucha masa zachowana: %1 · podstawa płynów zachowana: %2 · pewność: %3%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="241"/>
         <source>%1. %2. Mechanical Performance changes from %3 to %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2. Działanie mechaniczne zmienia się z %3 na %4. %5</translation>
     </message>
 </context>
 <context>
@@ -40509,7 +40535,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/insights/WafterRecommendationExplanationBlock.cpp" line="64"/>
         <source>Why this change helps</source>
-        <translation type="unfinished">Dlaczego ta zmiana pomaga</translation>
+        <translation>Dlaczego ta zmiana pomaga</translation>
     </message>
 </context>
 <context>
@@ -40517,52 +40543,52 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="41"/>
         <source>Quorvane Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Powitanie Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="64"/>
         <source>Welcome to Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Witamy w Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="80"/>
         <source>Create, analyse, scale and manage boilie, Popup and Wafter recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twórz, analizuj, skaluj i zarządzaj recepturami kulek, pop-upów i wafterów.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="84"/>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze kroki</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>1. Explore Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Poznaj składniki</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>2. Add to My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Dodaj do „Mojego magazynu”</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>3. Create or Test a Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Utwórz lub przetestuj recepturę</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="86"/>
         <source>4. Prepare a Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Przygotuj partię produkcyjną</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="86"/>
         <source>5. Review Production History</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Przejrzyj historię produkcji</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="91"/>
         <source>Quick Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie działania</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="93"/>
@@ -40572,7 +40598,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="94"/>
         <source>Try Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypróbuj laboratorium receptur</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="95"/>
@@ -40587,17 +40613,17 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="99"/>
         <source>Open My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz „Mój magazyn”</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="100"/>
         <source>View Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż szybki start</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="102"/>
         <source>Help and Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc i wsparcie</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="104"/>
@@ -40617,7 +40643,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="115"/>
         <source>Show this at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj przy uruchomieniu</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="123"/>
@@ -40627,37 +40653,37 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="144"/>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kontrolna</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="146"/>
         <source>Added stock to My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano stan do „Mojego magazynu”</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="147"/>
         <source>Created a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono recepturę</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="148"/>
         <source>Prepared a production batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowano partię produkcyjną</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="149"/>
         <source>Explored the Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzano katalog składników</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="150"/>
         <source>Reviewed recipe diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzano diagnozę receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="151"/>
         <source>Created a data backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono kopię zapasową danych</translation>
     </message>
 </context>
 <context>
@@ -40665,12 +40691,12 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="31"/>
         <source>Could not read the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać stanu okna %1: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
         <source>Could not write the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać stanu okna %1: %2</translation>
     </message>
 </context>
 <context>
@@ -40686,13 +40712,13 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="176"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
-        <translation type="unfinished">Nie można zapisać pliku Excel %1: nie udało się utworzyć skoroszytu.</translation>
+        <translation>Nie można zapisać pliku Excel %1: nie udało się utworzyć skoroszytu.</translation>
     </message>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="184"/>
         <location filename="../src/core/XlsxWriter.cpp" line="190"/>
         <source>Could not save Excel file %1: %2</source>
-        <translation type="unfinished">Nie można zapisać pliku Excel %1: %2</translation>
+        <translation>Nie można zapisać pliku Excel %1: %2</translation>
     </message>
 </context>
 </TS>
