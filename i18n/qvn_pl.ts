@@ -39778,7 +39778,7 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
-        <translation>dni: %1</translation>
+        <translation>%1 dni</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
@@ -39788,7 +39788,7 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
-        <translation>tygodnie: %1</translation>
+        <translation>%1 tyg.</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
@@ -39803,7 +39803,7 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
-        <translation>miesiące: %1</translation>
+        <translation>%1 mies.</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
