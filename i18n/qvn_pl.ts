@@ -38,7 +38,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
         <source>Fresh eggs</source>
-        <translation>Świeże jaja</translation>
+        <translation>Świeże jajka</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
@@ -183,7 +183,7 @@
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
         <source>Whole Egg Powder</source>
-        <translation>Jaja w proszku (całe)</translation>
+        <translation>Całe jajo w proszku</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
@@ -1165,7 +1165,7 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="170"/>
         <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
-        <translation>Ta receptura używa wody zamiast jaj do nawodnienia. Wpływa to na interpretację przygotowania, ale nie jest czynnikiem wskaźnika działania.</translation>
+        <translation>Ta receptura używa wody zamiast jajek do nawodnienia. Wpływa to na interpretację przygotowania, ale nie jest czynnikiem wskaźnika działania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
@@ -1406,12 +1406,12 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
         <source>Fresh egg term</source>
-        <translation>Składnik świeżych jaj</translation>
+        <translation>Składnik świeżych jajek</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
         <source>Fresh eggs as a dedicated Hardness term.</source>
-        <translation>Świeże jaja jako osobny składnik twardości.</translation>
+        <translation>Świeże jajka jako osobny składnik twardości.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
@@ -3851,7 +3851,7 @@ Po: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>• Zastąp udział płynnych jaj: %1 ml/kg</translation>
+        <translation>• Zastąp udział płynnych jajek: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
@@ -5326,7 +5326,7 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="77"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
-        <translation>Jaja: %1 (%2 ml płynu)</translation>
+        <translation>Jajka: %1 (%2 ml płynu)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="82"/>
@@ -7838,17 +7838,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
         <source>Fresh eggs</source>
-        <translation>Świeże jaja</translation>
+        <translation>Świeże jajka</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
         <source>Whole egg powder</source>
-        <translation>Jaja w proszku (całe)</translation>
+        <translation>Całe jajo w proszku</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
         <source>Mixed egg source</source>
-        <translation>Mieszane źródło jaj</translation>
+        <translation>Mieszane źródło jajek</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
@@ -7867,29 +7867,29 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
         <source>Egg preparation</source>
-        <translation>Przygotowanie jaj</translation>
+        <translation>Przygotowanie jajek</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="67"/>
         <source>Egg source: %1</source>
-        <translation>Źródło jaj: %1</translation>
+        <translation>Źródło jajek: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Fresh eggs: %1</source>
-        <translation>Świeże jaja: %1</translation>
+        <translation>Świeże jajka: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
         <source>Whole egg powder: %1 g</source>
-        <translation>Jaja w proszku (całe): %1 g</translation>
+        <translation>Całe jajo w proszku: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="72"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
         <source>Whole-egg equivalent: %1</source>
-        <translation>Ekwiwalent całych jaj: %1</translation>
+        <translation>Ekwiwalent całych jajek: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="75"/>
@@ -7945,7 +7945,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/production/EggSystemTexts.cpp" line="93"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Recommended WEP water: %1 ml — %2</source>
-        <translation>Zalecana woda do jaj w proszku: %1 ml — %2</translation>
+        <translation>Zalecana woda do całego jaja w proszku: %1 ml — %2</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="94"/>
@@ -7956,7 +7956,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/production/EggSystemTexts.cpp" line="97"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="328"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
-        <translation>Rzeczywista dodatkowa woda przekracza zalecenie dla jaj w proszku o %1 ml.</translation>
+        <translation>Rzeczywista dodatkowa woda przekracza zalecenie dla całego jaja w proszku o %1 ml.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="100"/>
@@ -7968,29 +7968,29 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/production/EggSystemTexts.cpp" line="104"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="335"/>
         <source>Effective whole-egg equivalent: %1</source>
-        <translation>Efektywny ekwiwalent całych jaj: %1</translation>
+        <translation>Efektywny ekwiwalent całych jajek: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="347"/>
         <source>Egg data source: %1</source>
-        <translation>Źródło danych jaj: %1</translation>
+        <translation>Źródło danych jajek: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
         <source>Egg policy version: %1</source>
-        <translation>Wersja zasad dla jaj: %1</translation>
+        <translation>Wersja zasad dla jajek: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
         <source>Egg cost per unit at commit: %1</source>
-        <translation>Koszt jaj za jednostkę przy zatwierdzeniu: %1</translation>
+        <translation>Koszt jajek za jednostkę przy zatwierdzeniu: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
         <source>Fresh egg cost at commit: %1</source>
-        <translation>Koszt świeżych jaj przy zatwierdzeniu: %1</translation>
+        <translation>Koszt świeżych jajek przy zatwierdzeniu: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="120"/>
@@ -8015,27 +8015,27 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="141"/>
         <source>Egg Source Mode</source>
-        <translation>Tryb źródła jaj</translation>
+        <translation>Tryb źródła jajek</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
         <source>Effective Egg Source</source>
-        <translation>Efektywne źródło jaj</translation>
+        <translation>Efektywne źródło jajek</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Fresh Eggs</source>
-        <translation>Świeże jaja</translation>
+        <translation>Świeże jajka</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Whole Egg Powder g</source>
-        <translation>Jaja w proszku (całe), g</translation>
+        <translation>Całe jajo w proszku, g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>WEP Egg Equivalent</source>
-        <translation>Ekwiwalent jaj w proszku</translation>
+        <translation>Ekwiwalent całego jaja w proszku</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
@@ -8065,7 +8065,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Recommended WEP Water ml</source>
-        <translation>Zalecana woda do jaj w proszku, ml</translation>
+        <translation>Zalecana woda do całego jaja w proszku, ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
@@ -8080,22 +8080,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Egg Data Source</source>
-        <translation>Źródło danych jaj</translation>
+        <translation>Źródło danych jajek</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Egg Policy Version</source>
-        <translation>Wersja zasad dla jaj</translation>
+        <translation>Wersja zasad dla jajek</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Cost per Unit at Commit</source>
-        <translation>Koszt jaj za jednostkę przy zatwierdzeniu</translation>
+        <translation>Koszt jajek za jednostkę przy zatwierdzeniu</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Fresh Egg Cost at Commit</source>
-        <translation>Koszt świeżych jaj przy zatwierdzeniu</translation>
+        <translation>Koszt świeżych jajek przy zatwierdzeniu</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
@@ -8145,7 +8145,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
-        <translation>Źródło mieszane: świeże jaja i zamiennik całych jaj są łączone bez podwójnego liczenia płynów.</translation>
+        <translation>Źródło mieszane: świeże jajka i zamiennik całych jajek są łączone bez podwójnego liczenia płynów.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
@@ -8163,22 +8163,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="107"/>
         <source>Too much egg powder (structure too hard / rubbery)</source>
-        <translation>Za dużo jaj w proszku (struktura zbyt twarda / gumowata)</translation>
+        <translation>Za dużo całego jaja w proszku (struktura zbyt twarda / gumowata)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
-        <translation>Mieszanki pop-up zwykle używają wody zamiast jaj. Sugerowany płyn: ok. %1 ml wody.</translation>
+        <translation>Mieszanki pop-up zwykle używają wody zamiast jajek. Sugerowany płyn: ok. %1 ml wody.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
-        <translation>Zalecenie dla kulek: bazowa struktura (ok. 7 jaj) z niewielką korektą nawodnienia i obciążeniem suchej mieszanki (spoiwo/zboża, białko, pokarm dla ptaków, błonnik); lekka korekta wiązania/oleju → %1 jaj (ok. %2 ml fazy płynnej).</translation>
+        <translation>Zalecenie dla kulek: bazowa struktura (ok. 7 jajek) z niewielką korektą nawodnienia i obciążeniem suchej mieszanki (spoiwo/zboża, białko, pokarm dla ptaków, błonnik); lekka korekta wiązania/oleju → %1 jajek (ok. %2 ml fazy płynnej).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation>Zalecane jaja: %1 (ok. %2 ml fazy płynnej)</translation>
+        <translation>Zalecane jajka: %1 (ok. %2 ml fazy płynnej)</translation>
     </message>
 </context>
 <context>
@@ -19946,7 +19946,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
         <source>Whole Egg Powder contributes as a whole-egg functional system, including moderate cohesion and heat-set support.</source>
-        <translation>Jaja w proszku (całe) działają jako układ funkcjonalny całego jaja, w tym z umiarkowanym wsparciem spójności i wiązania termicznego.</translation>
+        <translation>Całe jajo w proszku działa jako układ funkcjonalny całego jaja, w tym z umiarkowanym wsparciem spójności i wiązania termicznego.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
@@ -19986,7 +19986,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
         <source>Fresh eggs provide structural cohesion and heat-set support.</source>
-        <translation>Świeże jaja zapewniają spójność struktury i wsparcie wiązania termicznego.</translation>
+        <translation>Świeże jajka zapewniają spójność struktury i wsparcie wiązania termicznego.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="65"/>
@@ -21889,12 +21889,12 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="192"/>
         <source>Proposed egg-source change: reduce fresh eggs when replacing wet-phase dosing liquid.</source>
-        <translation>Proponowana zmiana źródła jaj: zmniejsz liczbę świeżych jaj przy zastępowaniu płynu fazy mokrej.</translation>
+        <translation>Proponowana zmiana źródła jajek: zmniejsz liczbę świeżych jajek przy zastępowaniu płynu fazy mokrej.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="204"/>
         <source>Liquid egg replacement was skipped to avoid lowering bait-performance score.</source>
-        <translation>Pominięto zastąpienie płynnych jaj, aby nie obniżać wskaźnika działania przynęty.</translation>
+        <translation>Pominięto zastąpienie płynnych jajek, aby nie obniżać wskaźnika działania przynęty.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="220"/>
@@ -21914,17 +21914,17 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="243"/>
         <source>Propylene Glycol replaces %1 ml/kg of liquid egg contribution.</source>
-        <translation>Glikol propylenowy zastępuje %1 ml/kg udziału płynnych jaj.</translation>
+        <translation>Glikol propylenowy zastępuje %1 ml/kg udziału płynnych jajek.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="247"/>
         <source>Liquid eggs reduced by %1 eggs/kg to keep the liquid phase balanced.</source>
-        <translation>Płynne jaja zmniejszono o %1 jaj/kg, aby zachować równowagę fazy płynnej.</translation>
+        <translation>Płynne jajka zmniejszono o %1 jajek/kg, aby zachować równowagę fazy płynnej.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="251"/>
         <source>Not enough free water or liquid egg contribution to fully replace Propylene Glycol; net liquid increases by %1 ml/kg.</source>
-        <translation>Za mało wolnej wody lub udziału płynnych jaj, aby w pełni zastąpić glikol propylenowy; ilość płynów netto wzrasta o %1 ml/kg.</translation>
+        <translation>Za mało wolnej wody lub udziału płynnych jajek, aby w pełni zastąpić glikol propylenowy; ilość płynów netto wzrasta o %1 ml/kg.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="255"/>
@@ -21971,7 +21971,7 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>Liquid egg replacement was skipped</source>
-        <translation>Pominięto zastąpienie płynnych jaj</translation>
+        <translation>Pominięto zastąpienie płynnych jajek</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
@@ -24214,7 +24214,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
         <source>Eggs used</source>
-        <translation>Użyte jaja</translation>
+        <translation>Użyte jajka</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
@@ -24346,7 +24346,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
         <source>Actual eggs used</source>
-        <translation>Rzeczywiście użyte jaja</translation>
+        <translation>Rzeczywiście użyte jajka</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
@@ -30373,22 +30373,22 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
         <source>Egg source mode</source>
-        <translation>Tryb źródła jaj</translation>
+        <translation>Tryb źródła jajek</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Fresh eggs per kg</source>
-        <translation>Świeże jaja na kg</translation>
+        <translation>Świeże jajka na kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
         <source>Whole egg powder g/kg</source>
-        <translation>Jaja w proszku (całe), g/kg</translation>
+        <translation>Całe jajo w proszku, g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
         <source>WEP egg equivalent</source>
-        <translation>Ekwiwalent jaj w proszku</translation>
+        <translation>Ekwiwalent całego jaja w proszku</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
@@ -30418,7 +30418,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Recommended WEP water ml/kg</source>
-        <translation>Zalecana woda do jaj w proszku, ml/kg</translation>
+        <translation>Zalecana woda do całego jaja w proszku, ml/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
@@ -30428,7 +30428,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
         <source>Total whole-egg equivalent</source>
-        <translation>Łączny ekwiwalent całych jaj</translation>
+        <translation>Łączny ekwiwalent całych jajek</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
@@ -31845,32 +31845,32 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
         <source>Egg source mode is None, but egg sources are present in the recipe.</source>
-        <translation>Tryb źródła jaj to „Brak”, ale receptura zawiera źródła jaj.</translation>
+        <translation>Tryb źródła jajek to „Brak”, ale receptura zawiera źródła jajek.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
         <source>Egg source mode is Fresh eggs, but eggsPerKg is zero.</source>
-        <translation>Tryb źródła jaj to „Świeże jaja”, ale eggsPerKg wynosi zero.</translation>
+        <translation>Tryb źródła jajek to „Świeże jajka”, ale eggsPerKg wynosi zero.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
         <source>Egg source mode is Fresh eggs, but a whole-egg replacement ingredient is present.</source>
-        <translation>Tryb źródła jaj to „Świeże jaja”, ale występuje składnik zastępujący całe jaja.</translation>
+        <translation>Tryb źródła jajek to „Świeże jajka”, ale występuje składnik zastępujący całe jaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="48"/>
         <source>Egg source mode is Whole egg powder, but fresh eggs are present.</source>
-        <translation>Tryb źródła jaj to „Jaja w proszku (całe)”, ale występują świeże jaja.</translation>
+        <translation>Tryb źródła jajek to „Całe jajo w proszku”, ale występują świeże jajka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="50"/>
         <source>Egg source mode is Whole egg powder, but no WEP/Compound ingredient is present.</source>
-        <translation>Tryb źródła jaj to „Jaja w proszku (całe)”, ale brak składnika jaj w proszku / mieszanki jajecznej.</translation>
+        <translation>Tryb źródła jajek to „Całe jajo w proszku”, ale brak składnika całego jaja w proszku / mieszanki jajecznej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="55"/>
         <source>Egg source mode is Mixed, but both fresh eggs and a whole-egg replacement are required.</source>
-        <translation>Tryb źródła jaj to „Mieszane”, ale wymagane są zarówno świeże jaja, jak i zamiennik całych jaj.</translation>
+        <translation>Tryb źródła jajek to „Mieszane”, ale wymagane są zarówno świeże jajka, jak i zamiennik całych jajek.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
@@ -32788,12 +32788,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="29"/>
         <source>Fresh eggs</source>
-        <translation>Świeże jaja</translation>
+        <translation>Świeże jajka</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
         <source>Whole Egg Powder</source>
-        <translation>Jaja w proszku (całe)</translation>
+        <translation>Całe jajo w proszku</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
@@ -32848,7 +32848,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
         <source>Eggs per kg</source>
-        <translation>Jaja na kg</translation>
+        <translation>Jajka na kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
@@ -34281,17 +34281,17 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <source>Fresh eggs</source>
-        <translation>Świeże jaja</translation>
+        <translation>Świeże jajka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
         <source>Whole egg powder + water</source>
-        <translation>Jaja w proszku (całe) + woda</translation>
+        <translation>Całe jajo w proszku + woda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <source>Manual / no egg guidance</source>
-        <translation>Ręcznie / bez wskazówek dotyczących jaj</translation>
+        <translation>Ręcznie / bez wskazówek dotyczących jajek</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
