@@ -339,11 +339,11 @@
 WHY: %1
 
 CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation>EFEKT: przeciekanie — podnosi
+        <translation>EFEKT: uwalnianie — podnosi
 
 DLACZEGO: %1
 
-KONTEKST: kierunek oznacza wzrost przeciekania, a nie to, że wyższe przeciekanie jest pożądane.</translation>
+KONTEKST: kierunek oznacza wzrost uwalniania, a nie to, że wyższe uwalnianie jest pożądane.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
@@ -361,7 +361,7 @@ PRZYPISANIE: wskazuje kierunek wpływu, a nie to, czy wyższa rozpuszczalność 
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="158"/>
         <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation>Olej może zmieniać przeciekanie poprzez składniki retencji / oleju na poziomie receptury. Model nie przypisuje tej zmiany wyłącznie temu składnikowi.</translation>
+        <translation>Olej może zmieniać uwalnianie poprzez składniki retencji / oleju na poziomie receptury. Model nie przypisuje tej zmiany wyłącznie temu składnikowi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="188"/>
@@ -502,12 +502,12 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="147"/>
         <source>Raises Leakage</source>
-        <translation>Podnosi przeciekanie</translation>
+        <translation>Podnosi uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
         <source>Slightly raises Leakage</source>
-        <translation>Nieznacznie podnosi przeciekanie</translation>
+        <translation>Nieznacznie podnosi uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="153"/>
@@ -722,7 +722,7 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation>Zwiększa ilość materiału rozpuszczalnego/mobilnego i potencjał uwalniania. Kierunek oznacza wzrost przeciekania, a nie to, że przeciekanie jest pożądane.</translation>
+        <translation>Zwiększa ilość materiału rozpuszczalnego/mobilnego i potencjał uwalniania. Kierunek oznacza wzrost uwalniania, a nie to, że uwalnianie jest pożądane.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
@@ -743,12 +743,12 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative Wafter buoyancy</source>
-        <translation>Względna pływalność waftera</translation>
+        <translation>Względna wyporność waftera</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative buoyancy support</source>
-        <translation>Względne wsparcie pływalności</translation>
+        <translation>Względne wsparcie wyporności</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
@@ -903,7 +903,7 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
         <source>Current buoyancy %1 percent</source>
-        <translation>Obecna pływalność %1 procent</translation>
+        <translation>Obecna wyporność %1 procent</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
@@ -1085,32 +1085,32 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="137"/>
         <source>Missing buoyancy data</source>
-        <translation>Brak danych o pływalności</translation>
+        <translation>Brak danych o wyporności</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="138"/>
         <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
-        <translation>Dla tej przynęty haczykowej dostępnych jest niewiele jawnych danych o współczynnikach pływalności. Analiza wyporu może korzystać z szacunków.</translation>
+        <translation>Dla tej przynęty haczykowej dostępnych jest niewiele jawnych danych o współczynnikach wyporności. Analiza wyporu może korzystać z szacunków.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="140"/>
         <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
-        <translation>Ustaw jawne współczynniki pływalności dla składników istotnych dla wyporu.</translation>
+        <translation>Ustaw jawne współczynniki wyporności dla składników istotnych dla wyporu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
         <source>Estimated buoyancy</source>
-        <translation>Szacowana pływalność</translation>
+        <translation>Szacowana wyporność</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="144"/>
         <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
-        <translation>Tylko część mieszanki ma jawne współczynniki pływalności; pozostałe zachowanie wyporu może być szacowane.</translation>
+        <translation>Tylko część mieszanki ma jawne współczynniki wyporności; pozostałe zachowanie wyporu może być szacowane.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="146"/>
         <source>Add explicit buoyancy factors where hookbait lift matters.</source>
-        <translation>Dodaj jawne współczynniki pływalności tam, gdzie liczy się wypór przynęty haczykowej.</translation>
+        <translation>Dodaj jawne współczynniki wyporności tam, gdzie liczy się wypór przynęty haczykowej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="150"/>
@@ -1230,12 +1230,12 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
         <source>Explicit buoyancy coverage</source>
-        <translation>Jawne pokrycie pływalności</translation>
+        <translation>Jawne pokrycie wyporności</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
         <source>Most of the mix carries explicit buoyancy factors.</source>
-        <translation>Większość mieszanki ma jawne współczynniki pływalności.</translation>
+        <translation>Większość mieszanki ma jawne współczynniki wyporności.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="214"/>
@@ -1591,7 +1591,7 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation>Przeciekanie to potencjał wymywania / uwalniania. Zwiększenie przeciekania jest kierunkowe, a nie automatycznie pożądane.</translation>
+        <translation>Uwalnianie to potencjał wymywania / uwalniania. Zwiększenie uwalniania jest kierunkowe, a nie automatycznie pożądane.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
@@ -1631,12 +1631,12 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation>Olej zmienia przeciekanie na poziomie receptury (wpływ łączny).</translation>
+        <translation>Olej zmienia uwalnianie na poziomie receptury (wpływ łączny).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="228"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation>Wpływ składników na przeciekanie jest kierunkowy. Retencja matrycy i korekty olejowe pozostają łącznymi efektami na poziomie receptury.</translation>
+        <translation>Wpływ składników na uwalnianie jest kierunkowy. Retencja matrycy i korekty olejowe pozostają łącznymi efektami na poziomie receptury.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="237"/>
@@ -1952,7 +1952,7 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
         <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation>Główna karta spostrzeżeń pozostaje, gdy jest dostępna, miarodajnym widokiem szczegółowym.</translation>
+        <translation>Główna karta Analiz pozostaje, gdy jest dostępna, miarodajnym widokiem szczegółowym.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
@@ -1977,7 +1977,7 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
         <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation>Pełne miarodajne zestawienie znajdziesz na karcie spostrzeżeń.</translation>
+        <translation>Pełne miarodajne zestawienie znajdziesz na karcie Analiz.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
@@ -3416,7 +3416,7 @@ Pewność: %3</translation>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>Profile hydrolizatów mają obniżoną pewność aminokwasów ograniczających; sygnał przeciekania znajdziesz w sekcji atrakcyjności wolnych aminokwasów.</translation>
+        <translation>Profile hydrolizatów mają obniżoną pewność aminokwasów ograniczających; sygnał uwalniania znajdziesz w sekcji przywabiania wolnych aminokwasów.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
@@ -3437,7 +3437,7 @@ Pewność: %3</translation>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Część wkładu aminokwasowego pochodzi z szacunków hydrolizatów o obniżonej pewności; sygnał związany z przeciekaniem znajdziesz w sekcji atrakcyjności wolnych aminokwasów.</translation>
+        <translation>Część wkładu aminokwasowego pochodzi z szacunków hydrolizatów o obniżonej pewności; sygnał związany z uwalnianiem znajdziesz w sekcji przywabiania wolnych aminokwasów.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
@@ -3506,12 +3506,12 @@ Stan pokrycia: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Szacowany sygnał atrakcyjności/przeciekania z rozpuszczalnych białek, hydrolizatów, peptydów i wolnych związków aminowych.</translation>
+        <translation>Szacowany sygnał atrakcyjności/uwalniania z rozpuszczalnych białek, hydrolizatów, peptydów i wolnych związków aminowych.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Bardzo silny rozpuszczalny sygnał aminokwasowy może zwiększać przeciekanie, ale skracać trwałość działania.</translation>
+        <translation>Bardzo silny rozpuszczalny sygnał aminokwasowy może zwiększać uwalnianie, ale skracać trwałość działania.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
@@ -3572,7 +3572,7 @@ Stan pokrycia: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
         <source>Recipe Quality Index</source>
-        <translation>Indeks jakości receptury</translation>
+        <translation>Wskaźnik jakości receptury</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
@@ -3866,7 +3866,7 @@ Po: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation>Uwaga: glikol propylenowy zwiększa fazę płynną i może wpływać na pływalność pop-upów. Po zastosowaniu sprawdź ponownie działanie pop-upu.</translation>
+        <translation>Uwaga: glikol propylenowy zwiększa fazę płynną i może wpływać na wyporność pop-upów. Po zastosowaniu sprawdź ponownie działanie pop-upa.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
@@ -3881,12 +3881,12 @@ Po: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation>Profil konserwacji wpływa tylko na trwałość. Indeks jakości receptury / działanie pozostają osobno.</translation>
+        <translation>Profil konserwacji wpływa tylko na trwałość. Wskaźnik jakości receptury / działanie pozostają osobno.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation>Zmiana indeksu jakości receptury w lewej kolumnie odzwierciedla tylko wybrany profil celu.</translation>
+        <translation>Zmiana wskaźnika jakości receptury w lewej kolumnie odzwierciedla tylko wybrany profil celu.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
@@ -6237,17 +6237,17 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>High leakage</source>
-        <translation>Wysokie przeciekanie</translation>
+        <translation>Wysokie uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Balanced leakage</source>
-        <translation>Zrównoważone przeciekanie</translation>
+        <translation>Zrównoważone uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Low leakage</source>
-        <translation>Niskie przeciekanie</translation>
+        <translation>Niskie uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
@@ -7264,7 +7264,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
         <source>Leakage</source>
-        <translation>Przeciekanie</translation>
+        <translation>Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
@@ -7807,7 +7807,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Harder to roll</source>
-        <translation>Trudniejsza do rolowania</translation>
+        <translation>Trudniejsza do wałkowania</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
@@ -7819,7 +7819,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
         <source>Difficult rolling</source>
-        <translation>Trudne rolowanie</translation>
+        <translation>Trudne wałkowanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
@@ -9247,7 +9247,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="209"/>
         <source>Consider adding hookbait technology materials for structure or buoyancy.</source>
-        <translation>Rozważ dodanie materiałów do przynęt haczykowych dla struktury lub pływalności.</translation>
+        <translation>Rozważ dodanie materiałów do przynęt haczykowych dla struktury lub wyporności.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="214"/>
@@ -9467,7 +9467,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="20"/>
         <source>Fits the selected leakage preference</source>
-        <translation>Pasuje do wybranej preferencji przeciekania</translation>
+        <translation>Pasuje do wybranej preferencji uwalniania</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="21"/>
@@ -9537,7 +9537,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="34"/>
         <source>Buoyancy support</source>
-        <translation>Wsparcie pływalności</translation>
+        <translation>Wsparcie wyporności</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="35"/>
@@ -9628,7 +9628,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="60"/>
         <source>Hookbait structure and buoyancy materials</source>
-        <translation>Materiały do struktury i pływalności przynęt haczykowych</translation>
+        <translation>Materiały do struktury i wyporności przynęt haczykowych</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="61"/>
@@ -10336,7 +10336,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="33"/>
         <source>Evaluates Popup mechanical and biological behavior. Lift and stability are part of mechanical viability.</source>
-        <translation>Ocenia mechaniczne i biologiczne zachowanie pop-upu. Wypór i stabilność są częścią wytrzymałości mechanicznej.</translation>
+        <translation>Ocenia mechaniczne i biologiczne zachowanie pop-upa. Wypór i stabilność są częścią wytrzymałości mechanicznej.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="36"/>
@@ -10636,7 +10636,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 buoyancy %2 percent</source>
-        <translation>%1 pływalność %2 procent</translation>
+        <translation>%1 wyporność %2 procent</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="67"/>
@@ -10651,7 +10651,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="89"/>
         <source>Popup and Wafter targets describe different intended behavior, so their target statuses are shown separately rather than ranked against each other. Current values, confidence and evidence remain available.</source>
-        <translation>Cele pop-upu i waftera opisują różne zamierzone zachowanie, więc ich stany celu są pokazywane osobno, a nie porównywane ze sobą. Bieżące wartości, pewność i dowody pozostają dostępne.</translation>
+        <translation>Cele pop-upa i waftera opisują różne zamierzone zachowanie, więc ich stany celu są pokazywane osobno, a nie porównywane ze sobą. Bieżące wartości, pewność i dowody pozostają dostępne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="93"/>
@@ -10675,7 +10675,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="45"/>
         <source>Buoyancy %1%</source>
-        <translation>Pływalność %1%</translation>
+        <translation>Wyporność %1%</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="48"/>
@@ -11469,7 +11469,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="18"/>
         <source>Popup mechanical context: lift, stability, structure and release compatibility.</source>
-        <translation>Kontekst mechaniczny pop-upu: wypór, stabilność, struktura i zgodność uwalniania.</translation>
+        <translation>Kontekst mechaniczny pop-upa: wypór, stabilność, struktura i zgodność uwalniania.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="20"/>
@@ -11549,12 +11549,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="40"/>
         <source>Strong popup lift</source>
-        <translation>Silny wypór pop-upu</translation>
+        <translation>Silny wypór pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="41"/>
         <source>Stable popup buoyancy</source>
-        <translation>Stabilna pływalność pop-upu</translation>
+        <translation>Stabilna wyporność pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="42"/>
@@ -11584,12 +11584,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="48"/>
         <source>Insufficient popup lift</source>
-        <translation>Niewystarczający wypór pop-upu</translation>
+        <translation>Niewystarczający wypór pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="49"/>
         <source>Weak popup stability</source>
-        <translation>Słaba stabilność pop-upu</translation>
+        <translation>Słaba stabilność pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="51"/>
@@ -12142,7 +12142,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Relative buoyancy support</source>
-        <translation>Względne wsparcie pływalności</translation>
+        <translation>Względne wsparcie wyporności</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
@@ -12180,10 +12180,10 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics metadata.
 Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Jawne: składniki z jawnymi metadanymi współczynnika pływalności lub gęstości.
+        <translation>Jawne: składniki z jawnymi metadanymi współczynnika wyporności lub gęstości.
 Szacowane: składniki, których wsparcie fizyczne wywnioskowano z zaakceptowanych klasyfikacji, tagów lub reguł dokładnych tokenów.
 Brakujące: składniki bez użytecznych jawnych ani zaakceptowanych wywnioskowanych metadanych fizycznych.
-Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęstości lub oba. Nie stanowią gwarancji zmierzonej siły wyporu.</translation>
+Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęstości lub oba. Nie stanowią gwarancji zmierzonej siły wyporu.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="33"/>
@@ -12260,12 +12260,12 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="212"/>
         <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation>Składniki z jawnymi metadanymi współczynnika pływalności lub gęstości.</translation>
+        <translation>Składniki z jawnymi metadanymi współczynnika wyporności lub gęstości.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
         <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęstości lub oba. Nie stanowią gwarancji zmierzonej siły wyporu.</translation>
+        <translation>Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęstości lub oba. Nie stanowią gwarancji zmierzonej siły wyporu.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="215"/>
@@ -12453,12 +12453,12 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Popup lift</source>
-        <translation>Wypór pop-upu</translation>
+        <translation>Wypór pop-upa</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Popup stability</source>
-        <translation>Stabilność pop-upu</translation>
+        <translation>Stabilność pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
@@ -12846,7 +12846,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik pływalności, dane gęs
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="49"/>
         <source>Popup lift basis</source>
-        <translation>Podstawa wyporu pop-upu</translation>
+        <translation>Podstawa wyporu pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="50"/>
@@ -18596,7 +18596,7 @@ Płyny wg założeń zastępczych: %5</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
-        <translation>Zachowanie pływalności</translation>
+        <translation>Zachowanie wyporności</translation>
     </message>
 </context>
 <context>
@@ -19923,7 +19923,7 @@ Path:
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
         <source>buoyancy</source>
-        <translation>pływalność</translation>
+        <translation>wyporność</translation>
     </message>
 </context>
 <context>
@@ -20052,12 +20052,12 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
         <source>Leakage</source>
-        <translation>Przeciekanie</translation>
+        <translation>Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
         <source>Leakage Effect</source>
-        <translation>Wpływ na przeciekanie</translation>
+        <translation>Wpływ na uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
@@ -20742,7 +20742,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
-        <translation>Nawodnienie po suchej stronie, ale humektanty mogą ułatwić rolowanie</translation>
+        <translation>Nawodnienie po suchej stronie, ale humektanty mogą ułatwić wałkowanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="57"/>
@@ -22730,7 +22730,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
         <source>Leakage: %1</source>
-        <translation>Przeciekanie: %1</translation>
+        <translation>Uwalnianie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
@@ -22758,7 +22758,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="35"/>
         <source>Rolling</source>
-        <translation>Rolowanie</translation>
+        <translation>Wałkowanie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="36"/>
@@ -22783,7 +22783,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="42"/>
         <source>Buoyancy</source>
-        <translation>Pływalność</translation>
+        <translation>Wyporność</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="44"/>
@@ -23032,7 +23032,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
-        <translation>Powiązanie z partią ma charakter opisowy. Nie traktuj partii ani dostawcy jako przyczyny różnic w wynikach bez kontrolowania zmiennych procesu. Wielkość próby i pokrycie ograniczają pewność.</translation>
+        <translation>Powiązanie z partią ma charakter opisowy. Nie traktuj partii ani dostawcy jako przyczyny różnic w wynikach bez kontwałkowania zmiennych procesu. Wielkość próby i pokrycie ograniczają pewność.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
@@ -23989,7 +23989,7 @@ folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowyc
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="239"/>
         <source>Leakage %1</source>
-        <translation>Przeciekanie %1</translation>
+        <translation>Uwalnianie %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="245"/>
@@ -24396,12 +24396,12 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
         <source>Rolling outcome</source>
-        <translation>Wynik rolowania</translation>
+        <translation>Wynik wałkowania</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling difficulty</source>
-        <translation>Trudność rolowania</translation>
+        <translation>Trudność wałkowania</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
@@ -24556,7 +24556,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
         <source>Observed buoyancy</source>
-        <translation>Zaobserwowana pływalność</translation>
+        <translation>Zaobserwowana wyporność</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
@@ -25773,17 +25773,17 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
-        <translation>DNA pop-upu: duży udział dodatków / nośników aromatu — receptury powierzchniowe opierają się na proszkach, płynach i technologii przynęt haczykowych, a nie na objętości odżywczej.</translation>
+        <translation>DNA pop-upa: duży udział dodatków / nośników aromatu — receptury powierzchniowe opierają się na proszkach, płynach i technologii przynęt haczykowych, a nie na objętości odżywczej.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
-        <translation>DNA pop-upu: umiarkowany udział dodatków — wystarczająco materiału nośnego, by dostroić kolor, aromat i rozpuszczalność na włosie.</translation>
+        <translation>DNA pop-upa: umiarkowany udział dodatków — wystarczająco materiału nośnego, by dostroić kolor, aromat i rozpuszczalność na włosie.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
-        <translation>DNA pop-upu: niski udział dodatków — wypór i sygnał będą pochodzić głównie z mączek i płynów; rozważ dedykowane bazy lub aromaty do pop-upów.</translation>
+        <translation>DNA pop-upa: niski udział dodatków — wypór i sygnał będą pochodzić głównie z mączek i płynów; rozważ dedykowane bazy lub aromaty do pop-upów.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
@@ -25793,22 +25793,22 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation>Umiarkowana warstwa rozpuszczalna — stałe przeciekanie bez pełnego zachowania mieszanki natychmiastowej.</translation>
+        <translation>Umiarkowana warstwa rozpuszczalna — stałe uwalnianie bez pełnego zachowania mieszanki natychmiastowej.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
-        <translation>Wiedza o pływalności wskazuje wysoki poziom — dane fizyczne z katalogu sugerują, że mieszanka opiera się na składnikach o dodatnim wyporze / niskiej gęstości.</translation>
+        <translation>Wiedza o wyporności wskazuje wysoki poziom — dane fizyczne z katalogu sugerują, że mieszanka opiera się na składnikach o dodatnim wyporze / niskiej gęstości.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
-        <translation>Sygnał pływalności jest średni — dostrój mączkami pop-up, piankami lub korkiem, aby uzyskać niezawodne pływanie.</translation>
+        <translation>Sygnał wyporności jest średni — dostrój mączkami pop-up, piankami lub korkiem, aby uzyskać niezawodne pływanie.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
-        <translation>Sygnał pływalności jest skromny — sprawdź dedykowane składniki pop-up; proporcje mączek dennych obniżą wypór.</translation>
+        <translation>Sygnał wyporności jest skromny — sprawdź dedykowane składniki pop-up; proporcje mączek dennych obniżą wypór.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
@@ -25818,7 +25818,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
-        <translation>DNA waftera: gęsta baza (zboża/spoiwo) przeważa nad lekkimi warstwami sygnału — może być potrzebne więcej składników rozpuszczalnych, płynnych lub mączki o niskiej gęstości, aby ułatwić neutralną pływalność.</translation>
+        <translation>DNA waftera: gęsta baza (zboża/spoiwo) przeważa nad lekkimi warstwami sygnału — może być potrzebne więcej składników rozpuszczalnych, płynnych lub mączki o niskiej gęstości, aby ułatwić neutralną wyporność.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
@@ -25828,7 +25828,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
-        <translation>Sprawdź pasek fizyki moczenia (pływalność / gęstość / wyważenie), aby zobaczyć, jak zmienia się wyważenie po wniknięciu wody.</translation>
+        <translation>Sprawdź pasek fizyki moczenia (wyporność / gęstość / wyważenie), aby zobaczyć, jak zmienia się wyważenie po wniknięciu wody.</translation>
     </message>
 </context>
 <context>
@@ -25895,17 +25895,17 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="28"/>
         <source>Use Guided Builder</source>
-        <translation>Użyj kreatora z przewodnikiem</translation>
+        <translation>Użyj Prowadzonego kreatora</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="29"/>
         <source>Try the Guided Builder in Recipe Lab for a step-by-step way to put together a new recipe idea.</source>
-        <translation>Wypróbuj kreator z przewodnikiem w laboratorium receptur, aby krok po kroku złożyć nowy pomysł na recepturę.</translation>
+        <translation>Wypróbuj Prowadzony kreator w laboratorium receptur, aby krok po kroku złożyć nowy pomysł na recepturę.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="31"/>
         <source>Open Guided Builder</source>
-        <translation>Otwórz kreator z przewodnikiem</translation>
+        <translation>Otwórz Prowadzony kreator</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="32"/>
@@ -27311,7 +27311,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
         <source>Fast leakage</source>
-        <translation>Szybkie przeciekanie</translation>
+        <translation>Szybkie uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
@@ -27547,7 +27547,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
-        <translation>Większa faza płynna — sprawdź suszenie i ryzyko przeciekania.</translation>
+        <translation>Większa faza płynna — sprawdź suszenie i ryzyko uwalniania.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
@@ -27562,7 +27562,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
         <source>Oil increase may affect shelf and leakage.</source>
-        <translation>Wzrost ilości oleju może wpływać na trwałość i przeciekanie.</translation>
+        <translation>Wzrost ilości oleju może wpływać na trwałość i uwalnianie.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="338"/>
@@ -28476,7 +28476,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="139"/>
         <source>Explicit buoyancy, density, and physical-property coverage.</source>
-        <translation>Jawne pokrycie pływalności, gęstości i właściwości fizycznych.</translation>
+        <translation>Jawne pokrycie wyporności, gęstości i właściwości fizycznych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="157"/>
@@ -28597,7 +28597,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
-        <translation>Przeciekanie</translation>
+        <translation>Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="119"/>
@@ -28655,7 +28655,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation>Równowaga mieszanki pokazuje profil receptury w zakresie struktury, przeciekania, indeksu strawności i obciążenia tłuszczem i olejem. Kolorowe segmenty wskazują względny poziom profilu — nie ogólną ocenę typu zaliczone/niezaliczone.</translation>
+        <translation>Równowaga mieszanki pokazuje profil receptury w zakresie struktury, uwalniania, indeksu strawności i obciążenia tłuszczem i olejem. Kolorowe segmenty wskazują względny poziom profilu — nie ogólną ocenę typu zaliczone/niezaliczone.</translation>
     </message>
 </context>
 <context>
@@ -30480,7 +30480,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Leakage</source>
-        <translation>Przeciekanie</translation>
+        <translation>Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
@@ -31896,17 +31896,17 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
-        <translation>Podatność na rolowanie jest poniżej interpretowanego zakresu dla tej mieszanki.</translation>
+        <translation>Podatność na wałkowanie jest poniżej interpretowanego zakresu dla tej mieszanki.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="246"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
-        <translation>Podatność na rolowanie jest powyżej interpretowanego zakresu dla tej mieszanki.</translation>
+        <translation>Podatność na wałkowanie jest powyżej interpretowanego zakresu dla tej mieszanki.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
-        <translation>Nawodnienie dobre do rolowania przy wsparciu plastyfikującego humektantu.</translation>
+        <translation>Nawodnienie dobre do wałkowania przy wsparciu plastyfikującego humektantu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="253"/>
@@ -31916,7 +31916,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="255"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
-        <translation>Nawodnienie do rolowania jest zrównoważone dla tego poziomu chłonności.</translation>
+        <translation>Nawodnienie do wałkowania jest zrównoważone dla tego poziomu chłonności.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
@@ -32121,7 +32121,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
         <source>Leakage</source>
-        <translation>Przeciekanie</translation>
+        <translation>Uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
@@ -32237,7 +32237,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="78"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
-        <translation>Udział oleju wydaje się podwyższony (10% lub więcej). Przeciekanie w zimnej wodzie może zwolnić (informacyjnie; wskaźnik bez zmian).</translation>
+        <translation>Udział oleju wydaje się podwyższony (10% lub więcej). Uwalnianie w zimnej wodzie może zwolnić (informacyjnie; wskaźnik bez zmian).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="81"/>
@@ -32252,7 +32252,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="86"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
-        <translation>Profil atrakcyjności rozpuszczalnej wydaje się podwyższony (rozpuszczalność i przeciekanie powyżej preferowanych zakresów objaśniających). Informacyjnie; wskaźnik bez zmian.</translation>
+        <translation>Profil atrakcyjności rozpuszczalnej wydaje się podwyższony (rozpuszczalność i uwalnianie powyżej preferowanych zakresów objaśniających). Informacyjnie; wskaźnik bez zmian.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="104"/>
@@ -32312,7 +32312,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
         <source>High-leakage attraction bait</source>
-        <translation>Przynęta atrakcyjna o wysokim przeciekaniu</translation>
+        <translation>Przynęta atrakcyjna o wysokim uwalnianiu</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="39"/>
@@ -32413,7 +32413,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="117"/>
         <source>Hookbait lift and buoyancy materials</source>
-        <translation>Materiały wyporu i pływalności przynęty haczykowej</translation>
+        <translation>Materiały wyporu i wyporności przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="121"/>
@@ -32537,7 +32537,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
         <source>Solid soluble attraction and leakage profile.</source>
-        <translation>Solidny profil atrakcyjności rozpuszczalnej i przeciekania.</translation>
+        <translation>Solidny profil atrakcyjności rozpuszczalnej i uwalniania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
@@ -32587,7 +32587,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="93"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
-        <translation>Klasa pływalności pop-upu wygląda na odpowiednią dla docelowego zestawu.</translation>
+        <translation>Klasa wyporności pop-upa wygląda na odpowiednią dla docelowego zestawu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="95"/>
@@ -32602,7 +32602,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
-        <translation>Miękka twardość przy wyższym przeciekaniu może powodować szybszy rozpad przynęty pod obciążeniem płynami.</translation>
+        <translation>Miękka twardość przy wyższym uwalnianiu może powodować szybszy rozpad przynęty pod obciążeniem płynami.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
@@ -32617,12 +32617,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="111"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
-        <translation>Mieszanka wygląda na suchą; wiązanie i rolowanie mogą wymagać uwagi.</translation>
+        <translation>Mieszanka wygląda na suchą; wiązanie i wałkowanie mogą wymagać uwagi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
-        <translation>Obciążenie olejem jest wysokie; przeciekanie może zwalniać w zimniejszej wodzie.</translation>
+        <translation>Obciążenie olejem jest wysokie; uwalnianie może zwalniać w zimniejszej wodzie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
@@ -32662,7 +32662,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
-        <translation>Pływalność pop-upu może wymagać dostrojenia dla niezawodnej prezentacji.</translation>
+        <translation>Wyporność pop-upa może wymagać dostrojenia dla niezawodnej prezentacji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
@@ -32692,7 +32692,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>popup performance</source>
-        <translation>działanie pop-upu</translation>
+        <translation>działanie pop-upa</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
@@ -34261,7 +34261,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
         <source>New High Buoyancy Pop-up</source>
-        <translation>Nowy pop-up o wysokiej pływalności</translation>
+        <translation>Nowy pop-up o wysokiej wyporności</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
@@ -38095,12 +38095,12 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>
         <source>Guided Builder — How it works</source>
-        <translation>Kreator z przewodnikiem — jak to działa</translation>
+        <translation>Prowadzony kreator — jak to działa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="26"/>
         <source>Guided Builder helps you create a boilie recipe step by step instead of starting from an empty mix.</source>
-        <translation>Kreator z przewodnikiem pomaga krok po kroku utworzyć recepturę kulek, zamiast zaczynać od pustej mieszanki.</translation>
+        <translation>Prowadzony kreator pomaga krok po kroku utworzyć recepturę kulek, zamiast zaczynać od pustej mieszanki.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="29"/>
@@ -38117,7 +38117,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>• Typ przynęty — wybierz, czy tworzysz kulkę, pop-up czy wafter.
 • Przeznaczenie — wybierz cel wędkarski, np. atrakcyjność, wartość odżywczą, strukturę lub trwałość.
 • Struktura bazowa — zbuduj suchą mieszankę ze źródeł białka, spoiw, zbóż, pokarmu dla ptaków, rozpuszczalnych atraktorów i dodatków.
-• Płyny i jaja — zrównoważ nawodnienie, atrakcyjność płynną i zachowanie przy rolowaniu.
+• Płyny i jaja — zrównoważ nawodnienie, atrakcyjność płynną i zachowanie przy wałkowaniu.
 • Przegląd — sprawdź sugerowaną recepturę przed zapisaniem lub analizą.</translation>
     </message>
     <message>
@@ -38128,12 +38128,12 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="36"/>
         <source>The builder is not meant to replace your own bait knowledge. It gives you a structured starting point, then QVN analyses the recipe in Insights so you can understand how it behaves.</source>
-        <translation>Kreator nie ma zastępować Twojej wiedzy o przynętach. Daje uporządkowany punkt wyjścia, a następnie QVN analizuje recepturę w spostrzeżeniach, abyś zrozumiał, jak się zachowuje.</translation>
+        <translation>Kreator nie ma zastępować Twojej wiedzy o przynętach. Daje uporządkowany punkt wyjścia, a następnie QVN analizuje recepturę w Analizach, abyś zrozumiał, jak się zachowuje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="39"/>
         <source>After using Guided Builder</source>
-        <translation>Po użyciu kreatora z przewodnikiem</translation>
+        <translation>Po użyciu Prowadzonego kreatora</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="40"/>
@@ -38147,16 +38147,16 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
 • Optimization suggestions
 
 Use Guided Builder as a starting point, then refine the recipe with Insights and your own fishing experience.</source>
-        <translation>Otwórz recepturę w spostrzeżeniach, aby sprawdzić:
+        <translation>Otwórz recepturę w Analizach, aby sprawdzić:
 • indeks jakości receptury
 • otwartość matrycy
-• rozpuszczalność i przeciekanie
+• rozpuszczalność i uwalnianie
 • strawność
 • strukturę i wytrzymałość
 • szacunek trwałości, jeśli dotyczy
 • sugestie optymalizacji
 
-Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą spostrzeżeń i własnego doświadczenia wędkarskiego.</translation>
+Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą Analiz i własnego doświadczenia wędkarskiego.</translation>
     </message>
 </context>
 <context>
@@ -40359,7 +40359,7 @@ Przewidywane spełnione obowiązkowe progi: %4</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
         <source>Not a measured buoyancy guarantee.</source>
-        <translation>To nie jest gwarancja zmierzonej pływalności.</translation>
+        <translation>To nie jest gwarancja zmierzonej wyporności.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
@@ -40603,7 +40603,7 @@ Obowiązkowy próg spełniony: %8</translation>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="95"/>
         <source>Open Guided Builder</source>
-        <translation>Otwórz kreator z przewodnikiem</translation>
+        <translation>Otwórz Prowadzony kreator</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="98"/>
