@@ -374,7 +374,7 @@ ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source
 
 DLACZEGO: %2
 
-PRZYPISANIE: wkład we względny indeks strawności (nie % strawionego).</translation>
+PRZYPISANIE: wkład we względny wskaźnik strawności (nie % strawionego).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="205"/>
@@ -449,12 +449,12 @@ KONTEKST: ta komórka pokazuje gramy tłuszczu przypisane do tej pozycji. Decyzj
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
         <source>Attraction</source>
-        <translation>Atrakcyjność</translation>
+        <translation>Przywabianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
         <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
-        <translation>Atrakcyjność — rozpuszczalne/mobilne sygnały pokarmowe wnoszą wkład w etap atrakcyjności.</translation>
+        <translation>Przywabianie — rozpuszczalne/mobilne sygnały pokarmowe wnoszą wkład w etap przywabiania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="267"/>
@@ -582,12 +582,12 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="253"/>
         <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
-        <translation>Brak istotnego wpływu na wybraną właściwość w obecnej analizie. Dotyczy to tylko tej właściwości — składnik może nadal wnosić wartość odżywczą, atrakcyjność, strawność lub inne role.</translation>
+        <translation>Brak istotnego wpływu na wybraną właściwość w obecnej analizie. Dotyczy to tylko tej właściwości — składnik może nadal wnosić wartość odżywczą, przywabianie, strawność lub inne role.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="53"/>
         <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
-        <translation>Hydrolizowane białko i peptydy morskie/planktonowe silnie zwiększają względny indeks strawności przy %1.</translation>
+        <translation>Hydrolizowane białko i peptydy morskie/planktonowe silnie zwiększają względny wskaźnik strawności przy %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
@@ -1641,7 +1641,7 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="237"/>
         <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
-        <translation>Indeks strawności to względny indeks receptury, a nie fizyczny procent strawienia.</translation>
+        <translation>Wskaźnik strawności to względny indeks receptury, a nie fizyczny procent strawienia.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="259"/>
@@ -1656,7 +1656,7 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="262"/>
         <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
-        <translation>Udziały w indeksie strawności to względne wagi receptury, a nie fizyczny procent strawienia.</translation>
+        <translation>Udziały w wskaźniku strawności to względne wagi receptury, a nie fizyczny procent strawienia.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
@@ -1671,7 +1671,7 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="294"/>
         <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
-        <translation>Jakość receptury to publiczny wskaźnik QVN dla tej receptury. Podsumowuje zrównoważenie receptury na podstawie skalibrowanych publicznych miar.</translation>
+        <translation>Jakość receptury to publiczny wskaźnik QVN dla tej receptury. Podsumowuje wyważenie receptury na podstawie skalibrowanych publicznych miar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="296"/>
@@ -3506,7 +3506,7 @@ Stan pokrycia: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Szacowany sygnał atrakcyjności/uwalniania z rozpuszczalnych białek, hydrolizatów, peptydów i wolnych związków aminowych.</translation>
+        <translation>Szacowany sygnał przywabiania/uwalniania z rozpuszczalnych białek, hydrolizatów, peptydów i wolnych związków aminowych.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
@@ -3663,7 +3663,7 @@ Stan pokrycia: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Carp Attraction</source>
-        <translation>Atrakcyjność dla karpia</translation>
+        <translation>Przywabianie karpia</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="216"/>
@@ -3999,7 +3999,7 @@ Po: %2
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation>Receptura wygląda na dobrze zrównoważoną. Nie wykryto istotnych sugestii ręcznej poprawy.</translation>
+        <translation>Receptura wygląda na dobrze wyważoną. Nie wykryto istotnych sugestii ręcznej poprawy.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
@@ -6242,7 +6242,7 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Balanced leakage</source>
-        <translation>Zrównoważone uwalnianie</translation>
+        <translation>Wyważone uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
@@ -6306,7 +6306,7 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
         <source>Read-only Balanced and HNV development recommendations for the opted-in Boilie Wafter candidate analysis.</source>
-        <translation>Zalecenia rozwojowe (zrównoważone i HNV) tylko do odczytu dla włączonej analizy kulki jako kandydata na wafter.</translation>
+        <translation>Zalecenia rozwojowe (wyważone i HNV) tylko do odczytu dla włączonej analizy kulki jako kandydata na wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
@@ -7259,7 +7259,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="104"/>
         <source>Digestibility index</source>
-        <translation>Indeks strawności</translation>
+        <translation>Wskaźnik strawności</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
@@ -7274,12 +7274,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Attraction signal</source>
-        <translation>Sygnał atrakcyjności</translation>
+        <translation>Sygnał przywabiania</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Blend balance</source>
-        <translation>Zrównoważenie mieszanki</translation>
+        <translation>Wyważenie mieszanki</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="132"/>
@@ -8788,7 +8788,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
         <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
-        <translation>Pewność jest poparta dowodami aktywnych interakcji składników w obszarach atrakcyjności lub rozpuszczalności.</translation>
+        <translation>Pewność jest poparta dowodami aktywnych interakcji składników w obszarach przywabiania lub rozpuszczalności.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="621"/>
@@ -9187,7 +9187,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
         <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
-        <translation>Wybierz składniki referencyjne i sugerowane, aby ocenić zrównoważenie receptury.</translation>
+        <translation>Wybierz składniki referencyjne i sugerowane, aby ocenić wyważenie receptury.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="190"/>
@@ -9222,7 +9222,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="201"/>
         <source>Soluble attraction may be limited</source>
-        <translation>Atrakcyjność rozpuszczalna może być ograniczona</translation>
+        <translation>Przywabianie rozpuszczalne może być ograniczone</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="202"/>
@@ -9237,7 +9237,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="205"/>
         <source>Consider adding a liquid food class to support the attraction target.</source>
-        <translation>Rozważ dodanie pokarmu płynnego, aby wesprzeć cel atrakcyjności.</translation>
+        <translation>Rozważ dodanie pokarmu płynnego, aby wesprzeć cel przywabiania.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="208"/>
@@ -9308,22 +9308,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="235"/>
         <source>Oil-heavy profile lacks soluble attraction</source>
-        <translation>Profilowi z przewagą olejów brakuje atrakcyjności rozpuszczalnej</translation>
+        <translation>Profilowi z przewagą olejów brakuje przywabiania rozpuszczalnego</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="236"/>
         <source>The selection emphasises oils or high-energy materials without enough soluble attraction.</source>
-        <translation>Wybór kładzie nacisk na oleje lub materiały wysokoenergetyczne bez wystarczającej atrakcyjności rozpuszczalnej.</translation>
+        <translation>Wybór kładzie nacisk na oleje lub materiały wysokoenergetyczne bez wystarczającego przywabiania rozpuszczalnego.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="239"/>
         <source>Protein emphasis may outpace attraction layers</source>
-        <translation>Nacisk na białko może przewyższać warstwy atrakcyjności</translation>
+        <translation>Nacisk na białko może przewyższać warstwy przywabiania</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="240"/>
         <source>Consider adding soluble attraction to balance a protein-heavy selection.</source>
-        <translation>Rozważ dodanie atrakcyjności rozpuszczalnej, aby zrównoważyć wybór bogaty w białko.</translation>
+        <translation>Rozważ dodanie przywabiania rozpuszczalnego, aby wyważyć wybór bogaty w białko.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="243"/>
@@ -9398,7 +9398,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="270"/>
         <source>Excellent soluble attraction coverage</source>
-        <translation>Doskonałe pokrycie atrakcyjnością rozpuszczalną</translation>
+        <translation>Doskonałe pokrycie przywabianiem rozpuszczalnym</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="271"/>
@@ -9408,7 +9408,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="273"/>
         <source>Balanced protein diversity</source>
-        <translation>Zrównoważona różnorodność białek</translation>
+        <translation>Wyważona różnorodność białek</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="274"/>
@@ -9452,7 +9452,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/core/GuidedReasonText.cpp" line="17"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="53"/>
         <source>Supports the selected attraction target</source>
-        <translation>Wspiera wybrany cel atrakcyjności</translation>
+        <translation>Wspiera wybrany cel przywabiania</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="18"/>
@@ -9773,7 +9773,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
         <source>Balanced</source>
-        <translation>Zrównoważony</translation>
+        <translation>Wyważony</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
@@ -10410,7 +10410,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation>Naturalna atrakcyjność</translation>
+        <translation>Naturalne przywabianie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
@@ -10485,7 +10485,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
         <source>Strong natural attraction</source>
-        <translation>Silna naturalna atrakcyjność</translation>
+        <translation>Silne naturalne przywabianie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
@@ -10543,7 +10543,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="81"/>
         <source>This score is Biological only — soluble signal, natural attraction, nutritional quality and release availability. It is not a catch prediction.</source>
-        <translation>Ten wskaźnik jest wyłącznie biologiczny — sygnał rozpuszczalny, naturalna atrakcyjność, jakość odżywcza i dostępność uwalniania. Nie jest to prognoza połowu.</translation>
+        <translation>Ten wskaźnik jest wyłącznie biologiczny — sygnał rozpuszczalny, naturalne przywabianie, jakość odżywcza i dostępność uwalniania. Nie jest to prognoza połowu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="84"/>
@@ -11997,7 +11997,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
-        <translation>Poziom bezwzględny opisuje, gdzie wartość leży na ogólnej skali 0–100 (wspólnej dla wszystkich typów przynęt): bardzo niski &lt;%1%%, niski %1–&lt;%2%%, umiarkowany %2–&lt;%3%%, wysoki %3–&lt;%4%%, bardzo wysoki ≥%4%%. Dopasowanie do celu opisuje, czy wartość jest odpowiednia dla obowiązującego profilu celu przynęty haczykowej (zrównoważony/HNV). Retencja nie wyznacza bezwzględnego przedziału uwalniania rozpuszczalnego. Profil optymalizacji jest osobny i nie zmienia tych wartości dowodów.</translation>
+        <translation>Poziom bezwzględny opisuje, gdzie wartość leży na ogólnej skali 0–100 (wspólnej dla wszystkich typów przynęt): bardzo niski &lt;%1%%, niski %1–&lt;%2%%, umiarkowany %2–&lt;%3%%, wysoki %3–&lt;%4%%, bardzo wysoki ≥%4%%. Dopasowanie do celu opisuje, czy wartość jest odpowiednia dla obowiązującego profilu celu przynęty haczykowej (wyważony/HNV). Retencja nie wyznacza bezwzględnego przedziału uwalniania rozpuszczalnego. Profil optymalizacji jest osobny i nie zmienia tych wartości dowodów.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
@@ -12027,12 +12027,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>Balanced</source>
-        <translation>Zrównoważony</translation>
+        <translation>Wyważony</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
-        <translation>Poziom bezwzględny: %1 · dopasowanie do celu: %2 (zrównoważony i HNV)</translation>
+        <translation>Poziom bezwzględny: %1 · dopasowanie do celu: %2 (wyważony i HNV)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="195"/>
@@ -12067,7 +12067,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="279"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
-        <translation>Poziom bezwzględny = ogólna wielkość 0–100. Dopasowanie do celu = przydatność dla profilu celu przynęty haczykowej (zob. zrównoważony/HNV poniżej). Nie jest to profil optymalizacji.</translation>
+        <translation>Poziom bezwzględny = ogólna wielkość 0–100. Dopasowanie do celu = przydatność dla profilu celu przynęty haczykowej (zob. wyważony/HNV poniżej). Nie jest to profil optymalizacji.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
@@ -12325,7 +12325,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation>Naturalna atrakcyjność</translation>
+        <translation>Naturalne przywabianie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="21"/>
@@ -12575,7 +12575,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
         <source>Balanced</source>
-        <translation>Zrównoważony</translation>
+        <translation>Wyważony</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="85"/>
@@ -12627,7 +12627,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="134"/>
         <source>Emphasizes balanced physical behavior, controlled release and dependable structural performance.</source>
-        <translation>Kładzie nacisk na zrównoważone zachowanie fizyczne, kontrolowane uwalnianie i niezawodną strukturę.</translation>
+        <translation>Kładzie nacisk na wyważone zachowanie fizyczne, kontrolowane uwalnianie i niezawodną strukturę.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="136"/>
@@ -12637,12 +12637,12 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="139"/>
         <source>Suitable for formulations designed around naturally derived soluble signals, hydrolysates, amino acids and food-based attraction while retaining hookbait viability.</source>
-        <translation>Odpowiedni dla receptur opartych na naturalnych sygnałach rozpuszczalnych, hydrolizatach, aminokwasach i atrakcyjności pokarmowej przy zachowaniu wytrzymałości przynęty haczykowej.</translation>
+        <translation>Odpowiedni dla receptur opartych na naturalnych sygnałach rozpuszczalnych, hydrolizatach, aminokwasach i przywabianiu pokarmowym przy zachowaniu wytrzymałości przynęty haczykowej.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="142"/>
         <source>Suitable for users seeking controlled release, structural dependability and balanced hookbait behavior.</source>
-        <translation>Odpowiedni dla użytkowników szukających kontrolowanego uwalniania, niezawodnej struktury i zrównoważonego zachowania przynęty haczykowej.</translation>
+        <translation>Odpowiedni dla użytkowników szukających kontrolowanego uwalniania, niezawodnej struktury i wyważonego zachowania przynęty haczykowej.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="144"/>
@@ -12665,7 +12665,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfilesSection.cpp" line="77"/>
         <source>Balanced and HNV analytical target profiles for the current hookbait.</source>
-        <translation>Analityczne profile celu (zrównoważony i HNV) dla bieżącej przynęty haczykowej.</translation>
+        <translation>Analityczne profile celu (wyważony i HNV) dla bieżącej przynęty haczykowej.</translation>
     </message>
 </context>
 <context>
@@ -12981,7 +12981,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
-        <translation>Naturalna atrakcyjność</translation>
+        <translation>Naturalne przywabianie</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
@@ -13006,7 +13006,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
-        <translation>Działanie mechaniczne i biologiczne są w tej recepturze względnie zrównoważone.</translation>
+        <translation>Działanie mechaniczne i biologiczne są w tej recepturze względnie wyważone.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
@@ -13036,7 +13036,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
-        <translation>Uwalnianie jest niskie w skali bezwzględnej, ale mieści się w zakresach celu zrównoważonego i HNV.</translation>
+        <translation>Uwalnianie jest niskie w skali bezwzględnej, ale mieści się w zakresach celu wyważonego i HNV.</translation>
     </message>
 </context>
 <context>
@@ -13049,12 +13049,12 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="62"/>
         <source>Hydrolysate estimate. Used cautiously in limiting-amino analysis and separately in Free Amino Attraction.</source>
-        <translation>Szacunek hydrolizatu. Używany ostrożnie w analizie aminokwasów ograniczających i osobno w atrakcyjności wolnych aminokwasów.</translation>
+        <translation>Szacunek hydrolizatu. Używany ostrożnie w analizie aminokwasów ograniczających i osobno w przywabianiu wolnych aminokwasów.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="66"/>
         <source>Free amino compound. Not used as complete protein profile; contributes to Free Amino Attraction.</source>
-        <translation>Wolny związek aminowy. Nieużywany jako pełny profil białka; wnosi wkład w atrakcyjność wolnych aminokwasów.</translation>
+        <translation>Wolny związek aminowy. Nieużywany jako pełny profil białka; wnosi wkład w przywabianie wolnych aminokwasów.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="70"/>
@@ -14797,7 +14797,7 @@ Opis referencyjny:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
         <source>Attraction</source>
-        <translation>Atrakcyjność</translation>
+        <translation>Przywabianie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
@@ -20062,7 +20062,7 @@ Path:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
         <source>Digestibility Index</source>
-        <translation>Indeks strawności</translation>
+        <translation>Wskaźnik strawności</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
@@ -20614,7 +20614,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
-        <translation>%1. Znacznik jest w zakresie atrakcyjności: %2. Skala obejmuje: słaba, umiarkowana, silna, bardzo silna i wyjątkowa. %3</translation>
+        <translation>%1. Znacznik jest w zakresie przywabiania: %2. Skala obejmuje: słaba, umiarkowana, silna, bardzo silna i wyjątkowa. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
@@ -20652,7 +20652,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
-        <translation>Równowaga mieszanki pokazuje poziom profilu/równowagi receptury w tym wymiarze. Nie jest to ogólna ocena typu zaliczone/niezaliczone.</translation>
+        <translation>Wyważenie mieszanki pokazuje poziom profilu/równowagi receptury w tym wymiarze. Nie jest to ogólna ocena typu zaliczone/niezaliczone.</translation>
     </message>
 </context>
 <context>
@@ -25379,7 +25379,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="258"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
-        <translation>Względny indeks strawności — nie zmierzony procent strawienia.</translation>
+        <translation>Względny wskaźnik strawności — nie zmierzony procent strawienia.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
@@ -25763,12 +25763,12 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
-        <translation>Skan DNA: baza wypełniacza z przewagą zbóż — ekonomiczna objętość z miejscem na dostrojenie atrakcyjności.</translation>
+        <translation>Skan DNA: baza wypełniacza z przewagą zbóż — ekonomiczna objętość z miejscem na dostrojenie przywabiania.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
-        <translation>Skan DNA: zrównoważony rozkład funkcjonalny typowy dla uniwersalnej kulki dennej.</translation>
+        <translation>Skan DNA: wyważony rozkład funkcjonalny typowy dla uniwersalnej kulki dennej.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
@@ -25925,7 +25925,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="37"/>
         <source>Use Batch Scaling to preview a target batch size, then Commit Batch when you are ready to record production.</source>
-        <translation>Użyj skalowania partii produkcyjnej, aby zobaczyć podgląd docelowej wielkości, a następnie „Zatwierdź partię”, gdy zechcesz zapisać produkcję.</translation>
+        <translation>Użyj Skalowania partii, aby zobaczyć podgląd docelowej wielkości, a następnie „Zatwierdź partię”, gdy zechcesz zapisać produkcję.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="39"/>
@@ -27301,7 +27301,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
         <source>Maximum attraction</source>
-        <translation>Maksymalna atrakcyjność</translation>
+        <translation>Maksymalne przywabianie</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
@@ -27316,7 +27316,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
         <source>Balanced food bait</source>
-        <translation>Zrównoważona przynęta pokarmowa</translation>
+        <translation>Wyważona przynęta pokarmowa</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
@@ -27399,7 +27399,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
-        <translation>Dodano %1 w ilości %2 %3/kg, zwiększając fazę płynną i potencjał atrakcyjności.</translation>
+        <translation>Dodano %1 w ilości %2 %3/kg, zwiększając fazę płynną i potencjał przywabiania.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
@@ -27409,7 +27409,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
-        <translation>%1 zwiększono o %2 %3/kg, zwiększając suchą masę płynów i potencjał atrakcyjności.</translation>
+        <translation>%1 zwiększono o %2 %3/kg, zwiększając suchą masę płynów i potencjał przywabiania.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
@@ -28608,7 +28608,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="120"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
-        <translation>Indeks strawności</translation>
+        <translation>Wskaźnik strawności</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="121"/>
@@ -28650,12 +28650,12 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
-        <translation>Równowaga mieszanki</translation>
+        <translation>Wyważenie mieszanki</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation>Równowaga mieszanki pokazuje profil receptury w zakresie struktury, uwalniania, indeksu strawności i obciążenia tłuszczem i olejem. Kolorowe segmenty wskazują względny poziom profilu — nie ogólną ocenę typu zaliczone/niezaliczone.</translation>
+        <translation>Wyważenie mieszanki pokazuje profil receptury w zakresie struktury, uwalniania, wskaźnika strawności i obciążenia tłuszczem i olejem. Kolorowe segmenty wskazują względny poziom profilu — nie ogólną ocenę typu zaliczone/niezaliczone.</translation>
     </message>
 </context>
 <context>
@@ -30475,7 +30475,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Attraction</source>
-        <translation>Atrakcyjność</translation>
+        <translation>Przywabianie</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
@@ -31911,12 +31911,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="253"/>
         <source>Balanced for high absorption mix.</source>
-        <translation>Zrównoważone dla mieszanki o wysokiej chłonności.</translation>
+        <translation>Wyważone dla mieszanki o wysokiej chłonności.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="255"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
-        <translation>Nawodnienie do wałkowania jest zrównoważone dla tego poziomu chłonności.</translation>
+        <translation>Nawodnienie do wałkowania jest wyważone dla tego poziomu chłonności.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
@@ -31941,7 +31941,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="276"/>
         <source>Hydration is balanced for this absorption level.</source>
-        <translation>Nawodnienie jest zrównoważone dla tego poziomu chłonności.</translation>
+        <translation>Nawodnienie jest wyważone dla tego poziomu chłonności.</translation>
     </message>
 </context>
 <context>
@@ -32014,7 +32014,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="74"/>
         <source>Attraction and solubility</source>
-        <translation>Atrakcyjność i rozpuszczalność</translation>
+        <translation>Przywabianie i rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="76"/>
@@ -32024,7 +32024,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="78"/>
         <source>Blend balance</source>
-        <translation>Zrównoważenie mieszanki</translation>
+        <translation>Wyważenie mieszanki</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="80"/>
@@ -32080,7 +32080,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
         <source>Carp Attraction</source>
-        <translation>Atrakcyjność dla karpia</translation>
+        <translation>Przywabianie karpia</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
@@ -32111,7 +32111,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Digestibility index</source>
-        <translation>Indeks strawności</translation>
+        <translation>Wskaźnik strawności</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
@@ -32232,7 +32232,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="75"/>
         <source>Hydrolysate / soluble attraction share appears elevated (at or above 12%). Informational; score unchanged.</source>
-        <translation>Udział hydrolizatów / atrakcyjności rozpuszczalnej wydaje się podwyższony (12% lub więcej). Informacyjnie; wskaźnik bez zmian.</translation>
+        <translation>Udział hydrolizatów / przywabiania rozpuszczalnego wydaje się podwyższony (12% lub więcej). Informacyjnie; wskaźnik bez zmian.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="78"/>
@@ -32252,7 +32252,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="86"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
-        <translation>Profil atrakcyjności rozpuszczalnej wydaje się podwyższony (rozpuszczalność i uwalnianie powyżej preferowanych zakresów objaśniających). Informacyjnie; wskaźnik bez zmian.</translation>
+        <translation>Profil przywabiania rozpuszczalnego wydaje się podwyższony (rozpuszczalność i uwalnianie powyżej preferowanych zakresów objaśniających). Informacyjnie; wskaźnik bez zmian.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="104"/>
@@ -32453,7 +32453,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="145"/>
         <source>Best read as a food-bait attraction profile</source>
-        <translation>Najlepiej interpretować jako profil atrakcyjności przynęty pokarmowej</translation>
+        <translation>Najlepiej interpretować jako profil przywabiania przynęty pokarmowej</translation>
     </message>
 </context>
 <context>
@@ -32494,7 +32494,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>attraction</source>
-        <translation>atrakcyjność</translation>
+        <translation>przywabianie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
@@ -32522,7 +32522,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
-        <translation>Silny układ atrakcyjności z mączek morskich i płynów rozpuszczalnych.</translation>
+        <translation>Silny układ przywabiania z mączek morskich i płynów rozpuszczalnych.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="68"/>
@@ -32532,12 +32532,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="70"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
-        <translation>Dobra atrakcyjność rozpuszczalna z hydrolizatów, ekstraktów lub drożdży.</translation>
+        <translation>Dobre przywabianie rozpuszczalne z hydrolizatów, ekstraktów lub drożdży.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
         <source>Solid soluble attraction and leakage profile.</source>
-        <translation>Solidny profil atrakcyjności rozpuszczalnej i uwalniania.</translation>
+        <translation>Solidny profil przywabiania rozpuszczalnego i uwalniania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
@@ -32552,7 +32552,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
         <source>Free amino / peptide signal adds early attraction.</source>
-        <translation>Sygnał wolnych aminokwasów / peptydów dodaje wczesnej atrakcyjności.</translation>
+        <translation>Sygnał wolnych aminokwasów / peptydów dodaje wczesnego przywabiania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
@@ -32572,7 +32572,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
         <source>Hydration demand looks balanced for the current mix.</source>
-        <translation>Zapotrzebowanie na nawodnienie wygląda na zrównoważone dla bieżącej mieszanki.</translation>
+        <translation>Zapotrzebowanie na nawodnienie wygląda na wyważone dla bieżącej mieszanki.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
@@ -32627,7 +32627,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Early soluble attraction signal looks limited.</source>
-        <translation>Wczesny sygnał atrakcyjności rozpuszczalnej wygląda na ograniczony.</translation>
+        <translation>Wczesny sygnał przywabiania rozpuszczalnego wygląda na ograniczony.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
@@ -32637,7 +32637,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
-        <translation>Poziom białka jest bardzo wysoki; zrównoważ go spoiwami i nośnikami.</translation>
+        <translation>Poziom białka jest bardzo wysoki; wyważ go spoiwami i nośnikami.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
@@ -32657,7 +32657,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
         <source>Digestibility signal is below the balanced range.</source>
-        <translation>Sygnał strawności jest poniżej zrównoważonego zakresu.</translation>
+        <translation>Sygnał strawności jest poniżej wyważonego zakresu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
@@ -32780,7 +32780,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation>Zrównoważona komercyjna</translation>
+        <translation>Wyważona komercyjna</translation>
     </message>
 </context>
 <context>
@@ -34231,7 +34231,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="128"/>
         <source>New High Attraction Bait</source>
-        <translation>Nowa przynęta o wysokiej atrakcyjności</translation>
+        <translation>Nowa przynęta o silnym przywabianiu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="130"/>
@@ -38115,9 +38115,9 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
 • Liquids and eggs — balance hydration, liquid attraction and rolling behaviour.
 • Review — check the suggested recipe before saving or analysing it.</source>
         <translation>• Typ przynęty — wybierz, czy tworzysz kulkę, pop-up czy wafter.
-• Przeznaczenie — wybierz cel wędkarski, np. atrakcyjność, wartość odżywczą, strukturę lub trwałość.
+• Przeznaczenie — wybierz cel wędkarski, np. przywabianie, wartość odżywczą, strukturę lub trwałość.
 • Struktura bazowa — zbuduj suchą mieszankę ze źródeł białka, spoiw, zbóż, pokarmu dla ptaków, rozpuszczalnych atraktorów i dodatków.
-• Płyny i jaja — zrównoważ nawodnienie, atrakcyjność płynną i zachowanie przy wałkowaniu.
+• Płyny i jajka — wyważ nawodnienie, przywabianie płynne i zachowanie przy wałkowaniu.
 • Przegląd — sprawdź sugerowaną recepturę przed zapisaniem lub analizą.</translation>
     </message>
     <message>
@@ -40225,7 +40225,7 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>Balanced development path</source>
-        <translation>Ścieżka rozwoju zrównoważona</translation>
+        <translation>Ścieżka rozwoju wyważona</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="99"/>
@@ -40279,7 +40279,7 @@ Przewidywane spełnione obowiązkowe progi: %4</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
         <source>Align soluble release with Balanced target</source>
-        <translation>Dostosuj uwalnianie rozpuszczalne do celu zrównoważonego</translation>
+        <translation>Dostosuj uwalnianie rozpuszczalne do celu wyważonego</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
@@ -40394,7 +40394,7 @@ Przewidywane spełnione obowiązkowe progi: %4</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
         <source>Soluble release is above the Balanced preference.</source>
-        <translation>Uwalnianie rozpuszczalne jest powyżej preferencji zrównoważonej.</translation>
+        <translation>Uwalnianie rozpuszczalne jest powyżej preferencji wyważonej.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
