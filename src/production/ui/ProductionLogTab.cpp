@@ -206,6 +206,14 @@ void ProductionLogTab::buildUi()
     m_label->setObjectName(QStringLiteral("productionLogLabel"));
     m_label->setProperty("role", "secondary");
     actions->addWidget(m_label);
+    m_exportLabel = new QPushButton(tr("Export label"), inner);
+    m_exportLabel->setObjectName(QStringLiteral("productionLogExportLabel"));
+    m_exportLabel->setProperty("role", "secondary");
+    auto *labelMenu = new QMenu(m_exportLabel);
+    labelMenu->addAction(tr("Export label as PDF"), this, &ProductionLogTab::exportLabelPdfForSelection);
+    labelMenu->addAction(tr("Export label as PNG"), this, &ProductionLogTab::exportLabelPngForSelection);
+    m_exportLabel->setMenu(labelMenu);
+    actions->addWidget(m_exportLabel);
     m_editObservations = new QPushButton(tr("Edit observations"), inner);
     m_editObservations->setObjectName(QStringLiteral("productionLogEditObservations"));
     m_editObservations->setProperty("role", "secondary");
@@ -481,6 +489,7 @@ void ProductionLogTab::updateDetails()
     m_editObservations->setEnabled(hasRow);
     const QTableWidgetItem *first = hasRow ? m_table->item(m_table->currentRow(), 0) : nullptr;
     m_label->setEnabled(first && !first->data(Qt::UserRole).toString().trimmed().isEmpty());
+    m_exportLabel->setEnabled(m_label->isEnabled());
     m_viewEvidence->setEnabled(hasRow);
 }
 
@@ -502,15 +511,30 @@ void ProductionLogTab::openObservationEditor()
     emit productionObservationsSaved(batchId, dialog.observations(), dialog.hasObservations());
 }
 
-void ProductionLogTab::openLabelForSelection()
+QString ProductionLogTab::currentBatchId() const
 {
     const int row = m_table->currentRow();
     const QTableWidgetItem *first = row >= 0 ? m_table->item(row, 0) : nullptr;
-    if (!first)
-        return;
-    const QString batchId = first->data(Qt::UserRole).toString();
-    if (!batchId.trimmed().isEmpty())
+    const QString batchId = first ? first->data(Qt::UserRole).toString() : QString();
+    return batchId.trimmed().isEmpty() ? QString() : batchId;
+}
+
+void ProductionLogTab::openLabelForSelection()
+{
+    if (const QString batchId = currentBatchId(); !batchId.isEmpty())
         emit batchLabelRequested(batchId);
+}
+
+void ProductionLogTab::exportLabelPdfForSelection()
+{
+    if (const QString batchId = currentBatchId(); !batchId.isEmpty())
+        emit batchLabelExportPdfRequested(batchId);
+}
+
+void ProductionLogTab::exportLabelPngForSelection()
+{
+    if (const QString batchId = currentBatchId(); !batchId.isEmpty())
+        emit batchLabelExportPngRequested(batchId);
 }
 
 void ProductionLogTab::openFrozenFunctionalSystemsEvidence()

@@ -45,6 +45,9 @@ public:
     void openProductionIntelligence();
     /** Asks for the label of the current run (`batchLabelRequested`). */
     void openLabelForSelection();
+    /** Ask for the current run's label as a PDF or PNG file. */
+    void exportLabelPdfForSelection();
+    void exportLabelPngForSelection();
     void openFrozenFunctionalSystemsEvidence();
     void openFrozenExplainabilityReport();
     void exportCsvAll();
@@ -55,6 +58,8 @@ public:
 signals:
     void openBatchRequested(const QString &batchId);
     void batchLabelRequested(const QString &batchId);
+    void batchLabelExportPdfRequested(const QString &batchId);
+    void batchLabelExportPngRequested(const QString &batchId);
     void productionObservationsSaved(const QString &batchId, const ProductionProcessObservations &observations,
                                      bool hasObservations);
 
@@ -72,6 +77,8 @@ private:
     void quickRange(ProductionLogView::QuickRange range);
     void updateDetails();
     void openSelectedBatch();
+    /** The current row's batch id, untrimmed; empty when the row has none. */
+    QString currentBatchId() const;
     void showAboutPanel();
     void exportCsvRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
     void exportExcelRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
@@ -103,6 +110,7 @@ private:
     QPushButton *m_intelligence = nullptr;
     QPushButton *m_export = nullptr;
     QPushButton *m_label = nullptr;
+    QPushButton *m_exportLabel = nullptr;
     QPushButton *m_frozenSystems = nullptr;
     QPushButton *m_frozenReport = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -54,6 +55,8 @@ private slots:
     void init();
     void cleanup();
     void labelOfTheCurrentRow();
+    void labelExportOfTheCurrentRow_data();
+    void labelExportOfTheCurrentRow();
     void intelligenceAnalysesHiddenRowsToo();
     void editorResult_data();
     void editorResult();
@@ -91,6 +94,39 @@ void TestProductionLogActions::labelOfTheCurrentRow()
     // Runs without frozen evidence leave the two evidence buttons disabled.
     QVERIFY(!button("productionLogFrozenSystems")->isEnabled());
     QVERIFY(!button("productionLogFrozenReport")->isEnabled());
+}
+
+void TestProductionLogActions::labelExportOfTheCurrentRow_data()
+{
+    QTest::addColumn<int>("actionIndex");
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("pdf") << 0 << true;
+    QTest::newRow("png") << 1 << false;
+}
+
+void TestProductionLogActions::labelExportOfTheCurrentRow()
+{
+    QFETCH(int, actionIndex);
+    QFETCH(bool, pdf);
+
+    QSignalSpy pdfSpy(m_tab, &ProductionLogTab::batchLabelExportPdfRequested);
+    QSignalSpy pngSpy(m_tab, &ProductionLogTab::batchLabelExportPngRequested);
+    QPushButton *exportLabel = button("productionLogExportLabel");
+    QVERIFY(exportLabel->menu());
+    const QList<QAction *> actions = exportLabel->menu()->actions();
+    QCOMPARE(actions.size(), 2);
+    table()->setCurrentCell(-1, -1);
+    QVERIFY(!exportLabel->isEnabled());
+    actions[actionIndex]->trigger();
+    QCOMPARE(pdfSpy.count() + pngSpy.count(), 0);
+
+    table()->setCurrentCell(1, 0);
+    QVERIFY(exportLabel->isEnabled());
+    actions[actionIndex]->trigger();
+    QCOMPARE(pdfSpy.count(), pdf ? 1 : 0);
+    QCOMPARE(pngSpy.count(), pdf ? 0 : 1);
+    const QSignalSpy &fired = pdf ? pdfSpy : pngSpy;
+    QCOMPARE(fired.first().first().toString(), table()->item(1, 0)->data(Qt::UserRole).toString());
 }
 
 void TestProductionLogActions::intelligenceAnalysesHiddenRowsToo()
