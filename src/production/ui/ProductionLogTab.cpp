@@ -7,6 +7,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
 #include "production/ProductionLogExport.h"
+#include "production/ui/LotCertificatePdf.h"
 #include "production/ui/ProductionEvidenceDetailDialog.h"
 #include "production/ui/ProductionIntelligenceDialog.h"
 #include "production/ui/ProductionObservationDialog.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -242,6 +244,8 @@ void ProductionLogTab::buildUi()
     exportMenu->addAction(tr("Export CSV (filtered)"), this, &ProductionLogTab::exportCsvFiltered);
     exportMenu->addAction(tr("Export Excel (all)"), this, &ProductionLogTab::exportExcelAll);
     exportMenu->addAction(tr("Export Excel (filtered)"), this, &ProductionLogTab::exportExcelFiltered);
+    exportMenu->addSeparator();
+    exportMenu->addAction(tr("Export Lot Certificate"), this, &ProductionLogTab::exportLotCertificate);
     m_export->setMenu(exportMenu);
     actions->addWidget(m_export);
     actions->addStretch(1);
@@ -628,6 +632,57 @@ void ProductionLogTab::exportExcelRows(const QList<ProductionRecord> &records, c
         return;
     if (const OperationStatus written = writeProductionLogWorkbook(target.path, records, m_batches); !written) {
         ManagedFileDialogs::reportExportFailure(this, title, target.path, written.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, title, target.path);
+}
+
+bool ProductionLogTab::selectedCertificateContent(LotCertificateContent *content) const
+{
+    const QModelIndexList selected = m_table->selectionModel() ? m_table->selectionModel()->selectedIndexes()
+                                                               : QModelIndexList();
+    if (selected.isEmpty())
+        return false;
+    const int row = selected.first().row();
+    const auto cell = [this, row](int column) {
+        const QTableWidgetItem *item = m_table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    content->producedAt = cell(0);
+    content->lot = cell(1);
+    content->recipe = cell(3);
+    content->version = cell(4);
+    content->batchKg = cell(5);
+    content->operatorName = cell(6);
+    return true;
+}
+
+void ProductionLogTab::exportLotCertificate()
+{
+    LotCertificateContent content;
+    if (!selectedCertificateContent(&content)) {
+        showToast(this, tr("Select a production run first."), ToastWidget::Info);
+        return;
+    }
+    const QString title = tr("Save Lot Certificate");
+    const ManagedExportTarget target =
+        ManagedFileDialogs::getExportFilePath(this, title, AppDataPaths::exportsReportsDir(),
+                                              lotCertificateBaseName(content.lot), QStringLiteral("pdf"));
+    if (!target.accepted)
+        return;
+    const QString tempPath = target.path + QStringLiteral(".tmp");
+    if (!writeLotCertificatePdf(tempPath, content) || !QFile::exists(tempPath)) {
+        QFile::remove(tempPath);
+        ManagedFileDialogs::reportExportFailure(this, tr("Export failed"), target.path,
+                                                tr("Could not write the PDF file."));
+        return;
+    }
+    const OperationStatus committed = ManagedFileService::commitTempFile(target.path, tempPath);
+    if (!committed) {
+        QFile::remove(tempPath);
+        ManagedFileDialogs::reportExportFailure(this, tr("Export failed"), target.path,
+                                                committed.message.isEmpty() ? tr("Could not write the PDF file.")
+                                                                            : committed.message);
         return;
     }
     ManagedFileDialogs::reportExportSuccess(this, title, target.path);

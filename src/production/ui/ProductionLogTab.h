@@ -3,6 +3,7 @@
 #include "core/BatchRecord.h"
 #include "core/ProductionRecord.h"
 #include "production/ObservationPrefill.h"
+#include "production/LotCertificate.h"
 #include "production/ProductionLogView.h"
 
 #include <QWidget>
@@ -54,6 +55,10 @@ public:
     void exportCsvFiltered();
     void exportExcelAll();
     void exportExcelFiltered();
+    /** Saves a one-page certificate of the run in the first selected cell's row. */
+    void exportLotCertificate();
+    /** The certificate texts of the first selected cell's row as displayed; false without a selection. */
+    bool selectedCertificateContent(LotCertificateContent *content) const;
 
 signals:
     void openBatchRequested(const QString &batchId);

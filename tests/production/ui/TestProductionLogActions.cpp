@@ -57,6 +57,7 @@ private slots:
     void labelOfTheCurrentRow();
     void labelExportOfTheCurrentRow_data();
     void labelExportOfTheCurrentRow();
+    void certificateReadsTheSelectedRow();
     void intelligenceAnalysesHiddenRowsToo();
     void editorResult_data();
     void editorResult();
@@ -127,6 +128,24 @@ void TestProductionLogActions::labelExportOfTheCurrentRow()
     QCOMPARE(pngSpy.count(), pdf ? 0 : 1);
     const QSignalSpy &fired = pdf ? pdfSpy : pngSpy;
     QCOMPARE(fired.first().first().toString(), table()->item(1, 0)->data(Qt::UserRole).toString());
+}
+
+void TestProductionLogActions::certificateReadsTheSelectedRow()
+{
+    LotCertificateContent content;
+    table()->clearSelection();
+    QVERIFY(!m_tab->selectedCertificateContent(&content));
+
+    // Only the second row is selected: its displayed cells fill the certificate.
+    table()->setCurrentCell(1, 4);
+    QVERIFY(m_tab->selectedCertificateContent(&content));
+    QCOMPARE(content.producedAt, table()->item(1, 0)->text());
+    QCOMPARE(content.lot, table()->item(1, 1)->text());
+    QCOMPARE(content.recipe, table()->item(1, 3)->text());
+    QCOMPARE(content.version, table()->item(1, 4)->text());
+    QCOMPARE(content.batchKg, QStringLiteral("2.00"));
+    QCOMPARE(content.operatorName, table()->item(1, 6)->text());
+    QVERIFY(content.recipe == QStringLiteral("Alpha") || content.recipe == QStringLiteral("Beta"));
 }
 
 void TestProductionLogActions::intelligenceAnalysesHiddenRowsToo()
