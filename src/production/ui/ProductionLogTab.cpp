@@ -212,8 +212,8 @@ void ProductionLogTab::buildUi()
     m_exportLabel->setObjectName(QStringLiteral("productionLogExportLabel"));
     m_exportLabel->setProperty("role", "secondary");
     auto *labelMenu = new QMenu(m_exportLabel);
-    labelMenu->addAction(tr("Export label as PDF"), this, &ProductionLogTab::exportLabelPdfForSelection);
-    labelMenu->addAction(tr("Export label as PNG"), this, &ProductionLogTab::exportLabelPngForSelection);
+    labelMenu->addAction(tr("Export as PDF…"), this, &ProductionLogTab::exportLabelPdfForSelection);
+    labelMenu->addAction(tr("Export as PNG…"), this, &ProductionLogTab::exportLabelPngForSelection);
     m_exportLabel->setMenu(labelMenu);
     actions->addWidget(m_exportLabel);
     m_editObservations = new QPushButton(tr("Edit observations"), inner);
@@ -273,6 +273,8 @@ void ProductionLogTab::buildUi()
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_openBatch, &QPushButton::clicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_label, &QPushButton::clicked, this, &ProductionLogTab::openLabelForSelection);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QWidget::customContextMenuRequested, this, &ProductionLogTab::onTableContextMenu);
     connect(m_frozenSystems, &QPushButton::clicked, this, &ProductionLogTab::openFrozenFunctionalSystemsEvidence);
     connect(m_frozenReport, &QPushButton::clicked, this, &ProductionLogTab::openFrozenExplainabilityReport);
     connect(m_editObservations, &QPushButton::clicked, this, &ProductionLogTab::openObservationEditor);
@@ -527,6 +529,37 @@ void ProductionLogTab::openLabelForSelection()
 {
     if (const QString batchId = currentBatchId(); !batchId.isEmpty())
         emit batchLabelRequested(batchId);
+}
+
+QMenu *ProductionLogTab::tableContextMenu(const QPoint &pos, QWidget *parent)
+{
+    const QTableWidgetItem *item = m_table->itemAt(pos);
+    if (!item)
+        return nullptr;
+    const int row = item->row();
+    const QTableWidgetItem *first = m_table->item(row, 0);
+    const QString batchId = first ? first->data(Qt::UserRole).toString() : QString();
+    if (batchId.trimmed().isEmpty())
+        return nullptr;
+    auto *menu = new QMenu(parent);
+    menu->addAction(tr("Open batch details"), this, [this, row] {
+        m_table->setCurrentCell(row, 0);
+        openSelectedBatch();
+    });
+    menu->addAction(tr("View Label"), this, [this, batchId] { emit batchLabelRequested(batchId); });
+    menu->addSeparator();
+    menu->addAction(tr("Export as PDF…"), this, [this, batchId] { emit batchLabelExportPdfRequested(batchId); });
+    menu->addAction(tr("Export as PNG…"), this, [this, batchId] { emit batchLabelExportPngRequested(batchId); });
+    return menu;
+}
+
+void ProductionLogTab::onTableContextMenu(const QPoint &pos)
+{
+    QMenu *menu = tableContextMenu(pos, this);
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_table->viewport()->mapToGlobal(pos));
 }
 
 void ProductionLogTab::exportLabelPdfForSelection()

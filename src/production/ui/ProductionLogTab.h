@@ -23,6 +23,8 @@ class QToolButton;
  * what `ProductionLogView` computes over the copies it is handed and never
  * changes a record.
  */
+class QMenu;
+class QPoint;
 class ProductionLogTab : public QWidget
 {
     Q_OBJECT
@@ -49,6 +51,11 @@ public:
     /** Ask for the current run's label as a PDF or PNG file. */
     void exportLabelPdfForSelection();
     void exportLabelPngForSelection();
+    /**
+     * The table's menu for the row at `pos` (viewport coordinates), owned by
+     * `parent`; nullptr over an empty area or a row without a batch id.
+     */
+    QMenu *tableContextMenu(const QPoint &pos, QWidget *parent);
     void openFrozenFunctionalSystemsEvidence();
     void openFrozenExplainabilityReport();
     void exportCsvAll();
@@ -84,6 +91,7 @@ private:
     void openSelectedBatch();
     /** The current row's batch id, untrimmed; empty when the row has none. */
     QString currentBatchId() const;
+    void onTableContextMenu(const QPoint &pos);
     void showAboutPanel();
     void exportCsvRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
     void exportExcelRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
