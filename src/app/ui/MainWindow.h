@@ -27,6 +27,7 @@ class DebounceTimer;
 class InventoryTab;
 class PriceIntelligenceDashboardTab;
 class InsightsTab;
+struct BatchLabelRequest;
 class MainWindowGeometryTrace;
 class MainWindowPrompts;
 class QLabel;
@@ -97,6 +98,9 @@ public:
     /** Stores a run's observations through the production service, moving lot stock first. */
     /** The plain-text label of a committed batch in a modal dialog. */
     void showBatchLabel(const QString &batchId);
+    /** The graphic label of a committed batch, saved in the managed labels folder. */
+    void exportBatchLabelPdf(const QString &batchId);
+    void exportBatchLabelPng(const QString &batchId);
     void saveProductionObservations(const QString &batchId, const ProductionProcessObservations &observations,
                                     bool hasObservations);
     ::InsightsTab *insightsTab() const { return m_insightsTab; }
@@ -260,6 +264,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /** The label inputs of the first batch whose id equals `batchId` exactly; false when there is none. */
+    bool batchLabelRequestFor(const QString &batchId, BatchLabelRequest *request) const;
+    void exportBatchLabel(const QString &batchId, bool pdf);
     void buildWindow();
     void buildTabs();
     void connectSettingsTab();

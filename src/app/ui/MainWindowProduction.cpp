@@ -3,11 +3,14 @@
 #include "app/ui/MainWindowPrompts.h"
 #include "core/Recipe.h"
 #include "core/RecipeFamily.h"
+#include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
+#include "platform/ManagedFileService.h"
 #include "production/BatchCommitService.h"
 #include "production/BatchLabel.h"
 #include "production/BatchPlanning.h"
 #include "production/ProductionService.h"
+#include "production/ui/BatchLabelRenderer.h"
 #include "production/ui/BatchLotSelectionDialog.h"
 #include "production/ui/BatchesTab.h"
 #include "production/ui/OverviewTab.h"
@@ -15,11 +18,13 @@
 #include "session/AppSession.h"
 #include "session/SessionBatchInventory.h"
 #include "storage/ProductionKnowledgeEvidence.h"
+#include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -87,6 +92,10 @@ void MainWindow::connectProductionTabs()
         connect(m_productionLogTab, &::ProductionLogTab::productionObservationsSaved, this,
                 &MainWindow::saveProductionObservations);
         connect(m_productionLogTab, &::ProductionLogTab::batchLabelRequested, this, &MainWindow::showBatchLabel);
+        connect(m_productionLogTab, &::ProductionLogTab::batchLabelExportPdfRequested, this,
+                &MainWindow::exportBatchLabelPdf);
+        connect(m_productionLogTab, &::ProductionLogTab::batchLabelExportPngRequested, this,
+                &MainWindow::exportBatchLabelPng);
     }
     if (m_overviewTab) {
         m_overviewTab->setRecords(m_session->productionRecords());
@@ -260,28 +269,36 @@ void MainWindow::saveProductionObservations(const QString &batchId, const Produc
                                                   QUuid::createUuid().toString(QUuid::WithoutBraces)));
 }
 
-void MainWindow::showBatchLabel(const QString &batchId)
+bool MainWindow::batchLabelRequestFor(const QString &batchId, BatchLabelRequest *request) const
 {
+    // Exact, untrimmed match: a stored id with a trailing blank is a different batch.
     const QList<BatchRecord> &history = m_session->batchHistory();
     const auto batch = std::find_if(history.cbegin(), history.cend(),
                                     [&batchId](const BatchRecord &b) { return b.batchId == batchId; });
-    if (batch == history.cend()) {
+    if (batch == history.cend())
+        return false;
+    request->batch = *batch;
+    request->settings = m_session->settings();
+    request->inventoryRows = m_session->inventoryRows();
+    request->catalog = &m_session->catalog();
+    for (const ProductionRecord &record : m_session->productionRecords()) {
+        if (record.batchId == batchId) {
+            request->hasFrozen = true;
+            request->frozen = record.frozen;
+            request->productionTimeUtc = record.producedAtUtc;
+            break;
+        }
+    }
+    return true;
+}
+
+void MainWindow::showBatchLabel(const QString &batchId)
+{
+    BatchLabelRequest request;
+    if (!batchLabelRequestFor(batchId, &request)) {
         QMessageBox::information(this, tr("Production log"), tr("This batch is not in local batch history."),
                                  QMessageBox::Ok);
         return;
-    }
-    BatchLabelRequest request;
-    request.batch = *batch;
-    request.settings = m_session->settings();
-    request.inventoryRows = m_session->inventoryRows();
-    request.catalog = &m_session->catalog();
-    for (const ProductionRecord &record : m_session->productionRecords()) {
-        if (record.batchId == batchId) {
-            request.hasFrozen = true;
-            request.frozen = record.frozen;
-            request.productionTimeUtc = record.producedAtUtc;
-            break;
-        }
     }
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("batchLabelDialog"));
@@ -298,4 +315,48 @@ void MainWindow::showBatchLabel(const QString &batchId)
     connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
     dialog.exec();
+}
+
+void MainWindow::exportBatchLabelPdf(const QString &batchId)
+{
+    exportBatchLabel(batchId, true);
+}
+
+void MainWindow::exportBatchLabelPng(const QString &batchId)
+{
+    exportBatchLabel(batchId, false);
+}
+
+void MainWindow::exportBatchLabel(const QString &batchId, bool pdf)
+{
+    BatchLabelRequest request;
+    if (!batchLabelRequestFor(batchId, &request)) {
+        QMessageBox::warning(this, tr("Production log"), tr("Export failed"), QMessageBox::Ok);
+        return;
+    }
+    const BatchLabel label = buildBatchLabel(request);
+    const QString title = pdf ? tr("Export label as PDF") : tr("Export label as PNG");
+    const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
+        this, title, AppDataPaths::exportsLabelsDir(), QStringLiteral("Batch_%1").arg(sanitizeExportFileName(batchId)),
+        pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
+    if (!target.accepted)
+        return;
+    // Painted to a side file first, so a failed write never touches an existing label.
+    const QString tempPath = target.path + QStringLiteral(".tmp");
+    const LabelBranding branding;
+    const bool written = pdf ? BatchLabelRenderer::exportPdf(tempPath, label, branding)
+                             : BatchLabelRenderer::exportPng(tempPath, label, branding);
+    if (!written) {
+        QFile::remove(tempPath);
+        ManagedFileDialogs::reportExportFailure(this, tr("Production log"), target.path, tr("Export failed"));
+        return;
+    }
+    const OperationStatus committed = ManagedFileService::commitTempFile(target.path, tempPath);
+    if (!committed) {
+        QFile::remove(tempPath);
+        ManagedFileDialogs::reportExportFailure(this, tr("Production log"), target.path,
+                                                committed.message.isEmpty() ? tr("Export failed") : committed.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, title, target.path);
 }

@@ -7,6 +7,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
 #include "production/ProductionLogExport.h"
+#include "production/ui/LotCertificatePdf.h"
 #include "production/ui/ProductionEvidenceDetailDialog.h"
 #include "production/ui/ProductionIntelligenceDialog.h"
 #include "production/ui/ProductionObservationDialog.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -206,6 +208,14 @@ void ProductionLogTab::buildUi()
     m_label->setObjectName(QStringLiteral("productionLogLabel"));
     m_label->setProperty("role", "secondary");
     actions->addWidget(m_label);
+    m_exportLabel = new QPushButton(tr("Export label"), inner);
+    m_exportLabel->setObjectName(QStringLiteral("productionLogExportLabel"));
+    m_exportLabel->setProperty("role", "secondary");
+    auto *labelMenu = new QMenu(m_exportLabel);
+    labelMenu->addAction(tr("Export as PDF…"), this, &ProductionLogTab::exportLabelPdfForSelection);
+    labelMenu->addAction(tr("Export as PNG…"), this, &ProductionLogTab::exportLabelPngForSelection);
+    m_exportLabel->setMenu(labelMenu);
+    actions->addWidget(m_exportLabel);
     m_editObservations = new QPushButton(tr("Edit observations"), inner);
     m_editObservations->setObjectName(QStringLiteral("productionLogEditObservations"));
     m_editObservations->setProperty("role", "secondary");
@@ -234,6 +244,8 @@ void ProductionLogTab::buildUi()
     exportMenu->addAction(tr("Export CSV (filtered)"), this, &ProductionLogTab::exportCsvFiltered);
     exportMenu->addAction(tr("Export Excel (all)"), this, &ProductionLogTab::exportExcelAll);
     exportMenu->addAction(tr("Export Excel (filtered)"), this, &ProductionLogTab::exportExcelFiltered);
+    exportMenu->addSeparator();
+    exportMenu->addAction(tr("Export Lot Certificate"), this, &ProductionLogTab::exportLotCertificate);
     m_export->setMenu(exportMenu);
     actions->addWidget(m_export);
     actions->addStretch(1);
@@ -261,6 +273,8 @@ void ProductionLogTab::buildUi()
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_openBatch, &QPushButton::clicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_label, &QPushButton::clicked, this, &ProductionLogTab::openLabelForSelection);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QWidget::customContextMenuRequested, this, &ProductionLogTab::onTableContextMenu);
     connect(m_frozenSystems, &QPushButton::clicked, this, &ProductionLogTab::openFrozenFunctionalSystemsEvidence);
     connect(m_frozenReport, &QPushButton::clicked, this, &ProductionLogTab::openFrozenExplainabilityReport);
     connect(m_editObservations, &QPushButton::clicked, this, &ProductionLogTab::openObservationEditor);
@@ -481,6 +495,7 @@ void ProductionLogTab::updateDetails()
     m_editObservations->setEnabled(hasRow);
     const QTableWidgetItem *first = hasRow ? m_table->item(m_table->currentRow(), 0) : nullptr;
     m_label->setEnabled(first && !first->data(Qt::UserRole).toString().trimmed().isEmpty());
+    m_exportLabel->setEnabled(m_label->isEnabled());
     m_viewEvidence->setEnabled(hasRow);
 }
 
@@ -502,15 +517,61 @@ void ProductionLogTab::openObservationEditor()
     emit productionObservationsSaved(batchId, dialog.observations(), dialog.hasObservations());
 }
 
-void ProductionLogTab::openLabelForSelection()
+QString ProductionLogTab::currentBatchId() const
 {
     const int row = m_table->currentRow();
     const QTableWidgetItem *first = row >= 0 ? m_table->item(row, 0) : nullptr;
-    if (!first)
-        return;
-    const QString batchId = first->data(Qt::UserRole).toString();
-    if (!batchId.trimmed().isEmpty())
+    const QString batchId = first ? first->data(Qt::UserRole).toString() : QString();
+    return batchId.trimmed().isEmpty() ? QString() : batchId;
+}
+
+void ProductionLogTab::openLabelForSelection()
+{
+    if (const QString batchId = currentBatchId(); !batchId.isEmpty())
         emit batchLabelRequested(batchId);
+}
+
+QMenu *ProductionLogTab::tableContextMenu(const QPoint &pos, QWidget *parent)
+{
+    const QTableWidgetItem *item = m_table->itemAt(pos);
+    if (!item)
+        return nullptr;
+    const int row = item->row();
+    const QTableWidgetItem *first = m_table->item(row, 0);
+    const QString batchId = first ? first->data(Qt::UserRole).toString() : QString();
+    if (batchId.trimmed().isEmpty())
+        return nullptr;
+    auto *menu = new QMenu(parent);
+    menu->addAction(tr("Open batch details"), this, [this, row] {
+        m_table->setCurrentCell(row, 0);
+        openSelectedBatch();
+    });
+    menu->addAction(tr("View Label"), this, [this, batchId] { emit batchLabelRequested(batchId); });
+    menu->addSeparator();
+    menu->addAction(tr("Export as PDF…"), this, [this, batchId] { emit batchLabelExportPdfRequested(batchId); });
+    menu->addAction(tr("Export as PNG…"), this, [this, batchId] { emit batchLabelExportPngRequested(batchId); });
+    return menu;
+}
+
+void ProductionLogTab::onTableContextMenu(const QPoint &pos)
+{
+    QMenu *menu = tableContextMenu(pos, this);
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_table->viewport()->mapToGlobal(pos));
+}
+
+void ProductionLogTab::exportLabelPdfForSelection()
+{
+    if (const QString batchId = currentBatchId(); !batchId.isEmpty())
+        emit batchLabelExportPdfRequested(batchId);
+}
+
+void ProductionLogTab::exportLabelPngForSelection()
+{
+    if (const QString batchId = currentBatchId(); !batchId.isEmpty())
+        emit batchLabelExportPngRequested(batchId);
 }
 
 void ProductionLogTab::openFrozenFunctionalSystemsEvidence()
@@ -604,6 +665,57 @@ void ProductionLogTab::exportExcelRows(const QList<ProductionRecord> &records, c
         return;
     if (const OperationStatus written = writeProductionLogWorkbook(target.path, records, m_batches); !written) {
         ManagedFileDialogs::reportExportFailure(this, title, target.path, written.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, title, target.path);
+}
+
+bool ProductionLogTab::selectedCertificateContent(LotCertificateContent *content) const
+{
+    const QModelIndexList selected = m_table->selectionModel() ? m_table->selectionModel()->selectedIndexes()
+                                                               : QModelIndexList();
+    if (selected.isEmpty())
+        return false;
+    const int row = selected.first().row();
+    const auto cell = [this, row](int column) {
+        const QTableWidgetItem *item = m_table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    content->producedAt = cell(0);
+    content->lot = cell(1);
+    content->recipe = cell(3);
+    content->version = cell(4);
+    content->batchKg = cell(5);
+    content->operatorName = cell(6);
+    return true;
+}
+
+void ProductionLogTab::exportLotCertificate()
+{
+    LotCertificateContent content;
+    if (!selectedCertificateContent(&content)) {
+        showToast(this, tr("Select a production run first."), ToastWidget::Info);
+        return;
+    }
+    const QString title = tr("Save Lot Certificate");
+    const ManagedExportTarget target =
+        ManagedFileDialogs::getExportFilePath(this, title, AppDataPaths::exportsReportsDir(),
+                                              lotCertificateBaseName(content.lot), QStringLiteral("pdf"));
+    if (!target.accepted)
+        return;
+    const QString tempPath = target.path + QStringLiteral(".tmp");
+    if (!writeLotCertificatePdf(tempPath, content) || !QFile::exists(tempPath)) {
+        QFile::remove(tempPath);
+        ManagedFileDialogs::reportExportFailure(this, tr("Export failed"), target.path,
+                                                tr("Could not write the PDF file."));
+        return;
+    }
+    const OperationStatus committed = ManagedFileService::commitTempFile(target.path, tempPath);
+    if (!committed) {
+        QFile::remove(tempPath);
+        ManagedFileDialogs::reportExportFailure(this, tr("Export failed"), target.path,
+                                                committed.message.isEmpty() ? tr("Could not write the PDF file.")
+                                                                            : committed.message);
         return;
     }
     ManagedFileDialogs::reportExportSuccess(this, title, target.path);

@@ -3,6 +3,7 @@
 #include "core/BatchRecord.h"
 #include "core/ProductionRecord.h"
 #include "production/ObservationPrefill.h"
+#include "production/LotCertificate.h"
 #include "production/ProductionLogView.h"
 
 #include <QWidget>
@@ -22,6 +23,8 @@ class QToolButton;
  * what `ProductionLogView` computes over the copies it is handed and never
  * changes a record.
  */
+class QMenu;
+class QPoint;
 class ProductionLogTab : public QWidget
 {
     Q_OBJECT
@@ -45,16 +48,30 @@ public:
     void openProductionIntelligence();
     /** Asks for the label of the current run (`batchLabelRequested`). */
     void openLabelForSelection();
+    /** Ask for the current run's label as a PDF or PNG file. */
+    void exportLabelPdfForSelection();
+    void exportLabelPngForSelection();
+    /**
+     * The table's menu for the row at `pos` (viewport coordinates), owned by
+     * `parent`; nullptr over an empty area or a row without a batch id.
+     */
+    QMenu *tableContextMenu(const QPoint &pos, QWidget *parent);
     void openFrozenFunctionalSystemsEvidence();
     void openFrozenExplainabilityReport();
     void exportCsvAll();
     void exportCsvFiltered();
     void exportExcelAll();
     void exportExcelFiltered();
+    /** Saves a one-page certificate of the run in the first selected cell's row. */
+    void exportLotCertificate();
+    /** The certificate texts of the first selected cell's row as displayed; false without a selection. */
+    bool selectedCertificateContent(LotCertificateContent *content) const;
 
 signals:
     void openBatchRequested(const QString &batchId);
     void batchLabelRequested(const QString &batchId);
+    void batchLabelExportPdfRequested(const QString &batchId);
+    void batchLabelExportPngRequested(const QString &batchId);
     void productionObservationsSaved(const QString &batchId, const ProductionProcessObservations &observations,
                                      bool hasObservations);
 
@@ -72,6 +89,9 @@ private:
     void quickRange(ProductionLogView::QuickRange range);
     void updateDetails();
     void openSelectedBatch();
+    /** The current row's batch id, untrimmed; empty when the row has none. */
+    QString currentBatchId() const;
+    void onTableContextMenu(const QPoint &pos);
     void showAboutPanel();
     void exportCsvRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
     void exportExcelRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
@@ -103,6 +123,7 @@ private:
     QPushButton *m_intelligence = nullptr;
     QPushButton *m_export = nullptr;
     QPushButton *m_label = nullptr;
+    QPushButton *m_exportLabel = nullptr;
     QPushButton *m_frozenSystems = nullptr;
     QPushButton *m_frozenReport = nullptr;
 };

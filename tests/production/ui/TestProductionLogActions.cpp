@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -54,6 +55,11 @@ private slots:
     void init();
     void cleanup();
     void labelOfTheCurrentRow();
+    void labelExportOfTheCurrentRow_data();
+    void labelExportOfTheCurrentRow();
+    void tableContextMenu_data();
+    void tableContextMenu();
+    void certificateReadsTheSelectedRow();
     void intelligenceAnalysesHiddenRowsToo();
     void editorResult_data();
     void editorResult();
@@ -91,6 +97,111 @@ void TestProductionLogActions::labelOfTheCurrentRow()
     // Runs without frozen evidence leave the two evidence buttons disabled.
     QVERIFY(!button("productionLogFrozenSystems")->isEnabled());
     QVERIFY(!button("productionLogFrozenReport")->isEnabled());
+}
+
+void TestProductionLogActions::labelExportOfTheCurrentRow_data()
+{
+    QTest::addColumn<int>("actionIndex");
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("pdf") << 0 << true;
+    QTest::newRow("png") << 1 << false;
+}
+
+void TestProductionLogActions::labelExportOfTheCurrentRow()
+{
+    QFETCH(int, actionIndex);
+    QFETCH(bool, pdf);
+
+    QSignalSpy pdfSpy(m_tab, &ProductionLogTab::batchLabelExportPdfRequested);
+    QSignalSpy pngSpy(m_tab, &ProductionLogTab::batchLabelExportPngRequested);
+    QPushButton *exportLabel = button("productionLogExportLabel");
+    QVERIFY(exportLabel->menu());
+    const QList<QAction *> actions = exportLabel->menu()->actions();
+    QCOMPARE(actions.size(), 2);
+    table()->setCurrentCell(-1, -1);
+    QVERIFY(!exportLabel->isEnabled());
+    actions[actionIndex]->trigger();
+    QCOMPARE(pdfSpy.count() + pngSpy.count(), 0);
+
+    table()->setCurrentCell(1, 0);
+    QVERIFY(exportLabel->isEnabled());
+    actions[actionIndex]->trigger();
+    QCOMPARE(pdfSpy.count(), pdf ? 1 : 0);
+    QCOMPARE(pngSpy.count(), pdf ? 0 : 1);
+    const QSignalSpy &fired = pdf ? pdfSpy : pngSpy;
+    QCOMPARE(fired.first().first().toString(), table()->item(1, 0)->data(Qt::UserRole).toString());
+}
+
+void TestProductionLogActions::tableContextMenu_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("labelCount");
+    QTest::addColumn<int>("pdfCount");
+    QTest::addColumn<int>("pngCount");
+    QTest::addColumn<int>("openCount");
+    QTest::newRow("open batch") << QStringLiteral("Open batch details") << 0 << 0 << 0 << 1;
+    QTest::newRow("view label") << QStringLiteral("View Label") << 1 << 0 << 0 << 0;
+    QTest::newRow("pdf") << QStringLiteral("Export as PDF…") << 0 << 1 << 0 << 0;
+    QTest::newRow("png") << QStringLiteral("Export as PNG…") << 0 << 0 << 1 << 0;
+}
+
+void TestProductionLogActions::tableContextMenu()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, labelCount);
+    QFETCH(int, pdfCount);
+    QFETCH(int, pngCount);
+    QFETCH(int, openCount);
+
+    QSignalSpy label(m_tab, &ProductionLogTab::batchLabelRequested);
+    QSignalSpy pdf(m_tab, &ProductionLogTab::batchLabelExportPdfRequested);
+    QSignalSpy png(m_tab, &ProductionLogTab::batchLabelExportPngRequested);
+    QSignalSpy open(m_tab, &ProductionLogTab::openBatchRequested);
+
+    // Far below the two rows: no item, no menu.
+    QVERIFY(!m_tab->tableContextMenu(QPoint(5, table()->viewport()->height() - 2), m_tab));
+
+    const QRect second = table()->visualItemRect(table()->item(1, 2));
+    std::unique_ptr<QMenu> menu(m_tab->tableContextMenu(second.center(), m_tab));
+    QVERIFY(menu);
+    QStringList texts;
+    QAction *chosen = nullptr;
+    for (QAction *action : menu->actions()) {
+        texts.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+        if (action->text() == entry)
+            chosen = action;
+    }
+    QCOMPARE(texts, (QStringList{QStringLiteral("Open batch details"), QStringLiteral("View Label"), QStringLiteral("|"),
+                                 QStringLiteral("Export as PDF…"), QStringLiteral("Export as PNG…")}));
+    QVERIFY(chosen);
+    chosen->trigger();
+    QCOMPARE(label.count(), labelCount);
+    QCOMPARE(pdf.count(), pdfCount);
+    QCOMPARE(png.count(), pngCount);
+    QCOMPARE(open.count(), openCount);
+    const QString secondId = table()->item(1, 0)->data(Qt::UserRole).toString();
+    for (QSignalSpy *spy : {&label, &pdf, &png, &open}) {
+        if (!spy->isEmpty())
+            QCOMPARE(spy->first().first().toString(), secondId);
+    }
+}
+
+void TestProductionLogActions::certificateReadsTheSelectedRow()
+{
+    LotCertificateContent content;
+    table()->clearSelection();
+    QVERIFY(!m_tab->selectedCertificateContent(&content));
+
+    // Only the second row is selected: its displayed cells fill the certificate.
+    table()->setCurrentCell(1, 4);
+    QVERIFY(m_tab->selectedCertificateContent(&content));
+    QCOMPARE(content.producedAt, table()->item(1, 0)->text());
+    QCOMPARE(content.lot, table()->item(1, 1)->text());
+    QCOMPARE(content.recipe, table()->item(1, 3)->text());
+    QCOMPARE(content.version, table()->item(1, 4)->text());
+    QCOMPARE(content.batchKg, QStringLiteral("2.00"));
+    QCOMPARE(content.operatorName, table()->item(1, 6)->text());
+    QVERIFY(content.recipe == QStringLiteral("Alpha") || content.recipe == QStringLiteral("Beta"));
 }
 
 void TestProductionLogActions::intelligenceAnalysesHiddenRowsToo()

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "production/BatchLabel.h"
+#include "production/LabelBranding.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QPaintDevice;
+
+/** One thing the label painter draws: a text in a box, a rule or the logo. */
+struct BatchLabelDrawItem
+{
+    enum class Kind { Text, Rule, Logo };
+    Kind kind = Kind::Text;
+    QString text;
+    QRect rect;   // text box or logo rectangle; for a rule, its top-left and its width
+    QFont font;
+    QColor color;
+    int flags = 0;
+};
+
+/**
+ * Paints a batch label as a one-page A5 PDF, a 1000 x 1100 PNG or a preview
+ * pixmap. The layout is computed first (with the target's font metrics) so
+ * that what is drawn can be checked without reading pixels.
+ */
+class BatchLabelRenderer
+{
+public:
+    static constexpr int ImageWidth = 1000;
+    static constexpr int ImageHeight = 1100;
+    static constexpr qint64 MaxLogoFileBytes = 8 * 1024 * 1024;
+
+    /** The draw items of `label` in `rect` on `device`; `logo` may be null. */
+    static QList<BatchLabelDrawItem> layout(QPaintDevice *device, const BatchLabel &label, const QRect &rect,
+                                            const LabelBranding &branding, const QPixmap &logo);
+
+    static void render(QPainter *painter, const BatchLabel &label, const QRect &rect, const LabelBranding &branding);
+    static bool exportPdf(const QString &filePath, const BatchLabel &label, const LabelBranding &branding);
+    static bool exportPng(const QString &filePath, const BatchLabel &label, const LabelBranding &branding);
+    static QPixmap renderPreview(const BatchLabel &label, const LabelBranding &branding);
+
+    /** "---" + text + "---". */
+    static QString dashedHeading(const QString &text);
+
+    /** Protein, fat, fibre and moisture as painted: "12.3 %", or "—" for an incomplete label or one without nutrition. */
+    static QStringList compositionValues(const BatchLabel &label);
+
+    /**
+     * The branding's logo file when it is readable, an image and within
+     * MaxLogoFileBytes; else the built-in logo; null when neither loads.
+     */
+    static QPixmap loadBrandingLogo(const LabelBranding &branding);
+};
