@@ -712,7 +712,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
@@ -2319,7 +2319,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="201"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
@@ -2645,7 +2645,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="61"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
@@ -4279,7 +4279,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
@@ -4386,7 +4386,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="100"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="101"/>
@@ -4488,7 +4488,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="165"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
@@ -4674,7 +4674,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
@@ -4704,7 +4704,7 @@ All rights reserved.</source>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="374"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="513"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="127"/>
@@ -5450,7 +5450,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="105"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione dei lotti</translation>
     </message>
 </context>
 <context>
@@ -5790,7 +5790,7 @@ Moisture (est.): %1%</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotti di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
@@ -5912,7 +5912,7 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
         <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="889"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
@@ -5933,7 +5933,7 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
         <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
         <source>Delete batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
@@ -6459,7 +6459,7 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le categorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
@@ -6546,23 +6546,23 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
         <source>All Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recenti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
@@ -6582,12 +6582,12 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogo ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
         <source>Browse all ingredients available in QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
@@ -6925,7 +6925,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -7017,7 +7017,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi ingrediente</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
@@ -7308,7 +7308,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
@@ -7457,7 +7457,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
@@ -8277,7 +8277,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
@@ -8709,7 +8709,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -11531,7 +11531,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
@@ -11945,7 +11945,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
@@ -12911,7 +12911,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="242"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
@@ -12989,7 +12989,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
 </context>
 <context>
@@ -13097,14 +13097,14 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="130"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
@@ -13488,7 +13488,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
@@ -13588,12 +13588,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mio magazzino</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
@@ -14743,7 +14743,7 @@ Reference description:
     <message>
         <location filename="../src/ui/explain/InsightsCardDetailsDialog.cpp" line="97"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -14806,7 +14806,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Approfondimenti</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
@@ -16185,7 +16185,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
@@ -16459,7 +16459,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>mancante</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
@@ -16689,7 +16689,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
@@ -17070,7 +17070,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="123"/>
@@ -17215,7 +17215,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
@@ -17439,7 +17439,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="799"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dei prezzi</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
@@ -17497,7 +17497,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mio magazzino</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
@@ -17654,7 +17654,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
@@ -17664,7 +17664,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione dei lotti</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
@@ -17675,7 +17675,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni traccia degli ingredienti che hai in scorta, con quantità e costo.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
@@ -18426,125 +18426,127 @@ Fallback liquids: %5</source>
         <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogo ingredienti</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Browse all ingredients available in QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mio magazzino</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni traccia degli ingredienti che hai in scorta, con quantità e costo.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricette</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea e modifica Le mie ricette o sperimenta nel Laboratorio ricette.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Approfondimenti</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza una ricetta più a fondo: analisi, carattere, profili di riferimento e consigli.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta due ricette o versioni affiancate. QVN non dichiara un vincitore assoluto.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotti di produzione</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara, scala e rivedi i lotti di produzione prima di registrarli come produzione.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro di produzione</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Review committed production history and frozen batch details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi lo storico della produzione registrata e i dettagli congelati dei lotti.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora disponibile</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
         <source>This part of Quorvane is not included in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa parte di Quorvane non è inclusa in questa versione.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto &amp;&amp; guida rapida</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la guida di benvenuto e di avvio rapido (F1)</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Could not save ingredient preferences.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le preferenze degli ingredienti.
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
         <source>Could not save %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1.
+%2</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="541"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="542"/>
@@ -18554,18 +18556,24 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire la cartella automaticamente.
+
+Percorso:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="569"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni salvate</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="572"/>
         <source>Settings were not saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni non sono state salvate.
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
@@ -18573,75 +18581,75 @@ Path:
         <location filename="../src/app/ui/MainWindow.cpp" line="819"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
         <source>Data not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati non salvati</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea backup</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
         <source>Backup Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup creato</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
         <source>The backup was created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il backup è stato creato correttamente.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva questo backup in un luogo sicuro. Usa Ripristina backup solo quando intendi sostituire i dati attuali di QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="614"/>
         <source>Could not create backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il backup.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="615"/>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup non riuscito</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="653"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="661"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina backup</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="623"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup QVN (*.zip);;Tutti i file (*)</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="691"/>
         <source>Restore Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino non riuscito</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <source>The selected backup could not be validated and was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile convalidare il backup selezionato, che non è stato ripristinato.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <source>Current QVN data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati attuali di QVN non sono stati modificati.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un backup QVN valido (.zip) creato con Crea backup, oppure esporta un pacchetto di assistenza se ti serve aiuto.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="639"/>
@@ -18649,106 +18657,109 @@ Path:
 Backup version: %2
 Created: %3
 Files to restore: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>File di backup: %1
+Versione del backup: %2
+Creato: %3
+File da ripristinare: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="654"/>
         <source>Restore this backup and replace current Quorvane data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare questo backup e sostituire i dati attuali di Quorvane?</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="656"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricette, magazzino, impostazioni e relativi file di dati locali attuali potrebbero essere sostituiti. Le modifiche non salvate in memoria potrebbero andare perse. Dopo un ripristino riuscito l&apos;applicazione dovrà essere ricaricata.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="659"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima verrà creato un backup di sicurezza dei dati attuali. Questo ripristino non può essere annullato se non ripristinando quel backup di sicurezza (o un altro backup).</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="185"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="679"/>
         <source>Restore Failed — Data Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino non riuscito — dati protetti</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="681"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ripristino non è riuscito durante l&apos;applicazione dei file ripristinati. Quorvane ha tentato di annullare le modifiche ai file.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="682"/>
         <source>Rolled back files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File riportati allo stato precedente: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <source>A safety backup of your data was created before restore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima del ripristino è stato creato un backup di sicurezza dei tuoi dati:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="687"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ripristino automatico dello stato precedente è incompleto. I file di recupero si trovano in:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se qualcosa non sembra corretto, riavvia Quorvane e ripristina il backup di sicurezza indicato sopra.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="692"/>
         <source>The backup could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile ripristinare il backup.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="693"/>
         <source>Current Quorvane data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati attuali di Quorvane non sono stati modificati.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="695"/>
         <source>Safety backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup di sicurezza:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="696"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli di nuovo il file di backup, verifica che non sia in uso da un&apos;altra applicazione e riprova Ripristina backup.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="720"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="727"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="731"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="730"/>
         <source>Could not create support package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il pacchetto di assistenza.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="752"/>
         <source>Save Data Health Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva rapporto sullo stato dei dati</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="755"/>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="756"/>
         <source>Could not write the data health report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il rapporto sullo stato dei dati.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="802"/>
@@ -18756,129 +18767,134 @@ Files to restore: %4</source>
 %2
 
 Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi file non hanno potuto essere salvati in %1:
+%2
+
+Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne salvi una copia altrove.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
         <source>Save Copy Elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva copia altrove</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
         <source>Copies Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie salvate</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
         <source>A copy of each unsaved file was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata salvata una copia di ogni file non salvato.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="842"/>
         <source>Copies Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie non salvate</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/ui/MainWindow.cpp" line="860"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le modifiche non vengono salvate (%n file). Cartella: %1
+%2</numerusform>
+            <numerusform>Le modifiche non vengono salvate (%n file). Cartella: %1
+%2</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
         <source>Quorvane v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane v%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="944"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="945"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dei prezzi</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="949"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="70"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere della ricetta</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
         <source>Added %1 ingredient(s) to Inventory with quantity 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunti %1 ingredienti al magazzino con quantità 0.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
         <source>%1 already in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è già in magazzino</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>%1 added to inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aggiunto al magazzino</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient catalog restored successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogo ingredienti ripristinato correttamente.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
         <source>Could not create a backup. Restore was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare un backup. Il ripristino è stato annullato.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>The ingredient catalog was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il catalogo ingredienti non è stato modificato.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Could not load the default ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il catalogo ingredienti predefinito.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
         <source>Catalog was restored in memory but could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il catalogo è stato ripristinato in memoria ma non è stato possibile salvarlo.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le viste mostrano il catalogo ripristinato; verrà salvato di nuovo alla chiusura di Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
         <source>Restore Default Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
         <source>Backup Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup ripristinato</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="73"/>
         <source>Backup restored successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup ripristinato correttamente.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="75"/>
@@ -18887,322 +18903,335 @@ Safety backup:
 %2
 
 Quorvane must restart now to load the restored data.</source>
-        <translation type="unfinished"></translation>
+        <translation>File ripristinati: %1.
+Backup di sicurezza:
+%2
+
+Quorvane deve riavviarsi ora per caricare i dati ripristinati.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia ora</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="82"/>
         <source>Close App</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi applicazione</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="127"/>
         <source>Data Health Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto sullo stato dei dati</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia rapporto</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva rapporto</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
         <source>Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di Quorvane</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane conserva importazioni, esportazioni, backup e file di assistenza in questa cartella:
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
         <source>Save Copy in Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva copia nella cartella di esportazione</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
         <source>Save Copy Elsewhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva copia altrove…</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci senza salvare</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
         <source>The backup file appears to be corrupt or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di backup sembra danneggiato o modificato.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file ZIP selezionato è troppo grande o non è un backup QVN valido.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>One file inside the backup is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un file all&apos;interno del backup è troppo grande.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>The backup is too large to restore safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il backup è troppo grande per essere ripristinato in sicurezza.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file ZIP selezionato sembra non sicuro ed è stato rifiutato.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>Quorvane could not create the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane non ha potuto creare la cartella selezionata.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>The archive path could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire il percorso dell&apos;archivio.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The backup manifest contains duplicate file paths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manifesto del backup contiene percorsi di file duplicati.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manifesto del backup contiene nomi di file duplicati.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains invalid file mappings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manifesto del backup contiene associazioni di file non valide.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="55"/>
         <source>Could not complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare l&apos;operazione.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="57"/>
         <source>This file is not a valid QVN backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non è un backup QVN valido.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="60"/>
         <source>Operation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita: %1</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="77"/>
         <source>%1
 File: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+File: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
         <source>included</source>
-        <translation type="unfinished"></translation>
+        <translation>incluso</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>mancante</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuoto</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="96"/>
         <source>Check completed with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo completato con errori.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
         <source>Check completed with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo completato con avvisi.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="98"/>
         <source>Check completed with no detected problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo completato senza problemi rilevati.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="100"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori: %1, avvisi: %2. I dettagli sono elencati di seguito.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="40"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
         <source>Remove this ingredient permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere definitivamente questo ingrediente?</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="610"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le categorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="135"/>
         <source>All Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="136"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="137"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="138"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recenti</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
         <source>Recipe not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta non bloccata</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta &quot;%1&quot; versione %2 NON è bloccata.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Locking prevents accidental production changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il blocco evita modifiche accidentali in produzione.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
         <source>Commit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrare comunque?</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="195"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione dei lotti</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
         <source>Insufficient Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorte insufficienti</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
         <source>Inventory item highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Articolo di magazzino evidenziato.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Batch saved in memory only</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto di produzione salvato solo in memoria</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lotto di produzione %1 è stato registrato e il magazzino aggiornato, ma questi file non hanno potuto essere scritti: %2.
+
+I dati vengono conservati e scritti di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modifica è stata effettuata, ma questi file non hanno potuto essere scritti: %1.
+
+La modifica viene conservata e scritta di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
         <source>Production log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro di produzione</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
         <source>This batch is not in local batch history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo lotto di produzione non è nello storico locale dei lotti.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
         <source>Batch label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta del lotto</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="297"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="50"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lotto di produzione richiede %1 %2 ma per %4 sono disponibili solo %3 %2.
+
+Rifornisci questo ingrediente prima di registrare il lotto di produzione.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="193"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="351"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto di produzione %1 registrato (lotto %2). Annotato nel registro di produzione. Magazzino aggiornato.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="49"/>
         <source>Delete batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="60"/>
         <source>Batch deleted; inventory restored from ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto di produzione eliminato; magazzino ripristinato dal registro movimenti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="117"/>
         <source>Production observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazioni di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="118"/>
         <source>No production record was found for batch %1. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato di produzione trovato per il lotto %1. Non è stato modificato nulla.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="131"/>
         <source>Inventory transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento di magazzino</translation>
     </message>
 </context>
 <context>
@@ -19254,7 +19283,7 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="60"/>
@@ -19264,7 +19293,12 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire la cartella automaticamente.
+
+Percorso:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
@@ -19861,7 +19895,7 @@ Path:
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -19915,7 +19949,7 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="32"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="250"/>
@@ -20550,12 +20584,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -20631,7 +20665,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="126"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -21123,17 +21157,17 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricette</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotti di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
@@ -21794,7 +21828,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="267"/>
@@ -21836,7 +21870,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dei prezzi</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
@@ -22005,7 +22039,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
@@ -22030,7 +22064,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
@@ -22369,7 +22403,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -23159,7 +23193,7 @@ Change the filters or date range.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="227"/>
         <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="229"/>
@@ -23476,7 +23510,7 @@ QA folders, or long-term archives beside native app backups.</source>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="620"/>
         <source>Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
@@ -23571,7 +23605,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="114"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="115"/>
@@ -23770,7 +23804,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
@@ -23922,7 +23956,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
         <source>Production observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazioni di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
@@ -24365,7 +24399,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere della ricetta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
@@ -25581,7 +25615,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -25862,7 +25896,7 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="226"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="287"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
@@ -26043,7 +26077,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere della ricetta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
@@ -28151,7 +28185,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -29163,7 +29197,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="133"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
@@ -29904,7 +29938,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="133"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -32533,7 +32567,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="242"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
@@ -32639,7 +32673,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="95"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -32751,7 +32785,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
@@ -32796,7 +32830,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Approfondimenti</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
@@ -35886,7 +35920,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
@@ -36460,7 +36494,7 @@ Commit batches from the Batches tab.</source>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
@@ -36767,7 +36801,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="506"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
@@ -36878,7 +36912,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogo ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
@@ -38969,7 +39003,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogo ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
@@ -38987,7 +39021,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dei prezzi</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
@@ -39043,7 +39077,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia ora</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
@@ -39054,7 +39088,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Restore Default Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
@@ -39075,7 +39109,7 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
@@ -39165,7 +39199,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto &amp;&amp; guida rapida</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
@@ -39185,12 +39219,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea backup</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina backup</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
@@ -39200,7 +39234,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
@@ -39524,7 +39558,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="68"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
@@ -39655,7 +39689,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
@@ -39685,7 +39719,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
@@ -39886,7 +39920,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
@@ -39916,7 +39950,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
@@ -40111,7 +40145,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="123"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="144"/>
