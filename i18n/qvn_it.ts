@@ -4184,7 +4184,7 @@ Latest version: %2</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
@@ -5316,7 +5316,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produzione</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="294"/>
@@ -5346,7 +5346,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="305"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="307"/>
@@ -5854,7 +5854,7 @@ Moisture (est.): %1%</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="637"/>
@@ -16649,7 +16649,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
@@ -17410,7 +17410,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
@@ -21013,146 +21013,146 @@ Target source: %6
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="93"/>
         <source>No production data for this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato di produzione per questo periodo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="95"/>
         <source>Attention: %1 ingredients are below minimum stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: %1 ingredienti sono sotto la scorta minima.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="97"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il costo di produzione è aumentato questo mese. Rivedi l&apos;uso degli ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>Production cost improved compared to last month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il costo di produzione è migliorato rispetto al mese scorso.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevata una resa media bassa. Controlla l&apos;essiccazione o l&apos;idratazione.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La produzione è stabile. Costi e resa sono nell&apos;intervallo previsto.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Improve drying efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora l&apos;efficienza dell&apos;essiccazione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="110"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>La resa media è bassa. Controlla il tempo di essiccazione, l&apos;umidità o la composizione del legante.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="112"/>
         <source>Reduce production cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci il costo di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="113"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>I costi sono aumentati rispetto al mese scorso. Rivedi gli ingredienti più costosi o ottimizza la formulazione.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Restock critical ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifornisci gli ingredienti critici</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni ingredienti sono sotto la scorta minima. Riforniscili per evitare interruzioni della produzione.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Start production</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="123"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun lotto di produzione registrato questo mese. Produci lotti per generare approfondimenti e seguire l&apos;andamento.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="127"/>
         <source>Production is running smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>La produzione procede regolarmente</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="128"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema rilevante. Continua a monitorare l&apos;andamento e a ottimizzare le ricette.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>%1 — %2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="156"/>
         <source>%1 ingredients below minimum stock</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingredienti sotto la scorta minima</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="157"/>
         <source>All ingredients above minimum stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli ingredienti sopra la scorta minima</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="85"/>
         <source>About Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla panoramica</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="187"/>
         <source>Production Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruscotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="188"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="189"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese precedente</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="190"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="191"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese successivo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="192"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="193"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="261"/>
         <source>Select month</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona mese</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="194"/>
         <source>Recommended actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni consigliate</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="195"/>
         <source>Monthly performance &amp; system overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento mensile e panoramica del sistema</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
@@ -21172,57 +21172,57 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Produced kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kg prodotti</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Avg yield %</source>
-        <translation type="unfinished"></translation>
+        <translation>Resa media %</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Avg cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo medio / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Total cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo totale</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Cost trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento dei costi</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
         <source>Top recipe (kg this month)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta principale (kg questo mese)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
         <source>Inventory status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato del magazzino</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="279"/>
         <source>Overview Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruscotto panoramica</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
         <source>High-level production performance summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo generale dell&apos;andamento della produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
         <source>Displays monthly metrics and inventory health</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le metriche mensili e lo stato del magazzino</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo mese</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
@@ -21231,27 +21231,31 @@ Target source: %6
 • Average yield (finished vs wet dough)
 • Average production cost per kg
 • Total production cost</source>
-        <translation type="unfinished"></translation>
+        <translation>• Totale lotti di produzione prodotti
+• Totale chilogrammi prodotti
+• Resa media (prodotto finito rispetto all&apos;impasto umido)
+• Costo medio di produzione per kg
+• Costo totale di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
         <source>Top Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta principale</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la ricetta con il maggior volume di produzione totale questo mese.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
         <source>Inventory Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi di magazzino</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica quanti ingredienti sono sotto il livello minimo di scorta.</translation>
     </message>
 </context>
 <context>
@@ -21714,7 +21718,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
@@ -21905,7 +21909,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
@@ -23097,7 +23101,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="141"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
@@ -24789,7 +24793,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
@@ -24846,7 +24850,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
@@ -27393,7 +27397,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrico</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
@@ -32589,7 +32593,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produzione</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
@@ -32825,7 +32829,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
@@ -35490,7 +35494,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
         <source>Total cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo totale</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
@@ -36081,7 +36085,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
@@ -38099,7 +38103,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="23"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="24"/>
@@ -38892,112 +38896,112 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dell&apos;applicazione</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiaro</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Scuro</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
         <source>QVN Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN Gold</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Slovenščina</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenščina</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Hrvatski</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrvatski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrico</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperiale</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Ingredient names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi degli ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
@@ -39009,13 +39013,13 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Prebuilt recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricette predefinite</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
@@ -39027,52 +39031,52 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Application updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti dell&apos;applicazione</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimali</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Egg cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo delle uova</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
         <source>Egg liquid (ml per egg – default 55)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquido d&apos;uovo (ml per uovo – predefinito 55)</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvio necessario</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
         <source>The new language will be applied after you restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova lingua verrà applicata dopo il riavvio di Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
         <source>Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavviare ora?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
@@ -39082,7 +39086,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
@@ -39093,17 +39097,17 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
         <source>Restore default ingredient catalog values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare i valori predefiniti del catalogo ingredienti?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrà ricaricato il catalogo ingredienti fornito con questa versione dell&apos;app. Prima verrà fatto un backup del catalogo attuale. Gli ingredienti personalizzati verranno mantenuti.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina predefiniti</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
@@ -39114,87 +39118,87 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
         <source>Could not create the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
         <source>Could not open the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la cartella di Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
         <source>Not available in this version of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile in questa versione di Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina il catalogo ingredienti fornito con questa versione dell&apos;app. Prima viene fatto un backup del catalogo attuale. Gli ingredienti personalizzati vengono mantenuti.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci i valori predefiniti del catalogo ingredienti e i valori modificati dall&apos;utente.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Egg liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquido d&apos;uovo</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Force ingredient names in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa sempre i nomi degli ingredienti in inglese</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Utile per condividere ricette a livello internazionale o usare la terminologia comune del settore delle esche</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Enable tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva i suggerimenti</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Show built-in showcase recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le ricette dimostrative integrate</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se disattivato, le ricette di esempio integrate sono nascoste dall&apos;elenco. Le tue ricette non vengono toccate.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Automatically update linked supplier prices at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna automaticamente all&apos;avvio i prezzi dei fornitori collegati</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i fornitori collegati dopo l&apos;avvio di QVN. Le variazioni di prezzo richiedono comunque una revisione prima di aggiornare i costi del magazzino.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla automaticamente gli aggiornamenti</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, QVN controlla in modo discreto, dopo l&apos;avvio, se esiste una versione più recente. Puoi sempre controllare manualmente da Informazioni.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Show Welcome screen on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la schermata di benvenuto all&apos;avvio</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, la schermata di benvenuto viene mostrata all&apos;avvio dell&apos;applicazione. Puoi cambiarlo anche dall&apos;opzione &quot;Mostra all&apos;avvio&quot; della finestra di benvenuto.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
@@ -39204,17 +39208,17 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la schermata di benvenuto senza cambiare la preferenza di avvio. Da lì è raggiungibile anche la guida rapida.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Data Safety &amp; Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicurezza dei dati e assistenza</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i file di dati locali di QVN prima di creare backup o contattare l&apos;assistenza.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
@@ -39229,7 +39233,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check Data Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla lo stato dei dati</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
@@ -39239,7 +39243,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Open Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cartella di Quorvane</translation>
     </message>
 </context>
 <context>
