@@ -38,7 +38,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
@@ -3086,7 +3086,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
@@ -4356,7 +4356,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="88"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="94"/>
@@ -4597,7 +4597,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
@@ -5296,7 +5296,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Batch ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="288"/>
@@ -5356,7 +5356,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="309"/>
         <source>Total cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo totale: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="313"/>
@@ -5419,12 +5419,12 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obbligatorio</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
@@ -5434,7 +5434,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
@@ -5459,299 +5459,316 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="146"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Wet (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umido (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Yield (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resa (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>€/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>€/kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
         <source>Drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Essiccazione</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte delle uova</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/BatchPlanning.cpp" line="197"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Actual extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva effettiva</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
         <source>Batch ID: %1
 Produced by: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID lotto di produzione: %1
+Prodotto da: %2</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
         <source>
 Lot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Lotto: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
         <source>
 Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
         <source>Select a committed batch in the history list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima un lotto di produzione registrato nell&apos;elenco dello storico.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="21"/>
         <source>Air dry (standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Essiccazione all&apos;aria (standard)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="22"/>
         <source>Freezer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca da congelatore</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="23"/>
         <source>Dehydrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Essiccatore</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Shelf-stable hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dura a lunga conservazione</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="139"/>
         <source>No recipe selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna ricetta selezionata.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="141"/>
         <source>Invalid recipe selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione della ricetta non valida.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="143"/>
         <source>Recipe has no ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta non contiene ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="146"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="153"/>
         <source>Commit batch: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra lotto di produzione: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="169"/>
         <source>(Not in inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Non in magazzino)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="170"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>Ingredient #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente n. %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="190"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="199"/>
         <source>%1 ml (%2 pcs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml (%2 pz)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="204"/>
         <source>Total cost
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo totale
+%1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="233"/>
         <source>Drying time
 %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di essiccazione
+%1 h</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="234"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca finita: %1 kg
+Resa: %2
+%3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="237"/>
         <source>
 Moisture (est.): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="238"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
         <source>Hydration: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Idratazione: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
         <source>Dry mix
 %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix secco
+%1 g</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="240"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
         <source>Liquid phase
 %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase liquida
+%1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche: %1  •  Liquido: %2 ml</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="117"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="324"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="325"/>
         <source>About Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sui lotti di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obbligatorio</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="144"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Batch (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto di produzione (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="164"/>
         <source>Lot ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID lotto</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
         <source>Batch ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti del lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
         <source>Cost breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripartizione dei costi</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totali</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="202"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
         <source>Dry mix
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix secco
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="926"/>
         <source>Liquid phase
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase liquida
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="204"/>
         <source>Fresh eggs
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
         <source>Hydration
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Idratazione
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
         <source>Shelf life information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla conservabilità</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
         <source>Finished bait
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca finita
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
         <source>Drying time
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di essiccazione
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="221"/>
         <source>Total cost
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo totale
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="235"/>
@@ -5759,32 +5776,32 @@ Moisture (est.): %1%</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="326"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="765"/>
         <source>Commit Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="248"/>
         <source>Cost share</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di costo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="261"/>
         <source>Batch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico dei lotti di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
         <source>Delete selected batch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il lotto di produzione selezionato…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="286"/>
         <source> Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation> Esporta CSV</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="290"/>
         <source> Export Excel</source>
-        <translation type="unfinished"></translation>
+        <translation> Esporta Excel</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
@@ -5795,60 +5812,60 @@ Moisture (est.): %1%</source>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
         <source>Filter by recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra per ricetta...</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="469"/>
         <source>Finished bait: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca finita: -</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="470"/>
         <source>Switched back to live recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornato alla ricetta attuale</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="546"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="547"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Shelf life: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservabilità: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
@@ -5859,54 +5876,56 @@ Moisture (est.): %1%</source>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="637"/>
         <source>No costs recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun costo registrato</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="650"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile registrare il lotto di produzione mentre si consulta lo storico del registro di produzione. Seleziona un lotto pianificato per registrare la produzione.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="731"/>
         <source>Inventory Changes Not Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="732"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta è stata calcolata con dati di magazzino non aggiornati.
+
+Apri la ricetta e fai clic su &apos;Accetta modifiche al magazzino&apos; prima di registrare il lotto di produzione.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
         <source>Batch Commit Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="742"/>
         <source>No production record was created. Inventory was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato creato alcun dato di produzione. Il magazzino non è stato modificato.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="743"/>
         <source>Review the batch quantities and inventory, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi le quantità del lotto di produzione e il magazzino, poi riprova.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="762"/>
         <source>Confirm Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="764"/>
         <source>This will deduct ingredients from inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli ingredienti verranno scalati dal magazzino.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
@@ -5917,17 +5936,17 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
         <source>No prepared batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun lotto di produzione preparato</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="819"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala una ricetta e crea un lotto di produzione per preparare la produzione.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
         <source>Batch ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
@@ -5938,129 +5957,136 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
         <source>Could not resolve the selected batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile individuare il lotto di produzione selezionato.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
         <source>Delete Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="884"/>
         <source>Delete batch %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il lotto di produzione %1?</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="885"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="886"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il magazzino viene ripristinato dal movimento BatchCommit memorizzato (gli scarichi non vengono ricalcolati). La voce del registro di produzione per questo lotto non viene eliminata.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
         <source>Total cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo totale: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non registrato</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
         <source>Hydration: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Idratazione: —</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca finita: %1 kg
+Resa: %2</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Batches represent real production runs of a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolano con precisione uso degli ingredienti, resa, comportamento in essiccazione e costo.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa i lotti di produzione per pianificare, produrre e tracciare la preparazione delle esche.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
         <source>Selecting a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione di una ricetta</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una ricetta da produrre.
+Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
         <source>Batch size &amp; scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del lotto e scalatura</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il peso di produzione in chilogrammi.
+Tutte le quantità degli ingredienti si scalano automaticamente e con precisione.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
         <source>Committing a batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="995"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra quando la produzione è completata.
+Gli ingredienti vengono scalati dal magazzino.
+Questa azione non può essere annullata.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="996"/>
         <source>Batch history &amp; traceability</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico e tracciabilità dei lotti di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>I lotti di produzione registrati vengono conservati per la tracciabilità.
+Seleziona un lotto per vedere un&apos;istantanea di produzione in sola lettura.
+Lo storico include profilo di essiccazione, resa, costo e operatore.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>No Batch History</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno storico dei lotti di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>No batches have been committed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
@@ -6068,28 +6094,28 @@ History includes drying profile, yield, cost, and operator.</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1059"/>
         <source>Export Batch History</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta storico dei lotti di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1055"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
         <source>Could not write CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
         <source>No batches to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun lotto di produzione da esportare</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
         <source>Could not write Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file Excel.</translation>
     </message>
 </context>
 <context>
@@ -6465,14 +6491,14 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
         <source>All Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i tipi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
@@ -6504,7 +6530,7 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
@@ -7434,7 +7460,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
@@ -7681,7 +7707,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
@@ -7705,7 +7731,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non registrato</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
@@ -7720,7 +7746,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
@@ -12372,7 +12398,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obbligatorio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
@@ -13356,7 +13382,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
@@ -13756,7 +13782,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
         <source>Primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria principale</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
@@ -13766,12 +13792,12 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Secondary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria secondaria</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
@@ -14611,7 +14637,7 @@ Reference description:
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
 </context>
 <context>
@@ -16210,7 +16236,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
@@ -16629,7 +16655,7 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/inventory/InventoryImport.cpp" line="162"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
@@ -16639,7 +16665,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
@@ -16654,7 +16680,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
@@ -16664,12 +16690,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web del fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
@@ -16679,12 +16705,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="200"/>
         <source>Unsupported file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file non supportato.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
@@ -16930,7 +16956,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
@@ -16975,7 +17001,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
@@ -17000,7 +17026,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -17151,12 +17177,12 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
@@ -17188,19 +17214,19 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web del fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
@@ -17231,12 +17257,12 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
@@ -17261,7 +17287,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
@@ -17289,123 +17315,123 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lotto di produzione elenca un numero diverso di ingredienti e quantità.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
         <source>A batch needs an id before its stock can be deducted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lotto di produzione deve avere un ID prima che le sue scorte possano essere scalate.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
         <source>No BatchCommit transaction found for this batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun movimento BatchCommit trovato per questo lotto di produzione.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantità degli ingredienti gestiti a lotti si gestisce con Gestisci lotti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
         <source>Cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>kg or L</source>
-        <translation type="unfinished"></translation>
+        <translation>kg o L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>g or ml</source>
-        <translation type="unfinished"></translation>
+        <translation>g o ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
         <source>Stock quantity in millilitres.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità in scorta in millilitri.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
         <source>Stock quantity in grams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità in scorta in grammi.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo per %1 (la memorizzazione interna è sempre per g o per ml).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
         <source>No ingredients are currently in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun ingrediente attualmente in scorta</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai doppio clic su un ingrediente nel catalogo ingredienti per aggiungere scorte, oppure importa dati di magazzino.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>Import Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa magazzino</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>No matching inventory items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun articolo di magazzino corrispondente</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
         <source>Change the search text or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica il testo di ricerca o i filtri.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella filtri</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono aperti solo indirizzi web http e https; &quot;%1&quot; non è stato aperto.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
@@ -17415,23 +17441,23 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web del fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
@@ -17444,27 +17470,27 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
         <source>Ingredient name linked to the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;ingrediente collegato al catalogo.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
         <source>Quantity currently in stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità attualmente in scorta.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
         <source>Cost per selected unit (gram or kilogram).</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo per unità selezionata (grammo o chilogrammo).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
         <source>Inventory value from current quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di magazzino da quantità e costo attuali.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità minima — sotto questo livello la scorta è considerata bassa.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="125"/>
@@ -17472,18 +17498,18 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
         <source>About My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Il mio magazzino</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="239"/>
         <source>Notes for selected ingredient…</source>
-        <translation type="unfinished"></translation>
+        <translation>Note per l&apos;ingrediente selezionato…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="274"/>
@@ -17491,7 +17517,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="622"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="646"/>
         <source>All Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i tipi</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
@@ -17502,154 +17528,154 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
         <source>Search…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
         <source>Primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria principale</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
         <source>Secondary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria secondaria</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="304"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci lotti</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="306"/>
         <source>Transaction History</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico movimenti</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
         <source>Excel (.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (.xlsx)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
         <source>CSV (.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (.csv)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
         <source>Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Articoli:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
         <source>Low stock:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorte basse:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
         <source>Total value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore totale:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa dal costo per unità base (g o ml) al costo per 1000 unità (kg o L).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotti, scadenze e movimenti di scorta dell&apos;ingrediente selezionato.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
         <source>Every recorded stock change, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni variazione di scorta registrata, dalla più recente.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
         <source>Filter Inventory by primary ingredient category</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra il magazzino per categoria principale dell&apos;ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="449"/>
         <source>Open supplier website</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il sito web del fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="802"/>
         <source>Ingredient identity is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca l&apos;identità dell&apos;ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="807"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per i collegamenti ai prezzi dei fornitori serve un ID stabile dell&apos;ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
         <source>Ingredient is not in Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrediente non è in magazzino.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="602"/>
         <source>Remove the selected inventory item(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi gli articoli di magazzino selezionati.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="603"/>
         <source>Select an inventory row to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una riga del magazzino da rimuovere.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="724"/>
         <source>Lot-tracked ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente gestito a lotti</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="740"/>
         <source>Manual correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione manuale</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="112"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="116"/>
         <source>Remove from Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dal magazzino</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
         <source>Remove %1 selected ingredients from Inventory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere %1 ingredienti selezionati dal magazzino?</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono rimosse solo le righe del magazzino. Gli ingredienti del catalogo non vengono eliminati.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi annullare l&apos;ultima rimozione con Ctrl+Z finché questa scheda resta aperta.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
@@ -17659,7 +17685,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
         <source>%1 item(s) removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Articoli rimossi: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
@@ -17670,7 +17696,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima un ingrediente del magazzino.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
@@ -17680,128 +17706,138 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricette, produzione dei lotti e calcolo dei costi si basano su questi dati.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="200"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenere le scorte aggiornate garantisce costi corretti ed evita problemi di produzione.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
         <source>Managing stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione delle scorte</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica la colonna della quantità per riflettere le scorte attuali.
+Le unità sono fisse per ingrediente (g o ml).
+La registrazione dei lotti di produzione scala automaticamente le quantità usate.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Costs &amp; valuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Costi e valorizzazione</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il costo per grammo o per chilogrammo.
+Cambia unità con il pulsante Costo.
+Il valore totale del magazzino si aggiorna automaticamente.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
         <source>Low stock warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi di scorta bassa</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta un livello minimo di scorta per ricevere avvisi.
+Le righe vengono evidenziate quando la scorta è bassa o esaurita.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
         <source>Suppliers &amp; purchasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitori e acquisti</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizza nome e sito web del fornitore per ogni ingrediente.
+Fai clic sul sito web per aprire subito la pagina del fornitore.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizza dettagli del fornitore, date dei lotti, informazioni di conservazione
+o qualsiasi nota importante sull&apos;ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
         <source>Lots and history</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotti e storico</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci lotti tiene traccia di lotti, scadenze e movimenti di scorta per ingrediente.
+Storico movimenti elenca ogni variazione di scorta registrata.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
         <source>Productivity shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie utili</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A → seleziona tutte le righe
+Canc → rimuovi gli articoli selezionati
+Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="42"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
         <source>Inventory Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino vuoto</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
         <source>There is no inventory to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è alcun magazzino da esportare.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="111"/>
         <source>Export Inventory (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta magazzino (CSV)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="120"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="142"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="121"/>
         <source>Could not write CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="132"/>
         <source>Export Inventory (Excel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta magazzino (Excel)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="143"/>
         <source>Could not write the Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file Excel.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
@@ -17810,50 +17846,51 @@ Ctrl+Z → undo last removal</source>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="238"/>
         <source>Inventory Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione del magazzino non riuscita</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
         <source>Unsupported file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file non supportato.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="169"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="219"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="270"/>
         <source>Inventory import review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione dell&apos;importazione del magazzino</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="170"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scorte di questo file erano già state importate; non è stato modificato nulla.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="196"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 articoli gestiti a lotti mantengono la quantità dei loro lotti; gli altri campi sono stati importati:
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="220"/>
         <source>Inventory imported from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino importato da CSV</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
         <source>Could not open Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file Excel.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino importato · %1 assegnazioni di riferimento applicate</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
         <source>Inventory imported from Excel · %1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino importato da Excel · %1 articoli</translation>
     </message>
 </context>
 <context>
@@ -17886,12 +17923,12 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
         <source>Manual correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione manuale</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="55"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="56"/>
@@ -18035,7 +18072,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Lot ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID lotto</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
@@ -18346,12 +18383,12 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -19254,7 +19291,7 @@ Rifornisci questo ingrediente prima di registrare il lotto di produzione.</trans
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
@@ -21688,7 +21725,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="24"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="25"/>
@@ -21698,7 +21735,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
@@ -21889,7 +21926,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -21961,7 +21998,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web del fornitore</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
@@ -22642,7 +22679,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non registrato</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
@@ -22945,7 +22982,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="31"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="37"/>
@@ -23082,13 +23119,13 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
@@ -23117,7 +23154,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte delle uova</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
@@ -23132,7 +23169,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Actual extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva effettiva</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="183"/>
@@ -23354,7 +23391,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
@@ -23540,7 +23577,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="453"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non registrato</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
@@ -23604,7 +23641,7 @@ QA folders, or long-term archives beside native app backups.</source>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="56"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="63"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non registrato</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="114"/>
@@ -23624,7 +23661,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="117"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="226"/>
@@ -23833,7 +23870,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="57"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="58"/>
@@ -23883,7 +23920,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
@@ -23930,7 +23967,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
@@ -23985,7 +24022,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
         <source>Drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Essiccazione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
@@ -24260,7 +24297,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
@@ -24666,7 +24703,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
@@ -24773,7 +24810,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
@@ -24890,7 +24927,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
@@ -24910,7 +24947,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
@@ -25074,7 +25111,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
@@ -27026,12 +27063,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
@@ -27299,7 +27336,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
@@ -27444,7 +27481,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="278"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="295"/>
@@ -27710,7 +27747,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
@@ -27781,7 +27818,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totali</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
@@ -27891,12 +27928,12 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="74"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="97"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="75"/>
         <source>Could not write CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
@@ -28328,7 +28365,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="289"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte delle uova</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
@@ -28393,7 +28430,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
@@ -28413,7 +28450,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="311"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
@@ -28759,7 +28796,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
@@ -29151,7 +29188,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="112"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
@@ -29950,7 +29987,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non registrato</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
@@ -30826,7 +30863,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="204"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
@@ -30871,7 +30908,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
@@ -31433,7 +31470,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="71"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non registrato</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
@@ -32381,7 +32418,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="29"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
@@ -32451,7 +32488,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte delle uova</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
@@ -32461,7 +32498,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="165"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
@@ -32505,7 +32542,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
@@ -32666,7 +32703,7 @@ A new version will be created. Existing history is preserved.</source>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="42"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="86"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="44"/>
@@ -32809,7 +32846,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
@@ -33442,7 +33479,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
         <source>Freezer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca da congelatore</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
@@ -33865,7 +33902,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
@@ -35391,7 +35428,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
@@ -35622,13 +35659,13 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
@@ -35785,7 +35822,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
@@ -36122,7 +36159,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <source>Inventory Changes Not Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="114"/>
@@ -36170,7 +36207,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="237"/>
@@ -36737,7 +36774,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
@@ -36747,7 +36784,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="431"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="434"/>
@@ -36763,7 +36800,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
@@ -36810,7 +36847,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
@@ -36855,7 +36892,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
@@ -37820,7 +37857,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
@@ -39622,7 +39659,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
 </context>
 <context>
@@ -40205,7 +40242,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/core/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file Excel.</translation>
     </message>
 </context>
 <context>
