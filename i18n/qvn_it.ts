@@ -3836,7 +3836,7 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
@@ -4391,7 +4391,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="101"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="102"/>
@@ -4814,7 +4814,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>idrolizzato</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
@@ -4941,7 +4941,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/core/BaitType.cpp" line="25"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
 </context>
 <context>
@@ -5105,7 +5105,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
@@ -5371,22 +5371,22 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="316"/>
         <source>Protein: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine: %1 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Fat: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassi: %1 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="318"/>
         <source>Fiber: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibre: %1 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Moisture: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità: %1 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="322"/>
@@ -7739,7 +7739,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="64"/>
@@ -8775,7 +8775,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="181"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="183"/>
@@ -9617,19 +9617,19 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
         <source>No target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun obiettivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
-        <translation type="unfinished"></translation>
+        <translation>Non considerato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
@@ -9649,7 +9649,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Economica</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
@@ -9669,7 +9669,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
@@ -10497,7 +10497,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="31"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
@@ -15258,7 +15258,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="477"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci di costo principali</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="481"/>
@@ -15845,7 +15845,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
@@ -15865,7 +15865,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsRecipeRules.cpp" line="67"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie da pasturazione</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
@@ -22590,7 +22590,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="27"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
@@ -24304,7 +24304,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
         <source>Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Innesco</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
@@ -24660,7 +24660,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Dry Mix Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali del mix secco</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
@@ -27022,7 +27022,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
         <source>Hard hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Innesco duro</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
@@ -27037,7 +27037,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Winter bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca invernale</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
@@ -28487,7 +28487,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="310"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="311"/>
@@ -31001,7 +31001,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
@@ -32475,7 +32475,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
@@ -33086,45 +33086,46 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="43"/>
         <source>Improvement applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglioramento applicato</translation>
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="21"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo suggerimento non è più attuale perché la ricetta è cambiata.
+Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta elevata</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta forte</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta moderata</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta bassa</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
@@ -33132,57 +33133,60 @@ Re-analyze to generate an updated suggestion.</source>
 Liquid Load: %2 %
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta pop-up: %1
+Carico liquido: %2 %
+
+</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
         <source>Lift boosters improve buoyancy stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli additivi per la spinta migliorano la stabilità del galleggiamento.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
         <source>Consider lift boosters for improved stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta additivi per la spinta per una stabilità migliore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
         <source>Neutral balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio neutro</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
         <source>Optimized for sensitive presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzato per una presentazione delicata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
         <source>Lift tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendenza a salire</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
         <source>May counteract hook weight strongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Può contrastare fortemente il peso dell&apos;amo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
         <source>Heavy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendenza pesante</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
         <source>May sit heavier on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Può stare più pesante sul terminale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
         <source>Variable balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio variabile</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
         <source>Balance depends on rig weight and hook.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;equilibrio dipende dal peso del terminale e dall&apos;amo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
@@ -33190,212 +33194,215 @@ Liquid Load: %2 %
 Liquid Load: %2 %
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento wafter: %1
+Carico liquido: %2 %
+
+</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
         <source>BUOYANCY</source>
-        <translation type="unfinished"></translation>
+        <translation>GALLEGGIAMENTO</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
         <source>----------------</source>
-        <translation type="unfinished"></translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
         <source>Protein: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
         <source>Fat: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassi: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
         <source>Fiber: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibre: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
         <source>• Rolling dough: Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>• Impasto da rullare: troppo secco</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
         <source>• Rolling dough: Firm / plasticized</source>
-        <translation type="unfinished"></translation>
+        <translation>• Impasto da rullare: compatto / plastico</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
         <source>• Rolling dough: Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>• Impasto da rullare: compatto</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
         <source>• Rolling dough: Workable</source>
-        <translation type="unfinished"></translation>
+        <translation>• Impasto da rullare: lavorabile</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
         <source>• Rolling dough: Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>• Impasto da rullare: morbido</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
         <source>• Rolling dough: Wet / sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>• Impasto da rullare: bagnato / appiccicoso</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Recipe Quick Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica rapida della ricetta</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Moisture Model (Air Dried)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di umidità (essiccazione all&apos;aria)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
         <source>Finished mass: %1 g/kg dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa finita: %1 g/kg secco</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
         <source>Yield: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Resa: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
         <source>Moisture: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
         <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova suggerite: 0 (coperte dall&apos;uovo in polvere, equivalente a ~%1 uova)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
         <source>Liquid phase: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase liquida: —</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
         <source>Suggested eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova suggerite: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
         <source>Liquid phase: ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase liquida: ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
         <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva suggerita (la polvere sostituisce le uova liquide): ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
         <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva suggerita (per raggiungere la fascia di idratazione da rullatura): ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
         <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>• L&apos;idratazione di rullatura riflette la lavorabilità dell&apos;impasto, non la conservabilità finale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
         <source>• Binding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• Legatura: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
         <source>• Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• Solubilità: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
         <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>• Durezza dell&apos;impasto crudo (prima della bollitura): %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
         <source>Wet Dough Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali dell&apos;impasto umido</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
         <source>Includes eggs, liquids and water before drying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Include uova, liquidi e acqua prima dell&apos;essiccazione.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
         <source>Percentages are diluted by wet mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le percentuali sono diluite dalla massa umida.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
         <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una %% di proteine più bassa può essere normale perché uova/liquidi aggiungono massa d&apos;acqua.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
         <source>Dry Mix Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali del mix secco</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
         <source>Based only on the dry ingredient total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basato solo sul totale degli ingredienti secchi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
         <source>Finished Bait Nutrition (Air Dried)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali dell&apos;esca finita (essiccazione all&apos;aria)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
         <source>Estimated after drying and yield correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimati dopo l&apos;essiccazione e la correzione della resa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
         <source>Finished bait nutrition unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali dell&apos;esca finita non disponibili</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
         <source>• High ingredient cost</source>
-        <translation type="unfinished"></translation>
+        <translation>• Costo degli ingredienti elevato</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci di costo principali</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
         <source>• %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
         <source>Protein Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo proteico</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
         <source>• %1 – %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – %2 %</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
@@ -33403,7 +33410,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie da pasturazione</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
@@ -33411,7 +33418,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
         <source>Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Innesco</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
@@ -33424,99 +33431,99 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
         <source>Hard hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Innesco duro</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>High-attraction pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up ad alta attrazione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
         <source>Washed-out pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up slavato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
         <source>Cold-water pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up per acque fredde</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
         <source>Long-session pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up per sessioni lunghe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
         <source>Hard pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up duro</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="154"/>
         <source>Shelf-stable pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up a lunga conservazione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
         <source>Balanced wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter bilanciato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>High-attraction wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter ad alta attrazione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>Cold-water wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter per acque fredde</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="161"/>
         <source>Long-session wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter per sessioni lunghe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Hard wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter duro</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="164"/>
         <source>Shelf-stable wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter a lunga conservazione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
         <source>Instant attraction bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca ad attrazione immediata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
         <source>Long-session food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca alimentare per sessioni lunghe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
         <source>Prebaiting bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca per pasturazione preventiva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="173"/>
         <source>Shelf-stable bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca a lunga conservazione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
@@ -33526,88 +33533,88 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
         <source>Colour / visual signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore / segnale visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
         <source>Cold-water activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione in acqua fredda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <source>Colour / visual support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto colore / visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
         <source>Lightweight structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura leggera</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
         <source>Dry binder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura con legante secco</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
         <source>Low-oil base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base povera di olio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
         <source>Soluble protein support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto di proteine solubili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
         <source>Digestible carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Veicolo digeribile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
         <source>Suggested Ingredient Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione suggerita per gli ingredienti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="378"/>
         <source>Recommended roles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruoli consigliati:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
         <source>Catalog not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogo non disponibile.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
         <source>No target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun obiettivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="383"/>
         <source>Choose a primary strategy to see suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una strategia principale per vedere i suggerimenti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="387"/>
         <source>Catalog matches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenze nel catalogo:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="389"/>
         <source>No matching catalog ingredients found for this strategy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun ingrediente del catalogo corrispondente trovato per questa strategia.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="399"/>
         <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suggerimenti si basano solo su una semplice corrispondenza tra strategia e categoria. Non vengono ancora aggiunti automaticamente alla ricetta.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
         <source>Choose a primary strategy to see guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una strategia principale per vedere le indicazioni.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
@@ -33617,106 +33624,106 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
         <source>Winter bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca invernale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
         <source>Cold-water bait with fast activation and easy digestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca per acque fredde con attivazione rapida e facile digeribilità.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
         <source>soluble protein</source>
-        <translation type="unfinished"></translation>
+        <translation>proteine solubili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
         <source>digestible base</source>
-        <translation type="unfinished"></translation>
+        <translation>base digeribile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
         <source>low-oil attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>attrattore povero di olio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
         <source>low oil</source>
-        <translation type="unfinished"></translation>
+        <translation>poco olio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
         <source>high digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>alta digeribilità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
         <source>good solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>buona solubilità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
         <source>avoid excessive oil</source>
-        <translation type="unfinished"></translation>
+        <translation>evita un eccesso di olio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
         <source>avoid heavy fatty profile</source>
-        <translation type="unfinished"></translation>
+        <translation>evita un profilo troppo grasso</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
         <source>Spring / autumn bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca primaverile / autunnale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
         <source>Balanced seasonal bait for changing water temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca stagionale bilanciata per temperature dell&apos;acqua variabili.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
         <source>seasonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>base stagionale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
         <source>moderate attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attrattori moderati</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
         <source>binder balance</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrio del legante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>balanced seasonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>base stagionale bilanciata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>moderate leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>rilascio moderato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
         <source>temperature tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>tolleranza alla temperatura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
         <source>avoid extreme seasonal bias</source>
-        <translation type="unfinished"></translation>
+        <translation>evita sbilanciamenti stagionali estremi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
         <source>watch temperature swings</source>
-        <translation type="unfinished"></translation>
+        <translation>attenzione agli sbalzi di temperatura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
@@ -33725,32 +33732,32 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
         <source>Summer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca estiva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
         <source>Warmer-water bait with stronger food signal and sustained release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca per acque più calde con segnale alimentare più forte e rilascio prolungato.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
         <source>food base</source>
-        <translation type="unfinished"></translation>
+        <translation>base alimentare</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
         <source>birdfood or cereal carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>veicolo di pastoncino o cereali</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
         <source>marine attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>attrattore marino</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
         <source>stronger food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>segnale alimentare più forte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
@@ -33758,22 +33765,22 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
         <source>controlled leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>rilascio controllato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
         <source>durable structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struttura resistente</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
         <source>avoid overloading solubles</source>
-        <translation type="unfinished"></translation>
+        <translation>evita di sovraccaricare i solubili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
         <source>watch softness in warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>attenzione alla morbidezza in acqua calda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
@@ -33781,7 +33788,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
         <source>Hardening binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Legante indurente</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
@@ -33790,7 +33797,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
         <source>Durability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto alla resistenza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
@@ -33802,7 +33809,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
         <source>Attractor carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Veicolo dell&apos;attrattore</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
@@ -33813,7 +33820,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
         <source>Hardness / durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Durezza / resistenza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
@@ -33822,7 +33829,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <source>Low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura a basso rilascio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
@@ -33834,7 +33841,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta attrazione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
@@ -33843,7 +33850,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
         <source>Oil / energy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto di olio / energia</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
@@ -33851,7 +33858,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Economica</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
@@ -33859,87 +33866,87 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <source>Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
         <source>Premium competition signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale premium da competizione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
         <source>Wafter hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Innesco wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <source>Pop-up hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Innesco pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
         <source>New Winter Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova esca invernale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
         <source>New Summer Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova esca estiva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="128"/>
         <source>New High Attraction Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova esca ad alta attrazione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="130"/>
         <source>New Digestibility Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova esca digeribile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
         <source>New Food Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova esca alimentare</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
         <source>New Economy Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova esca economica</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
         <source>New Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
         <source>New Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
         <source>New High Buoyancy Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo pop-up ad alto galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
         <source>New Neutral Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo wafter neutro</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
         <source>New Visual Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo pop-up visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
         <source>New Hard Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo innesco duro</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
@@ -33949,88 +33956,88 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
         <source>Whole egg powder + water</source>
-        <translation type="unfinished"></translation>
+        <translation>Uovo intero in polvere + acqua</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <source>Manual / no egg guidance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale / nessuna indicazione sulle uova</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <source>Not considered</source>
-        <translation type="unfinished"></translation>
+        <translation>Non considerato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La struttura da innesco duro contrasta con un rilascio rapido. Le aggiunte per il rilascio sono limitate.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta attrazione e basso rilascio tirano in direzioni opposte. I suggerimenti sono bilanciati in modo prudente.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
         <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli obiettivi di digeribilità e resistenza possono entrare in conflitto perché la resistenza di solito aumenta la durezza. I suggerimenti sono limitati.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
         <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulazione a basso costo e budget premium sono in conflitto. I suggerimenti di budget sono solo indicativi.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
         <source>Economy budget limits premium suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il budget economico limita i suggerimenti premium.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
         <source>Fast-response bait designed to create a strong attraction signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca a risposta rapida pensata per creare un forte segnale di attrazione.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>idrolizzato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>estratto di lievito</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
         <source>liver / krill / GLM style signals</source>
-        <translation type="unfinished"></translation>
+        <translation>segnali tipo fegato / krill / GLM</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attrattori solubili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>segnale amminoacidico</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
         <source>fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>rilascio rapido</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
         <source>avoid too many strong attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>evita troppi attrattori forti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
         <source>avoid unbalanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>evita un rilascio sbilanciato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
@@ -34040,53 +34047,53 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientata alla digeribilità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
         <source>Food bait focused on easy digestion and long-term acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca alimentare orientata alla facile digeribilità e all&apos;accettazione nel lungo periodo.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>predigested protein</source>
-        <translation type="unfinished"></translation>
+        <translation>proteine predigerite</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>milk / yeast support</source>
-        <translation type="unfinished"></translation>
+        <translation>supporto di latte / lievito</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
         <source>low heavy filler</source>
-        <translation type="unfinished"></translation>
+        <translation>pochi riempitivi pesanti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>digestible proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>proteine digeribili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <source>controlled fat</source>
-        <translation type="unfinished"></translation>
+        <translation>grassi controllati</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
         <source>low heavy fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>pochi riempitivi pesanti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
         <source>avoid stripping all food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>evita di eliminare tutto il segnale alimentare</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
         <source>watch binding vs solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>attenzione a legatura rispetto a solubilità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
@@ -34094,111 +34101,111 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>A lunga conservazione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
         <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione della ricetta orientata a conservazione, attività dell&apos;acqua controllata e stabilità.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>humectant</source>
-        <translation type="unfinished"></translation>
+        <translation>umettante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>salt</source>
-        <translation type="unfinished"></translation>
+        <translation>sale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
         <source>preservative</source>
-        <translation type="unfinished"></translation>
+        <translation>conservante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
         <source>low-free-water liquid system</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema liquido con poca acqua libera</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>controlled free water</source>
-        <translation type="unfinished"></translation>
+        <translation>acqua libera controllata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>preservative system</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema conservante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
         <source>stable moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>umidità stabile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
         <source>recipe quality and shelf stability are separate</source>
-        <translation type="unfinished"></translation>
+        <translation>qualità della ricetta e conservabilità sono cose distinte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
         <source>control water phase, not just moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>controlla la fase acquosa, non solo l&apos;umidità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
         <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione per inneschi galleggianti con struttura leggera e rilascio controllato.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>base pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
         <source>lightweight structural powder</source>
-        <translation type="unfinished"></translation>
+        <translation>polvere strutturale leggera</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>attrattore solubile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <source>buoyancy structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struttura di galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>low density</source>
-        <translation type="unfinished"></translation>
+        <translation>bassa densità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
         <source>avoid making the mix too heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>evita di rendere il mix troppo pesante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
         <source>protect buoyancy base percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>proteggi la percentuale della base di galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
@@ -34215,7 +34222,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
@@ -34224,7 +34231,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
@@ -34232,7 +34239,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
         <source>Pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
@@ -38015,7 +38022,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="21"/>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="22"/>
@@ -38723,7 +38730,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="77"/>
@@ -39335,7 +39342,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>A lunga conservazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
