@@ -191,7 +191,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="44"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
@@ -432,7 +432,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
@@ -686,7 +686,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digeribilità</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
@@ -2121,7 +2121,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
@@ -6157,7 +6157,7 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
@@ -6167,7 +6167,7 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Low leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
@@ -8188,7 +8188,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="76"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
@@ -8200,7 +8200,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="80"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digeribilità</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
@@ -8780,17 +8780,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="183"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciata</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="185"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="187"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digeribilità</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="189"/>
@@ -9423,7 +9423,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="34"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto al galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="35"/>
@@ -9659,7 +9659,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
@@ -11913,7 +11913,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
@@ -12458,7 +12458,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="85"/>
@@ -13447,7 +13447,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="24"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="27"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca finita</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
@@ -13596,7 +13596,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digeribilità</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
@@ -13611,7 +13611,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
@@ -13917,7 +13917,7 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="42"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto al galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="43"/>
@@ -14677,7 +14677,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
@@ -15686,7 +15686,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="209"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="220"/>
@@ -15798,7 +15798,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="464"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digeribilità</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="465"/>
@@ -16289,7 +16289,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="120"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="131"/>
@@ -19780,7 +19780,7 @@ Percorso:
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
         <source>buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>galleggiamento</translation>
     </message>
 </context>
 <context>
@@ -22956,7 +22956,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="82"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="83"/>
@@ -24585,7 +24585,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
         <source>Liquid ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti liquidi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
@@ -24924,7 +24924,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
@@ -25924,7 +25924,7 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
         <source>Insect</source>
-        <translation type="unfinished"></translation>
+        <translation>Insetti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
@@ -25936,7 +25936,7 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastoncino</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
@@ -26004,7 +26004,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
         <source>Spicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Speziato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
@@ -27027,7 +27027,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
         <source>Fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio rapido</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
@@ -27097,7 +27097,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="121"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -28773,7 +28773,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciata</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
@@ -28803,7 +28803,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
@@ -30147,7 +30147,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
@@ -30158,7 +30158,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digeribilità</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
@@ -30403,7 +30403,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="27"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciata</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="28"/>
@@ -31701,7 +31701,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="80"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digeribilità</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
@@ -32010,7 +32010,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastoncino</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
@@ -32968,7 +32968,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca finita</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
@@ -34247,19 +34247,19 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <source>Wafter base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
         <source>Marine / fishmeal heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricca di pesce / farina di pesce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <source>Balanced commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciata commerciale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
@@ -34272,13 +34272,13 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastoncino</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
         <source>Sweet / creamy milk</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolce / cremosa al latte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="57"/>
@@ -34289,249 +34289,249 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <source>Nut / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Frutta secca / semi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="58"/>
         <source>Custom guided selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione guidata personalizzata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
         <source>Created with Guided Recipe Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creata con il Costruttore guidato di ricette</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
         <source>Recipe name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della ricetta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
         <source>(unnamed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(senza nome)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
         <source>Base profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di base:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
         <source>Reference id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID di riferimento: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
         <source>Recipe type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di ricetta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
         <source>Usage purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopo d&apos;uso:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Strategy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Primary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
         <source>Secondary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaria: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="77"/>
         <source>Budget: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
         <source>Manual base replacements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituzioni manuali della base:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
         <source>Budget substitutions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituzioni per il budget:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
         <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono sostituzioni della base di riferimento in modalità economica, non aggiunte extra.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="88"/>
         <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: le sostituzioni economiche sono euristiche; rivedi l&apos;equilibrio finale se molte sostituzioni riguardano ingredienti simili.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="92"/>
         <source>Optional extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra facoltativi:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
         <source>Dry extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra secchi:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="98"/>
         <source>Liquid extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra liquidi:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <source>Optional reference liquids:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidi di riferimento facoltativi:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
         <source>None selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno selezionato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Hydration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idratazione:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Eggs per kg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova per kg: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
         <source>Extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="107"/>
         <source>Dry base:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base secca:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="108"/>
         <source>Reference dry total: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale secco di riferimento: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
         <source>Created with Free Experiment Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Creata con il Laboratorio di sperimentazione libera</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="122"/>
         <source>No ingredients were added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun ingrediente è stato aggiunto automaticamente.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
         <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione per inneschi a galleggiamento bilanciato, con peso ridotto e struttura stabile.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
         <source>wafter base</source>
-        <translation type="unfinished"></translation>
+        <translation>base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
         <source>density balancing ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>ingrediente per bilanciare la densità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
         <source>binder system</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema legante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
         <source>balanced buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>galleggiamento bilanciato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
         <source>stable binders</source>
-        <translation type="unfinished"></translation>
+        <translation>leganti stabili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
         <source>controlled density</source>
-        <translation type="unfinished"></translation>
+        <translation>densità controllata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
         <source>avoid drifting into full sinking bait</source>
-        <translation type="unfinished"></translation>
+        <translation>evita di scivolare verso un&apos;esca completamente affondante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
         <source>balance density carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>bilancia la densità con attenzione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
         <source>Durable hookbait direction designed for strength and resistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione per inneschi resistenti, pensata per robustezza e durata.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
         <source>binder</source>
-        <translation type="unfinished"></translation>
+        <translation>legante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
         <source>hardening protein</source>
-        <translation type="unfinished"></translation>
+        <translation>proteina indurente</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
         <source>low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struttura a basso rilascio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
         <source>strong binders</source>
-        <translation type="unfinished"></translation>
+        <translation>leganti forti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
         <source>low breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>disgregazione lenta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
         <source>nuisance resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>resistenza ai pesci di disturbo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
         <source>avoid making bait nutritionally dead</source>
-        <translation type="unfinished"></translation>
+        <translation>evita di rendere l&apos;esca nutrizionalmente morta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
         <source>hardness should not kill all leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>la durezza non deve annullare tutto il rilascio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
@@ -34539,12 +34539,12 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
         <source>Custom / experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzata / sperimentale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
         <source>Free-form guided target for testing a custom bait idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo guidato libero per provare un&apos;idea di esca personalizzata.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
@@ -34555,47 +34555,47 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
         <source>Balanced food-base direction for general sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione con base alimentare bilanciata per sessioni generiche.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
         <source>fishmeal or cereal base</source>
-        <translation type="unfinished"></translation>
+        <translation>base di farina di pesce o cereali</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
         <source>moderate soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attrattori solubili moderati</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
         <source>binder / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>legante / struttura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
         <source>stable base</source>
-        <translation type="unfinished"></translation>
+        <translation>base stabile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
         <source>session durability</source>
-        <translation type="unfinished"></translation>
+        <translation>resistenza per la sessione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
         <source>avoid overloading extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>evita di esagerare con gli estremi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
         <source>keep leakage predictable</source>
-        <translation type="unfinished"></translation>
+        <translation>mantieni il rilascio prevedibile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
@@ -34604,42 +34604,42 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca alimentare</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Nutrient-dense feeding bait direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione per esche da pasturazione ricche di nutrienti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>cereal carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>veicolo di cereali</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
         <source>marine or milk signal</source>
-        <translation type="unfinished"></translation>
+        <translation>segnale marino o di latte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
         <source>food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>segnale alimentare</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
         <source>balanced protein</source>
-        <translation type="unfinished"></translation>
+        <translation>proteine bilanciate</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
         <source>avoid excessive oil in warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>evita un eccesso di olio in acqua calda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
         <source>watch total soluble load</source>
-        <translation type="unfinished"></translation>
+        <translation>attenzione al carico solubile totale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
@@ -34650,48 +34650,48 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
         <source>Low-cost formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulazione a basso costo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
         <source>Economical formulation using staple carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulazione economica con veicoli di base.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
         <source>staple flours</source>
-        <translation type="unfinished"></translation>
+        <translation>farine di base</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
         <source>economy carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>veicoli economici</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
         <source>simple attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attrattori semplici</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
         <source>economical carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>veicoli economici</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
         <source>repeatable mix</source>
-        <translation type="unfinished"></translation>
+        <translation>mix ripetibile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
         <source>avoid sacrificing all nutrition for cost</source>
-        <translation type="unfinished"></translation>
+        <translation>evita di sacrificare tutta la nutrizione per il costo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
         <source>check binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>controlla la forza della legatura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
@@ -34700,22 +34700,22 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
         <source>Popup balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up bilanciato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
         <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innesco galleggiante bilanciato con rilascio controllato.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>lightweight powder</source>
-        <translation type="unfinished"></translation>
+        <translation>polvere leggera</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <source>buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
@@ -34723,37 +34723,37 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>Maximum lift pop-up direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione pop-up a spinta massima.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
         <source>cork / airball</source>
-        <translation type="unfinished"></translation>
+        <translation>sughero / airball</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
         <source>minimal dense meals</source>
-        <translation type="unfinished"></translation>
+        <translation>poche farine dense</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
         <source>binder shell</source>
-        <translation type="unfinished"></translation>
+        <translation>guscio di legante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>maximum lift</source>
-        <translation type="unfinished"></translation>
+        <translation>spinta massima</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
         <source>air / cork structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struttura ad aria / sughero</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
@@ -34761,48 +34761,48 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
-        <translation type="unfinished"></translation>
+        <translation>Slavato / visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
         <source>Subtle visual and flavour contrast for cautious fish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto visivo e aromatico sottile per pesci sospettosi.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <source>colour / visual</source>
-        <translation type="unfinished"></translation>
+        <translation>colore / visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>soft flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>aroma delicato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
         <source>low noise attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attrattori discreti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>visual contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>contrasto visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
         <source>subtle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>rilascio sottile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
         <source>avoid invisible bait with zero signal</source>
-        <translation type="unfinished"></translation>
+        <translation>evita un&apos;esca invisibile senza alcun segnale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
         <source>balance subtle vs blank</source>
-        <translation type="unfinished"></translation>
+        <translation>bilancia tra sottile e neutro</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
@@ -34811,27 +34811,27 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
         <source>Wafter balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter bilanciato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
         <source>Neutral-density hookbait with stable binder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innesco a densità neutra con legante stabile.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
         <source>density balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>bilanciamento della densità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
         <source>neutral density</source>
-        <translation type="unfinished"></translation>
+        <translation>densità neutra</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
         <source>repeatable shape</source>
-        <translation type="unfinished"></translation>
+        <translation>forma ripetibile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
@@ -34839,64 +34839,64 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleggiamento neutro</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
         <source>Fine-tuned sinking-neutral wafter direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione wafter calibrata tra affondante e neutro.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
         <source>density powder</source>
-        <translation type="unfinished"></translation>
+        <translation>polvere per la densità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
         <source>fine-tuned meal mix</source>
-        <translation type="unfinished"></translation>
+        <translation>mix di farine calibrato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
         <source>density tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>calibrazione della densità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
         <source>slow breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>disgregazione lenta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>Cold water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua fredda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>soluble digestible signal</source>
-        <translation type="unfinished"></translation>
+        <translation>segnale solubile digeribile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
         <source>fast activation</source>
-        <translation type="unfinished"></translation>
+        <translation>attivazione rapida</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>Warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua calda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>stable food base</source>
-        <translation type="unfinished"></translation>
+        <translation>base alimentare stabile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
         <source>sustained leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>rilascio prolungato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="88"/>
@@ -34904,17 +34904,17 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>Instant action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione immediata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>hydrolysate / soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>idrolizzato / attrattore solubile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
         <source>early signal release</source>
-        <translation type="unfinished"></translation>
+        <translation>rilascio precoce del segnale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="89"/>
@@ -34922,94 +34922,94 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>Long session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione lunga</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>digestible base ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>ingredienti di base digeribili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
         <source>sustained food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>segnale alimentare prolungato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
         <source>High pressure water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acque molto pressate</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
         <source>balanced subtle attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>attrattori sottili bilanciati</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
         <source>natural profile</source>
-        <translation type="unfinished"></translation>
+        <translation>profilo naturale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <source>Nuisance fish resistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistente ai pesci di disturbo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>harder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struttura più dura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <source>Crayfish / crab resistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistente a gamberi / granchi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
         <source>hard binder system</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema legante duro</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
         <source>stronger physical durability</source>
-        <translation type="unfinished"></translation>
+        <translation>maggiore resistenza fisica</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>Low cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso costo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>economical base ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>ingredienti di base economici</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
         <source>cost-controlled ingredient choice</source>
-        <translation type="unfinished"></translation>
+        <translation>scelta degli ingredienti con costi controllati</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
         <source>Premium / competition</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium / competizione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
         <source>premium attractor system</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema attrattore premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
         <source>high performance signal</source>
-        <translation type="unfinished"></translation>
+        <translation>segnale ad alte prestazioni</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="90"/>
@@ -35017,17 +35017,17 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso rilascio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>binder / gluten structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struttura con legante / glutine</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
         <source>tighter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struttura più compatta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="91"/>
@@ -35035,17 +35035,17 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto rilascio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>soluble hydrolysate layer</source>
-        <translation type="unfinished"></translation>
+        <translation>strato di idrolizzato solubile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
         <source>faster soluble signal</source>
-        <translation type="unfinished"></translation>
+        <translation>segnale solubile più rapido</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
@@ -35057,12 +35057,12 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>Nuisance fish resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistenza ai pesci di disturbo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
         <source>harder physical structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struttura fisica più dura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
@@ -35073,12 +35073,12 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
         <source>Crayfish / crab resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistenza a gamberi / granchi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
         <source>stronger binder shell</source>
-        <translation type="unfinished"></translation>
+        <translation>guscio di legante più forte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
@@ -35086,12 +35086,12 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio rapido</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
         <source>early soluble burst</source>
-        <translation type="unfinished"></translation>
+        <translation>rilascio solubile iniziale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
@@ -35099,17 +35099,17 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio lento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>casein / milk binder</source>
-        <translation type="unfinished"></translation>
+        <translation>legante di caseina / latte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
         <source>controlled timed release</source>
-        <translation type="unfinished"></translation>
+        <translation>rilascio programmato controllato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
@@ -35128,7 +35128,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
         <source>Base / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Base / struttura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
@@ -35151,7 +35151,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <source>Binder / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Legante / struttura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
@@ -35172,7 +35172,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
         <source>Cereal / carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Cereali / veicolo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
@@ -35184,7 +35184,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <source>Fishmeal / marine meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farina di pesce / farina marina</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
@@ -35197,7 +35197,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <source>Digestible bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa digeribile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
@@ -35225,7 +35225,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
@@ -35247,7 +35247,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digeribilità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
@@ -35264,7 +35264,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
         <source>Protein boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Apporto proteico</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
@@ -35280,7 +35280,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
         <source>Solubility / leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilità / rilascio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
@@ -35288,7 +35288,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
         <source>Warm-water food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale alimentare per acque calde</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
@@ -35306,7 +35306,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
         <source>Long-session food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale alimentare per sessioni lunghe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="86"/>
@@ -35322,34 +35322,34 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
         <source>Flavour / sweetener</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma / dolcificante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
         <source>Insect</source>
-        <translation type="unfinished"></translation>
+        <translation>Insetti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
         <source>Spicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Speziato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
         <source>Fruit / sweet fruit (blueprint pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frutta / frutta dolce (schema in preparazione)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
         <source>Pop-up Base Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento base pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto al galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
@@ -35357,74 +35357,74 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
         <source>Buoyancy / density</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleggiamento / densità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
         <source>Wafter Base Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
         <source>Density balancing ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente per bilanciare la densità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>flavour / sweetener accent</source>
-        <translation type="unfinished"></translation>
+        <translation>tocco di aroma / dolcificante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>palatability accent</source>
-        <translation type="unfinished"></translation>
+        <translation>tocco di appetibilità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
         <source>Design focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo del progetto:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
         <source>Targets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivi:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
         <source>Ingredient roles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruoli degli ingredienti:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
         <source>Watch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione:</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
         <source>Imported from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importata da file</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Keep Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni la modifica</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
         <source>Status: %1 (~%2 h in water)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: %1 (~%2 h in acqua)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="115"/>
         <source>Ingredient added to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente aggiunto alla ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
@@ -35432,32 +35432,32 @@ Carico liquido: %2 %
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="454"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi le modifiche suggerite alla ricetta prima di applicarle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="383"/>
         <source>No improvement preview is available for the current data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna anteprima di miglioramento disponibile per i dati attuali.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una ricetta con dettagli diagnostici per aprire il rapporto.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il rapporto diagnostico completo. La ricetta non viene modificata.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="384"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="455"/>
         <source>Select a recipe to review improvements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una ricetta per rivedere i miglioramenti.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
@@ -35467,12 +35467,12 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
         <source>Liquid ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti liquidi</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
         <source>Eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
@@ -35482,38 +35482,38 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
         <source>Wet dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Impasto umido</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca finita</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
         <source>Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Resa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
         <source>Rolling hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Idratazione di rullatura</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
         <source>Rolling dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Impasto da rullare</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="402"/>
         <source>Scale factor: %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di scala: %1x</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
@@ -35521,7 +35521,7 @@ Carico liquido: %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
-        <translation type="unfinished"></translation>
+        <translation>55%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
@@ -35529,14 +35529,14 @@ Carico liquido: %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
-        <translation type="unfinished"></translation>
+        <translation>65%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="472"/>
@@ -37972,7 +37972,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="11"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciata</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="12"/>
@@ -37992,7 +37992,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="15"/>
         <source>Cold water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua fredda</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="16"/>
@@ -38234,7 +38234,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="32"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digeribilità</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="33"/>
@@ -38249,7 +38249,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="35"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="36"/>
@@ -38757,7 +38757,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -38798,7 +38798,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Neutral buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleggiamento neutro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
@@ -38813,7 +38813,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Digeribilità</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
