@@ -411,7 +411,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
@@ -867,7 +867,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
@@ -4555,7 +4555,7 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
@@ -5408,7 +5408,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="326"/>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti</translation>
     </message>
 </context>
 <context>
@@ -7547,7 +7547,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
         <source>Could not write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
@@ -8201,7 +8201,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="78"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
@@ -10588,18 +10588,18 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni dell&apos;innesco</translation>
     </message>
 </context>
 <context>
@@ -11090,7 +11090,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenziale di rilascio solubile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
@@ -11105,7 +11105,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità del rilascio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
@@ -11656,7 +11656,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
@@ -11699,7 +11699,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="16"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenziale di rilascio solubile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="17"/>
@@ -11714,7 +11714,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="20"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità del rilascio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="21"/>
@@ -12328,12 +12328,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuta strutturale</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità del rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
@@ -13467,7 +13467,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
@@ -13525,7 +13525,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
@@ -13553,7 +13553,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
@@ -14669,7 +14669,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="74"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
@@ -16206,7 +16206,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
@@ -16444,7 +16444,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta JSON del confronto intelligente</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
@@ -16780,7 +16780,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
@@ -17282,7 +17282,7 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Generato: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
@@ -17323,7 +17323,7 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
@@ -18207,7 +18207,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="33"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="49"/>
@@ -24401,7 +24401,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Generato: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
@@ -24411,7 +24411,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
@@ -24456,7 +24456,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
@@ -24669,7 +24669,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
@@ -24811,7 +24811,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
@@ -25844,7 +25844,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché queste ricette sono diverse?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
@@ -26506,12 +26506,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimosso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
@@ -27335,17 +27335,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per vedere cosa è cambiato.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Major changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche principali</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
@@ -27356,37 +27356,37 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="306"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="98"/>
         <source>Excel export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione in Excel non riuscita.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="116"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="166"/>
         <source>Recipe Comparison Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di confronto delle ricette</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="167"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Generato: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="174"/>
         <source>Normalized to 1 kg. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizzato a 1 kg. %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="175"/>
         <source>Includes % change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Include la variazione %.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="175"/>
         <source>Absolute change only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo variazione assoluta.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
@@ -27398,25 +27398,25 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>A (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>B (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ %</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ %</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
@@ -27427,64 +27427,64 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="223"/>
         <source>removed</source>
-        <translation type="unfinished"></translation>
+        <translation>rimosso</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="224"/>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunto</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="225"/>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>uguale</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="226"/>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>modificato</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="232"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="233"/>
         <source>Added ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti aggiunti</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="235"/>
         <source>Removed ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti rimossi</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="237"/>
         <source>Total Δ dry (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ totale secco (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="239"/>
         <source>Cost A / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo A / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
         <source>Cost B / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo B / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="243"/>
         <source>Δ Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ costo / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
         <source>Performance comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto delle prestazioni</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
@@ -27495,23 +27495,23 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <source>Δ (B−A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (B−A)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
@@ -27521,17 +27521,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="278"/>
@@ -27542,192 +27542,193 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="295"/>
         <source>Character change</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione del carattere</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="297"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="301"/>
         <source>Generated at export</source>
-        <translation type="unfinished"></translation>
+        <translation>Generato all&apos;esportazione</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
         <source>Recipe Comparison — %1 vs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto ricette — %1 rispetto a %2</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
         <source>−</source>
-        <translation type="unfinished"></translation>
+        <translation>−</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimosso</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleziona la seconda ricetta&lt;/b&gt;&lt;br/&gt;Scegli un&apos;altra ricetta o versione per completare il confronto.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleziona due ricette da confrontare&lt;/b&gt;&lt;br/&gt;Scegli una ricetta o una versione per ciascun lato.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
         <source>Character comparison is not available for these recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il confronto del carattere non è disponibile per queste ricette.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunti: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunti: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimossi: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimossi: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento maggiore: %1 (+%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
         <source>Biggest Increase: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento maggiore: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuzione maggiore: %1 (%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
         <source>Biggest Decrease: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuzione maggiore: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Change Severity: Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Entità della modifica: minore</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Entità della modifica: moderata</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
         <source>Change Severity: Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Entità della modifica: rilevante</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione della consistenza: %1/%2 → %3/%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
         <source>Texture: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Consistenza: invariata</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
         <source>Shelf life shift: %1 days → %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione della conservabilità: %1 giorni → %2 giorni</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
         <source>Shelf life: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservabilità: invariata</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione stagionale: I %1→%2 / E %3→%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Seasonal performance: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni stagionali: invariate</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
         <source>shift</source>
-        <translation type="unfinished"></translation>
+        <translation>variazione</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Rilevata una deriva funzionale della formulazione.
+Rivedi idratazione, legatura ed equilibrio strutturale.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
         <source>New warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi avvisi: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
         <source>New warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi avvisi: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
         <source>Resolved warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi risolti: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
         <source>Resolved warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi risolti: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
         <source>Optimization impact: Increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Impatto dell&apos;ottimizzazione: rischio aumentato</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
         <source>Optimization impact: Improved stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Impatto dell&apos;ottimizzazione: stabilità migliorata</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <source>Optimization impact: Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Impatto dell&apos;ottimizzazione: invariato</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
@@ -27737,18 +27738,19 @@ Review hydration, binding and structural balance.</source>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
         <source>Resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Risolto</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Nessuna differenza di ottimizzazione rilevata tra le versioni.&lt;/i&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità dei dati — A: %1 (%2%) · B: %3 (%4%)
+Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendibile, non una ricetta migliore.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
@@ -27758,7 +27760,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
@@ -27778,27 +27780,27 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="289"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenziale di rilascio solubile</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuta strutturale</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità del rilascio</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per confrontare le variazioni degli approfondimenti.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Variazione degli approfondimenti non disponibile per queste ricette.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
@@ -27808,68 +27810,68 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Le metriche di prestazione sono molto simili.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
         <source>Left recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta di sinistra</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="117"/>
         <source>Right recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta di destra</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="130"/>
         <source>Left recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione della ricetta di sinistra</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="131"/>
         <source>Right recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione della ricetta di destra</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="174"/>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="216"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="75"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché queste ricette sono diverse?</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="241"/>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenze</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="264"/>
         <source>Performance delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione delle prestazioni</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="265"/>
         <source>Select two recipes to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona due ricette per confrontare le variazioni degli approfondimenti.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="279"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;affidabilità più alta non indica la ricetta migliore. L&apos;affidabilità riflette la completezza dei dati, non le prestazioni.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="318"/>
         <source>View Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi la spiegazione del confronto</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="319"/>
         <source>View Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi la ripartizione delle prestazioni</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
@@ -27879,106 +27881,106 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Dry (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Secco (g)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Liquid (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquido (ml)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Eggs (count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova (numero)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Hydration (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idratazione (%)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="338"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="362"/>
         <source>Change Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entità della modifica</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="477"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="555"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="159"/>
         <source>Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto ricette</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="478"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
         <source>About Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul confronto ricette</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
         <source>Select recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la versione della ricetta</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
         <source>Hide identical ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi ingredienti identici</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
         <source>Show % change</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra variazione %</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
         <source>Copy CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia CSV</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
         <source>Save CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva CSV…</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
         <source>Export Excel…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta Excel…</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
         <source>Functional Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione funzionale</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
         <source>Optimization Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione dell&apos;ottimizzazione</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="571"/>
         <source>Optimization impact: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Impatto dell&apos;ottimizzazione: –</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="529"/>
         <source>Select the second recipe to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la seconda ricetta per confrontare le variazioni degli approfondimenti.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
         <source>Save comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva confronto</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="74"/>
@@ -27994,98 +27996,104 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
         <source>Export Recipe Comparison (Excel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta confronto ricette (Excel)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="106"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta JSON del confronto intelligente</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="119"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="120"/>
         <source>Could not write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto oggettivo delle modifiche di ingredienti e composizione tra le due ricette.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
         <source>Score context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto del punteggio</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="160"/>
         <source>Compare two recipes side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta due ricette affiancate.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="161"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Individua subito le differenze di ingredienti, costi e idratazione.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="162"/>
         <source>Track formulation changes between versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui le modifiche della formulazione tra le versioni.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="163"/>
         <source>How comparison works</source>
-        <translation type="unfinished"></translation>
+        <translation>Come funziona il confronto</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="164"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ricette sono normalizzate a 1 kg per un confronto accurato.
+Gli ingredienti sono allineati automaticamente per nome.
+Gli ingredienti mancanti sono segnati come aggiunti o rimossi.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="166"/>
         <source>Understanding differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Capire le differenze</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="167"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori verdi indicano aumenti.
+I valori rossi indicano diminuzioni.
+Puoi vedere le variazioni assolute o in percentuale.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
         <source>Filtering &amp; clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri e chiarezza</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi gli ingredienti identici per concentrarti sulle modifiche.
+Ordina le colonne per trovare rapidamente le differenze principali.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
         <source>Version comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto tra versioni</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona versioni specifiche di una ricetta per seguirne l&apos;evoluzione.
+Aiuta a verificare le modifiche della formulazione prima della produzione.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="173"/>
         <source>Totals &amp; formulation impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Totali e impatto sulla formulazione</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="174"/>
@@ -28097,12 +28105,19 @@ This helps verify formulation adjustments before production.</source>
 • Cost per kg
 
 These metrics reveal functional and economic changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>I totali mostrano le differenze di:
+• peso secco
+• fase liquida
+• uova
+• idratazione
+• costo per kg
+
+Queste metriche rivelano le variazioni funzionali ed economiche.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
         <source>Change summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo delle modifiche</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
@@ -28110,19 +28125,24 @@ These metrics reveal functional and economic changes.</source>
 • Ingredients added or removed
 • Largest increases and decreases
 • Overall formulation shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi rapidamente:
+• ingredienti aggiunti o rimossi
+• aumenti e diminuzioni maggiori
+• variazione complessiva della formulazione</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
         <source>Export &amp; reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione e rapporti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia i risultati negli appunti per condividerli velocemente.
+Salva in CSV per i fogli di calcolo.
+Esporta un rapporto Excel professionale per la documentazione.</translation>
     </message>
 </context>
 <context>
@@ -30183,7 +30203,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo / kg</translation>
     </message>
 </context>
 <context>
@@ -32618,7 +32638,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -37909,7 +37929,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimosso</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
@@ -37956,7 +37976,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
@@ -38330,12 +38350,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="38"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità del rilascio</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="39"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuta strutturale</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="40"/>
@@ -38345,7 +38365,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="41"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="81"/>
@@ -38818,7 +38838,7 @@ Check that the disk is not full and the data folder can be written to; your next
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nutrizionali</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -38844,7 +38864,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="88"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
