@@ -31,7 +31,7 @@
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutro</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
@@ -1715,248 +1715,248 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="38"/>
         <source>Experimental comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto sperimentale non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="39"/>
         <source>The preview could not be calculated for the current recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile calcolare l&apos;anteprima per la ricetta attuale.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="43"/>
         <source>No material relative limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna limitazione relativa rilevante</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="44"/>
         <source>No relative limitation exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna limitazione relativa ha superato l&apos;attuale soglia di rilevanza.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="45"/>
         <source>Experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto sperimentale</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
         <source>Relative limitations identified against the internal reference pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazioni relative individuate rispetto al modello di riferimento interno.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
         <source>Insufficient direct evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze dirette insufficienti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
         <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il confronto sperimentale non è stato mostrato perché le evidenze amminoacidiche disponibili sono incomplete.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="53"/>
         <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello di proteine nutrizionali della ricetta è troppo basso per questa diagnostica.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <source>No nutritional protein basis is available for this diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa diagnostica non è disponibile alcuna base di proteine nutrizionali.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="57"/>
         <source>Comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
         <source>No amino groups had enough eligible evidence for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun gruppo di amminoacidi aveva evidenze idonee sufficienti per il confronto.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
         <source>Comparison withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto non mostrato</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
         <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni ingredienti hanno un ruolo nutrizionale non risolto che potrebbe cambiare sensibilmente il risultato.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="72"/>
         <source>Manufacturer-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicazione supportata dal produttore</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="74"/>
         <source>Measured-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicazione supportata da misure</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo inserito dall&apos;utente</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
         <source>Literature-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicazione supportata dalla letteratura</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="80"/>
         <source>Mixed-source indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicazione da fonti miste</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="85"/>
         <source>Comparable-reference estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Stima da riferimento comparabile</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="95"/>
         <source>Well below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto sotto il riferimento</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="97"/>
         <source>Below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Sotto il riferimento</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="99"/>
         <source>Near reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Vicino al riferimento</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="101"/>
         <source>Near balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vicino all&apos;equilibrio</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="103"/>
         <source>Above reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopra il riferimento</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="113"/>
         <source>Missing amino values are treated as unknown rather than as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori amminoacidici mancanti sono trattati come sconosciuti, non come zero.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="115"/>
         <source>Incomplete paired amino groups are withheld from ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>I gruppi di amminoacidi appaiati incompleti sono esclusi dalla classifica.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="117"/>
         <source>Protein without usable amino coverage is included in the uncertainty check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine senza copertura amminoacidica utilizzabile sono incluse nel controllo dell&apos;incertezza.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="119"/>
         <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il metodo sperimentale non classifica i gruppi di amminoacidi quando le proteine nutrizionali sono sotto la soglia di applicabilità.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
         <source>The experimental method found no nutritional protein basis for ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il metodo sperimentale non ha trovato alcuna base di proteine nutrizionali per la classifica.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="124"/>
         <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruoli degli ingredienti non risolti potrebbero cambiare sensibilmente il risultato, quindi la classifica non è stata mostrata.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="126"/>
         <source>The experimental method reports only material relative limitations and does not force three results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il metodo sperimentale riporta solo le limitazioni relative rilevanti e non forza tre risultati.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
         <source>Comparable-reference estimates were excluded from the primary-only result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stime da riferimenti comparabili sono state escluse dal risultato solo primario.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="131"/>
         <source>Fallback evidence is disabled in this comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le evidenze di ripiego sono disattivate in questo confronto.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="133"/>
         <source>Direct evidence coverage was insufficient for a stable ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copertura delle evidenze dirette era insufficiente per una classifica stabile.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="135"/>
         <source>Groups with unresolved evidence were not ranked.</source>
-        <translation type="unfinished"></translation>
+        <translation>I gruppi con evidenze non risolte non sono stati classificati.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="137"/>
         <source>No group exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun gruppo ha superato l&apos;attuale soglia di rilevanza.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="139"/>
         <source>The order differs because the two methods use different eligibility and coverage rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordine è diverso perché i due metodi usano regole diverse di idoneità e copertura.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="141"/>
         <source>A group appears only in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gruppo compare solo nel risultato attuale di QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="143"/>
         <source>A group appears only in the experimental comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gruppo compare solo nel confronto sperimentale.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
         <source>Current QVN result unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato attuale di QVN non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
         <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda principale di Approfondimenti resta la vista dettagliata di riferimento quando disponibile.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
         <source>Authoritative — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Di riferimento — usato dai punteggi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="178"/>
         <source>No ranked limiting amino acids in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun amminoacido limitante classificato nel risultato attuale di QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="184"/>
         <source>Estimate quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità della stima: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="186"/>
         <source>Amino coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura amminoacidica: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
         <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi la scheda di Approfondimenti per la ripartizione completa di riferimento.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
@@ -1969,103 +1969,103 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
         <source>Not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usato dai punteggi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="201"/>
         <source>No material relative limitations were identified above the current threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono state individuate limitazioni relative rilevanti sopra la soglia attuale.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="212"/>
         <source>Coverage (direct / full): %1% / %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura (diretta / completa): %1% / %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="234"/>
         <source>Experimental details unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli sperimentali non disponibili.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="236"/>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="55"/>
         <source>Methodology: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodologia: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
         <source>Reference pattern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di riferimento: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="238"/>
         <source>Threshold set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Insieme di soglie: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
         <source>Eligibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneità: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
         <source>Primary-only / fallback disabled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo primario / ripiego disattivato: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
         <source>Unresolved nutritional roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruoli nutrizionali non risolti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
         <source>Unresolved ingredients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti non risolti: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="244"/>
         <source>Unresolved dry fraction: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Frazione secca non risolta: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
         <source>Unresolved liquid volume: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume liquido non risolto: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
         <source>Protein-equivalent resolvable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente proteico risolvibile: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
         <source>Group details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli dei gruppi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="255"/>
         <source>Ranked in experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificato nel confronto sperimentale</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="257"/>
         <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze di coppia parziali / limite inferiore (non classificate come complete)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="259"/>
         <source>Ratio to reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto rispetto al riferimento: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
         <source>Interpretation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretazione: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
@@ -2081,7 +2081,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="79"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
@@ -2116,7 +2116,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Espressione</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
@@ -2131,97 +2131,97 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
         <source>Confidence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sull&apos;affidabilità</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
         <source>Contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
         <source>Restricting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemi limitanti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
         <source>Supporting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemi di supporto</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazioni</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
         <source>Evidence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sulle evidenze</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
         <source>Additional formulation rules contributed to this system evaluation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre regole di formulazione hanno contribuito alla valutazione di questo sistema.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="159"/>
         <source>+ %1 additional contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>+ %1 contributi aggiuntivi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="270"/>
         <source>Why is %1 %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché %1 è %2?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="285"/>
         <source>Current result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato attuale</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="289"/>
         <source>Main ingredient contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti che contribuiscono di più</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="293"/>
         <source>What limits Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa limita la struttura</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="294"/>
         <source>What limits this result</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa limita questo risultato</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="299"/>
         <source>Other influences</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre influenze</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="303"/>
         <source>Mechanisms</source>
-        <translation type="unfinished"></translation>
+        <translation>Meccanismi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretazione</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
         <source>Attribution note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sull&apos;attribuzione</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
         <source>Metric explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegazione della metrica</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
@@ -2381,7 +2381,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
         <source>Recipe Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità della ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
@@ -2391,77 +2391,77 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
         <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità riflette la completezza dei dati e la qualità delle evidenze, non il successo di pesca previsto.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="53"/>
         <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità dei dati è distinta dall&apos;affidabilità delle metriche (evidenze del Perché) e dall&apos;affidabilità delle stime amminoacidiche.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
         <source>Analysis reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendibilità dell&apos;analisi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="60"/>
         <source>- %1: %2% (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1: %2% (%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="65"/>
         <source>- %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="70"/>
         <source>Data strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di forza dei dati</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="79"/>
         <source>Data gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacune nei dati</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="87"/>
         <source>  (%1 g affected)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (%1 g interessati)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="87"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna ripartizione delle prestazioni disponibile per questa ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra meno</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutto</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="138"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta A</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta B</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="149"/>
         <source>Recipe-type difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza di tipo di ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="167"/>
         <source>Recipe Performance Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto delle prestazioni delle ricette</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="199"/>
@@ -7274,7 +7274,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
@@ -11235,7 +11235,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
@@ -11975,7 +11975,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazioni</translation>
     </message>
 </context>
 <context>
@@ -12986,7 +12986,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo inserito dall&apos;utente</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
@@ -13520,7 +13520,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazioni</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
@@ -16056,12 +16056,12 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
@@ -16532,7 +16532,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
@@ -23843,7 +23843,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="59"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutro</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="60"/>
@@ -25434,7 +25434,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
@@ -25864,7 +25864,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretazione</translation>
     </message>
 </context>
 <context>
@@ -26814,7 +26814,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="282"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutto</translation>
     </message>
 </context>
 <context>
@@ -28297,7 +28297,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="111"/>
         <source>Recipe Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità della ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
@@ -29124,13 +29124,13 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta A</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta B</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="107"/>
@@ -31978,7 +31978,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna ripartizione delle prestazioni disponibile per questa ricetta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
