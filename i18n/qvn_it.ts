@@ -6243,7 +6243,7 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità limitata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
@@ -9695,67 +9695,67 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/ui/common/HelpContent.cpp" line="15"/>
         <source>%1 — help topic</source>
         <extracomment>Accessible description of a help button; %1 is the topic title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — argomento della guida</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="32"/>
         <source>About the Egg System</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul sistema uova</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="33"/>
         <source>The application sorts the egg content of a recipe into Fresh Eggs, Whole Egg Powder (WEP) or Mixed, based on what the recipe contains.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;applicazione classifica il contenuto di uova di una ricetta in Uova fresche, Uovo intero in polvere (WEP) o Misto, in base a ciò che la ricetta contiene.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="35"/>
         <source>Fresh eggs, whole egg powder and mixed are separate, explicit sources; the application never guesses between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche, uovo intero in polvere e misto sono fonti distinte ed esplicite; l&apos;applicazione non tira mai a indovinare tra di esse.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="37"/>
         <source>Albumin is a structural ingredient and is never counted as whole egg powder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albume è un ingrediente strutturale e non viene mai contato come uovo intero in polvere.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="38"/>
         <source>Switching the egg source changes how hydration and structure are summarised, not the formula itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiare la fonte delle uova modifica il modo in cui idratazione e struttura sono riassunte, non la formula stessa.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="40"/>
         <source>This panel explains the classification; it does not change any calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo pannello spiega la classificazione; non modifica alcun calcolo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="44"/>
         <source>About Recipe Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla diagnosi della ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="45"/>
         <source>A compact overview of the key recipe metrics: protein, structure, binding, solubility, leakage, hardness, digestibility and energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una panoramica compatta delle metriche principali della ricetta: proteine, struttura, legatura, solubilità, rilascio, durezza, digeribilità ed energia.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="47"/>
         <source>Each metric reflects the recipe exactly as it is built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni metrica riflette la ricetta esattamente com&apos;è costruita.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="48"/>
         <source>The diagnosis is analytical guidance, not a guarantee of fishing performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diagnosi è una guida analitica, non una garanzia di prestazioni in pesca.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="49"/>
         <source>The detailed diagnostics give the full breakdown of every metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diagnostica dettagliata fornisce la ripartizione completa di ogni metrica.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="50"/>
         <source>The diagnosis summarises the existing analysis and does not predict catch results.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diagnosi riassume l&apos;analisi esistente e non prevede i risultati di cattura.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="53"/>
@@ -9765,432 +9765,432 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="58"/>
         <source>About Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sull&apos;affidabilità dei dati</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="59"/>
         <source>Shows how complete and reliable the ingredient data behind this recipe is. It is not a measure of recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra quanto sono completi e attendibili i dati degli ingredienti alla base di questa ricetta. Non è una misura della qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="61"/>
         <source>Confidence rests on the completeness and reliability of the ingredient data.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità si basa sulla completezza e sull&apos;attendibilità dei dati degli ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="62"/>
         <source>A recipe can be well built at moderate confidence; the two are independent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ricetta può essere ben costruita con un&apos;affidabilità moderata; le due cose sono indipendenti.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="63"/>
         <source>Unknown values are treated as unknown, never as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori sconosciuti sono trattati come sconosciuti, mai come zero.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="64"/>
         <source>Low confidence means less certain data, not a poor recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;affidabilità bassa significa dati meno certi, non una ricetta scadente.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="68"/>
         <source>About Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla durezza</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="69"/>
         <source>An estimate of how firm the finished bait can become, from the structural and heat-setting ingredients of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una stima di quanto può diventare compatta l&apos;esca finita, in base agli ingredienti strutturali e termofissanti del mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="71"/>
         <source>Binders, egg protein and dense meals raise the estimate; oils, soluble powders and coarse particles lower it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leganti, proteine dell&apos;uovo e farine dense alzano la stima; oli, polveri solubili e particelle grossolane la abbassano.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="73"/>
         <source>Hardness is not Binding: binding is how well the dough holds together while it is rolled and cooked.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durezza non è la legatura: la legatura indica quanto bene l&apos;impasto resta unito durante rullatura e cottura.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="75"/>
         <source>Boiling time, drying and storage change the real hardness and are only partly modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di bollitura, essiccazione e conservazione cambiano la durezza reale e sono modellati solo in parte.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="76"/>
         <source>Use the estimate to compare recipes; test a few baits in the water before relying on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la stima per confrontare ricette; prova qualche esca in acqua prima di farci affidamento.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="80"/>
         <source>About Critical Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sui punti critici</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="81"/>
         <source>Important issues found by the existing diagnostics that deserve attention before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi importanti rilevati dalla diagnostica esistente che meritano attenzione prima della produzione.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="83"/>
         <source>Nothing extra is calculated for this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questo elenco non viene calcolato nulla in più.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="84"/>
         <source>The points are informational and are never corrected automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>I punti sono informativi e non vengono mai corretti automaticamente.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="85"/>
         <source>You decide whether and how to change the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei tu a decidere se e come modificare la ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="86"/>
         <source>This list never modifies the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo elenco non modifica mai la ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="90"/>
         <source>About Suggested Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sui miglioramenti suggeriti</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="91"/>
         <source>Advisory changes generated from the existing analysis of the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche consigliate generate dall&apos;analisi esistente della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="92"/>
         <source>Suggestions are advice only; Improve never applies a change by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suggerimenti sono solo consigli; Migliora non applica mai una modifica da solo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="93"/>
         <source>You choose whether to act on a suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei tu a scegliere se seguire un suggerimento.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="94"/>
         <source>Locked recipe versions cannot be altered by suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le versioni bloccate delle ricette non possono essere modificate dai suggerimenti.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="95"/>
         <source>Applying an improvement always needs an explicit action from you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicare un miglioramento richiede sempre una tua azione esplicita.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="99"/>
         <source>About Batch Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla scalatura del lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="100"/>
         <source>Previews the ingredient and liquid quantities for a target batch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra in anteprima le quantità di ingredienti e liquidi per una dimensione del lotto obiettivo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="101"/>
         <source>Changing the target weight only updates the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiare il peso obiettivo aggiorna solo l&apos;anteprima.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="102"/>
         <source>Commit Batch on the Batches tab records the batch in the Production Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra lotto di produzione nella scheda Lotti di produzione annota il lotto nel registro di produzione.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="103"/>
         <source>The preview follows the selected recipe version.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;anteprima segue la versione della ricetta selezionata.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="104"/>
         <source>The preview commits nothing; only Commit Batch records history.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;anteprima non registra nulla; solo Registra lotto di produzione scrive lo storico.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="108"/>
         <source>About Hookbait Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla configurazione dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="109"/>
         <source>Summarises the recipe&apos;s Physics Confidence: how much of the input data behind the hookbait behaviour is known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassume l&apos;affidabilità fisica della ricetta: quanta parte dei dati alla base del comportamento dell&apos;innesco è nota.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="111"/>
         <source>Evidence is grouped as Explicit, Estimated or Missing, never as Verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le evidenze sono raggruppate in Esplicite, Stimate o Mancanti, mai in Verificate.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="112"/>
         <source>Explicit means the value was provided directly; Estimated means it was inferred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esplicito significa che il valore è stato fornito direttamente; Stimato significa che è stato dedotto.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="113"/>
         <source>The summary is qualitative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riepilogo è qualitativo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="114"/>
         <source>Physics Confidence describes data completeness only, not fishing performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità fisica descrive solo la completezza dei dati, non le prestazioni in pesca.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="118"/>
         <source>About Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulle prestazioni dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="119"/>
         <source>A relative, qualitative summary of the expected behaviour of the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un riepilogo relativo e qualitativo del comportamento atteso dell&apos;esca.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="120"/>
         <source>Values are relative comparisons, not measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori sono confronti relativi, non misure.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="121"/>
         <source>The forces of hook weight and hook diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le forze dovute al peso e al diametro dell&apos;amo non sono modellate.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="122"/>
         <source>Water testing is the best way to confirm the real behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prova in acqua è il modo migliore per confermare il comportamento reale.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="123"/>
         <source>Treat this as a starting indicator and always confirm it by water testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consideralo un indicatore di partenza e confermalo sempre con una prova in acqua.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="127"/>
         <source>About this score</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su questo punteggio</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="128"/>
         <source>The live score measures how well the current composition meets the application&apos;s technical performance criteria. It does not rate single ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il punteggio in tempo reale misura quanto la composizione attuale soddisfa i criteri tecnici di prestazione dell&apos;applicazione. Non valuta i singoli ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="130"/>
         <source>A lower score does not mean a poor ingredient; the formula as a whole may have left the target ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un punteggio più basso non indica un ingrediente scadente; può essere la formula nel suo insieme a essere uscita dagli intervalli obiettivo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="132"/>
         <source>Removing an ingredient can raise the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere un ingrediente può alzare il punteggio.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="133"/>
         <source>A change of the dry total changes the proportions of the remaining ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una variazione del totale secco cambia le proporzioni degli ingredienti rimanenti.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="134"/>
         <source>Current formulation means the recipe as it is now; no completion percentage is invented without an explicit target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulazione attuale indica la ricetta così com&apos;è ora; senza un obiettivo esplicito non viene inventata alcuna percentuale di completamento.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="136"/>
         <source>An optimization goal guides the ranking of the advisor and the optimizer but does not change the headline technical score of Boilie Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un obiettivo di ottimizzazione orienta la classifica del consulente e dell&apos;ottimizzatore, ma non cambia il punteggio tecnico principale della qualità della ricetta di boilie.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="138"/>
         <source>This explanation is presentation only and recalculates nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa spiegazione è solo presentazione e non ricalcola nulla.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="142"/>
         <source>About Data Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sullo stato dei dati</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="143"/>
         <source>Check Data Health inspects your local data files for problems such as missing or damaged entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla lo stato dei dati esamina i file di dati locali alla ricerca di problemi come voci mancanti o danneggiate.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="145"/>
         <source>Warnings do not mean the data is unusable; many are informational.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli avvisi non significano che i dati siano inutilizzabili; molti sono informativi.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="146"/>
         <source>Not every issue is repaired automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tutti i problemi vengono riparati automaticamente.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="147"/>
         <source>Create a backup before running a restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un backup prima di eseguire un ripristino.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="148"/>
         <source>Some issues need a manual review or help from support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni problemi richiedono una revisione manuale o l&apos;aiuto dell&apos;assistenza.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="152"/>
         <source>About Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul carattere della ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="153"/>
         <source>The interpreted identity of a formulation: its base food direction, sensory accents and functional context. It is not a measure of recipe quality and not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identità interpretata di una formulazione: la sua direzione alimentare di base, gli accenti sensoriali e il contesto funzionale. Non è una misura della qualità della ricetta né una previsione di cattura.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="156"/>
         <source>Base Identity covers food and mix foundations such as fishmeal, crustacean or dairy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identità di base riguarda le fondamenta alimentari e del mix, come farina di pesce, crostacei o latticini.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="158"/>
         <source>Sensory Direction covers flavour and signal evidence such as sweet, spicy or marine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione sensoriale riguarda le evidenze di aroma e segnale, come dolce, speziato o marino.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="160"/>
         <source>Functional Context covers technical roles such as a technical neutral base or hookbait materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto funzionale riguarda i ruoli tecnici, come una base tecnica neutra o i materiali per inneschi.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="162"/>
         <source>Character Clarity, Complexity and Character Confidence are separate from quality and from Data Confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiarezza del carattere, Complessità e Affidabilità del carattere sono distinte dalla qualità e dall&apos;affidabilità dei dati.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="164"/>
         <source>A Technical Neutral Base is a stable technical framework without a final food or sensory direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una base tecnica neutra è una struttura tecnica stabile senza una direzione alimentare o sensoriale definitiva.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="166"/>
         <source>Unknown means the character evidence is incomplete, not that the recipe is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto significa che le evidenze sul carattere sono incomplete, non che la ricetta non sia valida.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="168"/>
         <source>Some yeast and processing classifications remain uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune classificazioni di lieviti e lavorazioni restano incerte.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="169"/>
         <source>The character is observational and changes no scores, warnings or recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carattere è osservativo e non cambia punteggi, avvisi o ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="170"/>
         <source>View Character Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi dettagli del carattere</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="175"/>
         <source>About Character Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla variazione del carattere</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="176"/>
         <source>Shows how the character differs between two derived snapshots, described as drift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra come il carattere differisce tra due istantanee derivate, descritto come deriva.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="178"/>
         <source>Drift is banded as Preserved, Slightly Shifted, Meaningfully Changed or Fundamentally Changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deriva è classificata in fasce: Mantenuto, Leggermente spostato, Cambiato in modo significativo o Cambiato radicalmente.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="180"/>
         <source>The Base, Sensory and Functional lanes are compared independently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corsie Base, Sensoriale e Funzionale sono confrontate in modo indipendente.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="181"/>
         <source>Version comparison uses the previous canonical version of the same recipe family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il confronto tra versioni usa la versione canonica precedente della stessa famiglia di ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="183"/>
         <source>The left/right comparison of the compare view uses the selected recipes and versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il confronto sinistra/destra della vista di confronto usa le ricette e le versioni selezionate.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="185"/>
         <source>Low confidence limits certainty but does not invent Unknown availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;affidabilità bassa limita la certezza ma non inventa una disponibilità Sconosciuta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="186"/>
         <source>No overall winner or improvement claim is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non viene indicato alcun vincitore assoluto né alcun miglioramento.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="187"/>
         <source>Drift is observational and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deriva è osservativa e non cambia nulla.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="191"/>
         <source>About Character-Aware Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sull&apos;ottimizzazione attenta al carattere</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="192"/>
         <source>Character-aware ranking uses the detected character as soft context when explaining and ordering otherwise valid optimizer or advisor candidates, without changing technical scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classifica attenta al carattere usa il carattere rilevato come contesto morbido per spiegare e ordinare candidati validi dell&apos;ottimizzatore o del consulente, senza cambiare i punteggi tecnici.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="195"/>
         <source>Technical constraints, eligibility and minimum-improvement rules stay primary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincoli tecnici, idoneità e regole di miglioramento minimo restano prioritari.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="196"/>
         <source>Character-preserving does not mean technically better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenere il carattere non significa essere tecnicamente migliore.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="197"/>
         <source>A Meaningful or Fundamental change is descriptive, not a fault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una variazione significativa o radicale è descrittiva, non un difetto.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="198"/>
         <source>A Technical Neutral Base is not forced to stay neutral.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una base tecnica neutra non è obbligata a restare neutra.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="199"/>
         <source>Low Character Confidence limits the influence on the ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;affidabilità del carattere bassa limita l&apos;influenza sulla classifica.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="200"/>
         <source>Applying an optimization stays an explicit decision of yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicare un&apos;ottimizzazione resta una tua decisione esplicita.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="201"/>
         <source>Prefer character-preserving suggestions reorders only within a small technical-equivalence band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferisci i suggerimenti che mantengono il carattere riordina solo all&apos;interno di una piccola fascia di equivalenza tecnica.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="203"/>
         <source>Character impact never excludes a valid candidate and never changes the recipe by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impatto sul carattere non esclude mai un candidato valido e non modifica mai la ricetta da solo.</translation>
     </message>
 </context>
 <context>
@@ -10278,7 +10278,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità limitata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="12"/>
@@ -10298,22 +10298,22 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale biologico solubile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione naturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità nutrizionale e amminoacidica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità di rilascio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="23"/>
@@ -10363,75 +10363,75 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="40"/>
         <source>Strong soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte segnale biologico solubile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="41"/>
         <source>Strong soluble amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte segnale amminoacidico solubile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="42"/>
         <source>Strong hydrolysate signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte segnale di idrolizzati</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
         <source>Strong natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte attrazione naturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
         <source>Strong nutritional quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte qualità nutrizionale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="45"/>
         <source>Strong amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte qualità amminoacidica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="47"/>
         <source>Meaningful release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità di rilascio significativa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="48"/>
         <source>Weak soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale biologico solubile debole</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="49"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="50"/>
         <source>Weak release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità di rilascio debole</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="52"/>
         <source>Low natural attractor density</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa densità di attrattori naturali</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="53"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="54"/>
         <source>Flavour-dominated profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo dominato dall&apos;aroma</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="55"/>
         <source>Incomplete amino evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze amminoacidiche incomplete</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="57"/>
         <source>Incomplete nutrition evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze nutrizionali incomplete</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="72"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="108"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sulle evidenze non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="81"/>
@@ -10607,485 +10607,485 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="31"/>
         <source>Why this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché questo risultato?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
         <source>What changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa è cambiato?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
         <source>Why this Wafter candidate behaves this way</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché questo candidato wafter si comporta così</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
         <source>Why this change helps</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché questa modifica aiuta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="36"/>
         <source>No material analytical trade-off was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato rilevato alcun compromesso analitico rilevante.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="38"/>
         <source>Analytical preview only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo anteprima analitica.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
         <source>No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata applicata alcuna modifica alla ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
         <source>Release is not the same as structural breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilascio non è la stessa cosa della disgregazione strutturale.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="43"/>
         <source>Mechanical viability remains limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La validità meccanica resta limitata.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="45"/>
         <source>Biological Performance remains effectively unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prestazioni biologiche restano di fatto invariate.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="47"/>
         <source>Candidate analysis only — no recipe conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo analisi del candidato — nessuna conversione della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="50"/>
         <source>No conversion is implied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è implicata alcuna conversione.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
         <source>Unresolved limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione non risolta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
         <source>A mandatory gate is limiting Mechanical Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un requisito obbligatorio limita le prestazioni meccaniche.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="55"/>
         <source>Strongest Mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo con il contributo meccanico più forte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="57"/>
         <source>Weakest Mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo con il contributo meccanico più debole.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="59"/>
         <source>Strongest Biological contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo con il contributo biologico più forte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="61"/>
         <source>Weakest Biological contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo con il contributo biologico più debole.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="63"/>
         <source>Intended analytical goal of this recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo analitico previsto di questa raccomandazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="65"/>
         <source>The proposed formulation changes drive the projected result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche proposte alla formulazione determinano il risultato previsto.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="67"/>
         <source>The proposed operation drives the projected result.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operazione proposta determina il risultato previsto.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="69"/>
         <source>Main projected improvement from existing before/after evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale miglioramento previsto dalle evidenze prima/dopo esistenti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="71"/>
         <source>The mandatory gate changes based on the projected summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il requisito obbligatorio cambia in base al riepilogo previsto.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="73"/>
         <source>Opposing meaningful metric changes were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono state rilevate variazioni rilevanti di metriche in direzioni opposte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prontezza del profilo in base ai requisiti obbligatori e alle evidenze.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
         <source>Mandatory profile gates are not met.</source>
-        <translation type="unfinished"></translation>
+        <translation>I requisiti obbligatori del profilo non sono soddisfatti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="77"/>
         <source>Largest advisory target deviation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento maggiore da un obiettivo consultivo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="79"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Già allineato — nessuna modifica non necessaria suggerita.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="81"/>
         <source>No safe improvement was found under existing safeguards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun miglioramento sicuro trovato con le salvaguardie esistenti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="83"/>
         <source>Mechanical blocker must be resolved before development steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il blocco meccanico deve essere risolto prima dei passi di sviluppo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="85"/>
         <source>Confidence limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità limitata.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="88"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Signal Advantage comparison summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo del confronto del vantaggio di segnale.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
         <source>An active score adjustment is limiting the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una correzione attiva del punteggio limita il risultato.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="92"/>
         <source>High soluble release with low structural breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto rilascio solubile con basso rischio di disgregazione strutturale.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="95"/>
         <source>High soluble release with elevated structural breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto rilascio solubile con rischio elevato di disgregazione strutturale.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="98"/>
         <source>Low soluble release with strong structural retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso rilascio solubile con forte tenuta strutturale.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="101"/>
         <source>Analytical preview only. No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo anteprima analitica. Non è stata applicata alcuna modifica alla ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="103"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
         <source>Primary strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di forza principale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
         <source>Primary limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione principale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="106"/>
         <source>Not field calibrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calibrato sul campo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
         <source>Finished density was not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità finale non è stata misurata.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
         <source>Four-checkpoint analytical model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello analitico a quattro punti di controllo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="110"/>
         <source>Initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniziale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 ore</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 ore</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 ore</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
         <source>Confidence capped at 55%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità limitata al 55%.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
         <source>No exact-duration guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna garanzia di durata esatta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
         <source>No fish-response prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna previsione della risposta dei pesci.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
         <source>Low breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso rischio di disgregazione</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rischio di disgregazione limitato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte tenuta strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
         <source>Strong structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice strutturale forte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
         <source>Strong retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Forti evidenze di tenuta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
         <source>Strong soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte potenziale di rilascio solubile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
         <source>Meaningful release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità del rilascio significativa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
         <source>Release-compatible structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura compatibile con il rilascio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
         <source>Suitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento dell&apos;innesco adeguato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
         <source>Strong popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte spinta pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
         <source>Stable popup buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleggiamento pop-up stabile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
         <source>Weak binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Legatura debole</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
         <source>Weak structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura debole</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
         <source>Elevated breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rischio di disgregazione elevato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
         <source>Weak retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze di tenuta deboli</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
         <source>Unsuitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento dell&apos;innesco non adeguato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
         <source>Insufficient popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta pop-up insufficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
         <source>Weak popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità pop-up debole</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
         <source>Strong soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte segnale biologico solubile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
         <source>Strong soluble amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte segnale amminoacidico solubile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
         <source>Strong hydrolysate signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte segnale di idrolizzati</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
         <source>Strong nutritional quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte qualità nutrizionale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
         <source>Strong amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte qualità amminoacidica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
         <source>Meaningful release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità di rilascio significativa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
         <source>Low natural attractor density</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa densità di attrattori naturali</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
         <source>Incomplete amino evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze amminoacidiche incomplete</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
         <source>Incomplete nutrition evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze nutrizionali incomplete</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
         <source>Weak release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità di rilascio debole</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
         <source>Flavour-dominated profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo dominato dall&apos;aroma</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
         <source>Flavour-only signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale solo aromatico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
         <source>Strong natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte attrazione naturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
         <source>Weak soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale biologico solubile debole</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="151"/>
         <source>Hair retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>La tenuta sul capello non è modellata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
         <source>Shape retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>La tenuta della forma non è modellata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
         <source>Mass retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>La tenuta della massa non è modellata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
         <source>Surface versus core separation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Separazione tra superficie e nucleo non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
         <source>Time-based predictions unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsioni nel tempo non disponibili</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
         <source>Insufficient physical or release evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze fisiche o di rilascio insufficienti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
         <source>Biological evidence is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le evidenze biologiche sono limitate.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
         <source>Relative buoyancy retention undefined at zero baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuta relativa del galleggiamento non definita con riferimento zero.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="160"/>
         <source>No exact mass-loss claim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna dichiarazione esatta sulla perdita di massa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
         <source>No exact-duration claim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna dichiarazione esatta sulla durata.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
         <source>No hair-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel repository non esiste una metrica di tenuta sul capello.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="164"/>
         <source>No shape-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel repository non esiste una metrica di tenuta della forma.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="166"/>
         <source>No mass-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel repository non esiste una metrica di tenuta della massa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="168"/>
         <source>Requires future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiede un futuro modello temporale calibrato.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
         <source>Requires a future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiede un futuro modello temporale calibrato.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
@@ -11095,12 +11095,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
         <source>Structural breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rischio di disgregazione strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
         <source>Structural retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze di tenuta strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
@@ -11110,127 +11110,127 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità delle evidenze</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneità fisica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo di tenuta e disgregazione</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilità con il rilascio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale biologico solubile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione naturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità nutrizionale e amminoacidica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità di rilascio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Physics balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio fisico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
         <source>Main limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione principale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
         <source>Mandatory blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco obbligatorio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
         <source>Gate repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisito soddisfatto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
         <source>Projected improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglioramento previsto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
         <source>Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromesso</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
         <source>Remains effectively unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta di fatto invariato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità limitata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
         <source>Unsupported claim withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Affermazione non supportata omessa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
         <source>Intended analytical goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo analitico previsto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
         <source>Secondary effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetto secondario</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
         <source>Analytical preview only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo anteprima analitica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegazione</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sulle evidenze non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
@@ -11240,17 +11240,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
         <source>%1: contribution %2 → %3 pts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: contributo %2 → %3 punti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
         <source>%1: contribution %2 pts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: contributo %2 punti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
         <source>%1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
@@ -11260,7 +11260,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
         <source>Gate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisito: %1</translation>
     </message>
 </context>
 <context>
@@ -11268,12 +11268,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="117"/>
         <source>Why this Wafter candidate behaves this way</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché questo candidato wafter si comporta così</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="118"/>
         <source>Why this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché questo risultato?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="150"/>
@@ -11342,7 +11342,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità limitata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="12"/>
@@ -11367,22 +11367,22 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="20"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneità fisica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="21"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="23"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo di tenuta e disgregazione</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="24"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilità con il rilascio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
@@ -11417,88 +11417,88 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="34"/>
         <source>Strong structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice strutturale forte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="35"/>
         <source>Strong retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Forti evidenze di tenuta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="36"/>
         <source>Low breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso rischio di disgregazione</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="38"/>
         <source>Release-compatible structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura compatibile con il rilascio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="39"/>
         <source>Suitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento dell&apos;innesco adeguato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="40"/>
         <source>Strong popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte spinta pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="41"/>
         <source>Stable popup buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleggiamento pop-up stabile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="42"/>
         <source>Weak binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Legatura debole</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="43"/>
         <source>Weak structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura debole</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="44"/>
         <source>Elevated breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rischio di disgregazione elevato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="45"/>
         <source>Weak retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze di tenuta deboli</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="47"/>
         <source>Unsuitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento dell&apos;innesco non adeguato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="48"/>
         <source>Insufficient popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta pop-up insufficiente</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="49"/>
         <source>Weak popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità pop-up debole</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="51"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte tenuta strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="52"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rischio di disgregazione limitato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="67"/>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="103"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sulle evidenze non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="76"/>
@@ -11704,12 +11704,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="17"/>
         <source>Structural breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rischio di disgregazione strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="19"/>
         <source>Structural retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze di tenuta strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="20"/>
@@ -11719,7 +11719,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="21"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità delle evidenze</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="23"/>
@@ -11805,72 +11805,72 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="49"/>
         <source>Strong soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte potenziale di rilascio solubile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="50"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte tenuta strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="51"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rischio di disgregazione limitato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="52"/>
         <source>Meaningful release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità del rilascio significativa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="53"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="64"/>
         <source>Hair retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>La tenuta sul capello non è modellata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="54"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="65"/>
         <source>Shape retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>La tenuta della forma non è modellata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="55"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="66"/>
         <source>Mass retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>La tenuta della massa non è modellata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="57"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="67"/>
         <source>Surface versus core separation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Separazione tra superficie e nucleo non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="59"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="68"/>
         <source>Time-based predictions unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsioni nel tempo non disponibili</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="69"/>
         <source>No hair-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel repository non esiste una metrica di tenuta sul capello.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="70"/>
         <source>No shape-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel repository non esiste una metrica di tenuta della forma.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="71"/>
         <source>No mass-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel repository non esiste una metrica di tenuta della massa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
         <source>Requires future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiede un futuro modello temporale calibrato.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="73"/>
@@ -11885,7 +11885,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sulle evidenze non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
@@ -12210,22 +12210,22 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale biologico solubile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione naturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità nutrizionale e amminoacidica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità di rilascio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="23"/>
@@ -12235,7 +12235,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="24"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità limitata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="28"/>
@@ -12313,7 +12313,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="97"/>
         <source>Physics balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio fisico</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
@@ -12338,17 +12338,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità delle evidenze</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
@@ -12391,7 +12391,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità limitata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
@@ -12568,7 +12568,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="13"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità limitata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="14"/>
@@ -12583,22 +12583,22 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="16"/>
         <source>Initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniziale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="17"/>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 ore</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="18"/>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 ore</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="19"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 ore</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="20"/>
@@ -12846,42 +12846,42 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="44"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneità fisica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="45"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="47"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo di tenuta e disgregazione</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="48"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilità con il rilascio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale biologico solubile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione naturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità nutrizionale e amminoacidica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="53"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità di rilascio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
@@ -14270,7 +14270,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità delle evidenze</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
@@ -16537,7 +16537,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
         <source>Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromesso</translation>
     </message>
 </context>
 <context>
@@ -26199,7 +26199,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="102"/>
         <source>View Character Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi dettagli del carattere</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="103"/>
@@ -28941,7 +28941,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="31"/>
         <source>Primary limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione principale</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
@@ -29148,7 +29148,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="384"/>
         <source>Main limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione principale</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
@@ -29206,7 +29206,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità delle evidenze</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
@@ -39918,7 +39918,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="107"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Già allineato — nessuna modifica non necessaria suggerita.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="110"/>
@@ -40016,12 +40016,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
         <source>Analytical preview only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo anteprima analitica.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="35"/>
         <source>No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata applicata alcuna modifica alla ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
@@ -40208,7 +40208,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/insights/WafterRecommendationExplanationBlock.cpp" line="64"/>
         <source>Why this change helps</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché questa modifica aiuta</translation>
     </message>
 </context>
 <context>
