@@ -727,7 +727,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto relativo al galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
@@ -872,7 +872,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
@@ -892,12 +892,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità fisica: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilità con l&apos;obiettivo: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
@@ -912,7 +912,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non viene mostrata alcuna sovrapposizione di obiettivi calibrati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
@@ -944,7 +944,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
@@ -2517,7 +2517,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="226"/>
@@ -2868,7 +2868,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
@@ -4599,7 +4599,7 @@ Tutti i diritti riservati.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="384"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="426"/>
         <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima del confronto GEN 3.1 — non usata nei punteggi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
@@ -4610,73 +4610,73 @@ Tutti i diritti riservati.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi dettagli</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra dettagli</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="422"/>
         <source>Relative Amino Balance — experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio amminoacidico relativo — confronto sperimentale</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="428"/>
         <source>Experimental — not used by scores, Advisor, Coach, or optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperimentale — non usato da punteggi, consulente, coach od ottimizzatore</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
         <source>This is a relative formulation-balance comparison using an internal reference pattern. It is not a laboratory analysis or a validated carp nutritional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>È un confronto relativo dell&apos;equilibrio della formulazione basato su un modello di riferimento interno. Non è un&apos;analisi di laboratorio né un fabbisogno nutrizionale della carpa convalidato.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
         <source>Current QVN result — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato attuale di QVN — usato dai punteggi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
         <source>Current QVN result section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione del risultato attuale di QVN</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="436"/>
         <source>Experimental comparison — not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto sperimentale — non usato dai punteggi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="437"/>
         <source>Experimental comparison section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione del confronto sperimentale</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Why the results may differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché i risultati possono differire</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Why the results may differ section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione sul perché i risultati possono differire</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Advanced details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli avanzati</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Advanced comparison details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli avanzati del confronto</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Show or hide advanced comparison details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi i dettagli avanzati del confronto</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
@@ -4686,7 +4686,7 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Close experimental comparison dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la finestra del confronto sperimentale</translation>
     </message>
 </context>
 <context>
@@ -5288,7 +5288,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="140"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="158"/>
@@ -6223,17 +6223,17 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="106"/>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="109"/>
         <source>Wafter Development Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulente per lo sviluppo di wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
         <source>Analytical preview only. No recipe changes were applied. Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo anteprima analitica. Non è stata applicata alcuna modifica alla ricetta. Lavorazione, essiccazione e densità influiscono sul comportamento reale del wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
         <source>Read-only Balanced and HNV development recommendations for the opted-in Boilie Wafter candidate analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccomandazioni di sviluppo Balanced e HNV in sola lettura per l&apos;analisi facoltativa della boilie come candidata wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
@@ -6248,7 +6248,7 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze insufficienti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
@@ -6258,17 +6258,17 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
         <source>Availability: %1 · Confidence: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità: %1 · Affidabilità: %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="136"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco critico: prima occorre migliorare la validità meccanica.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
         <source>Additional analytical limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulteriore limitazione analitica</translation>
     </message>
 </context>
 <context>
@@ -6276,49 +6276,49 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="110"/>
         <source>Wafter candidate analysis is available for this composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analisi come candidato wafter è disponibile per questa composizione.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="113"/>
         <source>Confidence-limited Wafter candidate analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi come candidato wafter con affidabilità limitata.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="116"/>
         <source>Candidate analysis unavailable: insufficient analytical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi del candidato non disponibile: evidenze analitiche insufficienti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="119"/>
         <source>Wafter candidate analysis is not applicable.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analisi come candidato wafter non è applicabile.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="141"/>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="166"/>
         <source>Stop Wafter candidate analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi l&apos;analisi come candidato wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="141"/>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="167"/>
         <source>Analyze as Wafter candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza come candidato wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="159"/>
         <source>Optional Wafter Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi wafter facoltativa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="163"/>
         <source>Analyze this Boilie formulation as a potential Wafter without changing or duplicating the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza questa formulazione di boilie come potenziale wafter senza modificare né duplicare la ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="170"/>
         <source>When enabled, evaluates the same composition with the Wafter analytical pipeline. The original recipe remains a Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, valuta la stessa composizione con la procedura analitica dei wafter. La ricetta originale resta una boilie.</translation>
     </message>
 </context>
 <context>
@@ -6965,12 +6965,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="73"/>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="100"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="140"/>
         <source>This action is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione non è disponibile.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
@@ -7695,7 +7695,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatto</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
@@ -8141,7 +8141,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitati</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -8252,7 +8252,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitati</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
@@ -8262,7 +8262,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
         <source>Conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>In conflitto</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
@@ -8522,7 +8522,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto basso</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
@@ -8716,7 +8716,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto basso</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
@@ -8729,32 +8729,32 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="140"/>
         <source>Current Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze attuali dei Sistemi funzionali</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="149"/>
         <source>Strongest</source>
-        <translation type="unfinished"></translation>
+        <translation>Più forti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitati</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
         <source>Conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>In conflitto</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="177"/>
         <source>Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="192"/>
         <source>Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze dei Sistemi funzionali</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
@@ -10199,67 +10199,67 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="23"/>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="107"/>
         <source>Hookbait Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="24"/>
         <source>Wafter Candidate Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi come candidato wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="25"/>
         <source>Context: Native Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto: wafter nativo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="26"/>
         <source>Context: Native Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto: pop-up nativo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="28"/>
         <source>Context: Boilie analyzed as Wafter candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto: boilie analizzata come candidato wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="30"/>
         <source>Evaluates Wafter mechanical and biological behavior for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta il comportamento meccanico e biologico da wafter di questa ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="33"/>
         <source>Evaluates Popup mechanical and biological behavior. Lift and stability are part of mechanical viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta il comportamento meccanico e biologico da pop-up. Spinta e stabilità fanno parte della validità meccanica.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="36"/>
         <source>Temporary analytical view of this Boilie as a Wafter candidate. The original recipe is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista analitica temporanea di questa boilie come candidato wafter. La ricetta originale non cambia.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="39"/>
         <source>Original recipe remains a Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta originale resta una boilie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="41"/>
         <source>Original Boilie Recipe Quality remains unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La qualità originale della ricetta di boilie resta invariata.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="43"/>
         <source>No recipe was converted or duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna ricetta è stata convertita o duplicata.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="45"/>
         <source>Mechanical and Biological Performance are separate analytical dimensions. They are not combined into one score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni meccaniche e biologiche sono dimensioni analitiche distinte. Non vengono combinate in un unico punteggio.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="48"/>
         <source>Signal Advantage is not shown for the same-composition candidate. A distinct hookbait and feeding-bait formulation is required for a meaningful comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vantaggio di segnale non viene mostrato per il candidato con la stessa composizione. Per un confronto significativo serve una formulazione distinta per innesco ed esca da pasturazione.</translation>
     </message>
 </context>
 <context>
@@ -10268,7 +10268,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="8"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="79"/>
         <source>Biological Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni biologiche</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="9"/>
@@ -10283,7 +10283,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze insufficienti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
@@ -10293,7 +10293,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="15"/>
         <source>Biological context: soluble signal content and release availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto biologico: contenuto di segnale solubile e disponibilità di rilascio.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="18"/>
@@ -10318,47 +10318,47 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="23"/>
         <source>Viability gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisito di validità</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="24"/>
         <source>Global cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite globale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="25"/>
         <source>Confidence cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di affidabilità</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="27"/>
         <source>Availability suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Soppressione per disponibilità</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="28"/>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="30"/>
         <source>Biological score is not a catch probability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il punteggio biologico non è una probabilità di cattura.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="32"/>
         <source>Flavour contribution is capped relative to food-based signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contributo dell&apos;aroma è limitato rispetto ai segnali di origine alimentare.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="35"/>
         <source>Release potential without biological content does not raise this score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un potenziale di rilascio senza contenuto biologico non alza questo punteggio.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="38"/>
         <source>Biological content without release availability is limited in effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contenuto biologico senza disponibilità di rilascio ha un effetto limitato.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="40"/>
@@ -10436,67 +10436,67 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="81"/>
         <source>This score is Biological only — soluble signal, natural attraction, nutritional quality and release availability. It is not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo punteggio è solo biologico — segnale solubile, attrazione naturale, qualità nutrizionale e disponibilità di rilascio. Non è una previsione di cattura.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="84"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="86"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="88"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="90"/>
         <source>Pre-adjustment score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio prima della correzione: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="92"/>
         <source>Final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio finale: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="94"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di forza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="96"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattori limitanti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="98"/>
         <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  (peso %3, contributo %4 punti)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="100"/>
         <source>Local cap applied (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite locale applicato (%1).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="102"/>
         <source>%1: %2 pts (%3 → %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 punti (%3 → %4)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="104"/>
         <source>Biological performance score %1. Availability %2. Confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio delle prestazioni biologiche %1. Disponibilità %2. Affidabilità %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="106"/>
         <source>Biological performance card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda delle prestazioni biologiche (vuota).</translation>
     </message>
 </context>
 <context>
@@ -11278,7 +11278,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="150"/>
         <source>Detailed explanation is limited because supporting metric evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La spiegazione dettagliata è limitata perché le evidenze di supporto delle metriche sono incomplete.</translation>
     </message>
 </context>
 <context>
@@ -11287,43 +11287,43 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="47"/>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="114"/>
         <source>Select feeding Boilie...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la boilie da pasturazione...</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="102"/>
         <source>Biological Signal Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantaggio di segnale biologico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="105"/>
         <source>Select a feeding Boilie to compare biological signal against this hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una boilie da pasturazione per confrontarne il segnale biologico con questo innesco.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="106"/>
         <source>Select a feeding Boilie session to compare biological signal profiles. No feed is selected by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una sessione con boilie da pasturazione per confrontare i profili di segnale biologico. Per impostazione predefinita non è selezionata alcuna pasturazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="108"/>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="109"/>
         <source>Remove comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi confronto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="111"/>
         <source>Clears the selected feeding Boilie and disables the signal advantage comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella la boilie da pasturazione selezionata e disattiva il confronto del vantaggio di segnale.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="116"/>
         <source>Feeding Boilie selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione della boilie da pasturazione</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="117"/>
         <source>Eligible feeding Boilie sessions for biological signal advantage comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni con boilie da pasturazione idonee al confronto del vantaggio di segnale biologico.</translation>
     </message>
 </context>
 <context>
@@ -11332,7 +11332,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="8"/>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="74"/>
         <source>Mechanical Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni meccaniche</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="9"/>
@@ -11347,7 +11347,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze insufficienti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
@@ -11357,12 +11357,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
         <source>Wafter mechanical context: balance, structure and release compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto meccanico wafter: bilanciamento, struttura e compatibilità con il rilascio.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="18"/>
         <source>Popup mechanical context: lift, stability, structure and release compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto meccanico pop-up: spinta, stabilità, struttura e compatibilità con il rilascio.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="20"/>
@@ -11387,32 +11387,32 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
         <source>Viability gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisito di validità</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="26"/>
         <source>Global cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite globale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="27"/>
         <source>Confidence cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di affidabilità</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="29"/>
         <source>Availability suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Soppressione per disponibilità</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="30"/>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="32"/>
         <source>Mechanical scores are provisional analytical guidance, not field guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>I punteggi meccanici sono indicazioni analitiche provvisorie, non garanzie sul campo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="34"/>
@@ -11503,67 +11503,67 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="76"/>
         <source>This score is Mechanical only — physical suitability, structure, retention and release compatibility. It is not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo punteggio è solo meccanico — idoneità fisica, struttura, tenuta e compatibilità con il rilascio. Non è una previsione di cattura.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="79"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="81"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="83"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="85"/>
         <source>Pre-adjustment score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio prima della correzione: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="87"/>
         <source>Final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio finale: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="89"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di forza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="91"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattori limitanti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="93"/>
         <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  (peso %3, contributo %4 punti)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="95"/>
         <source>Local cap applied (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite locale applicato (%1).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="97"/>
         <source>%1: %2 pts (%3 → %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 punti (%3 → %4)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="99"/>
         <source>Mechanical performance score %1. Availability %2. Confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio delle prestazioni meccaniche %1. Disponibilità %2. Affidabilità %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="101"/>
         <source>Mechanical performance card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda delle prestazioni meccaniche (vuota).</translation>
     </message>
 </context>
 <context>
@@ -11591,12 +11591,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
         <source>Predicted lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto di spinta previsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendenza al galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
@@ -11661,32 +11661,32 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendenza al galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Model limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiti del modello</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="82"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non viene mostrata alcuna sovrapposizione di obiettivi calibrati.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
         <source>Physics Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità fisica: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="90"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto la previsione sull&apos;innesco è supportata da metadati fisici degli ingredienti espliciti o stimati. Non è la qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilità con l&apos;obiettivo: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
@@ -11724,57 +11724,57 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="23"/>
         <source>Estimated capacity for soluble material to leave the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacità stimata del materiale solubile di uscire dall&apos;esca.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="25"/>
         <source>Estimated risk of structural softening or breakdown in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rischio stimato di ammorbidimento o disgregazione strutturale in acqua.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="27"/>
         <source>Evidence that the bait retains usable structure over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze che l&apos;esca mantiene una struttura utilizzabile nel tempo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="29"/>
         <source>Balance between useful release and retained structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio tra rilascio utile e struttura mantenuta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="31"/>
         <source>Confidence in the release and structure evidence set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità dell&apos;insieme di evidenze su rilascio e struttura.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="33"/>
         <source>Higher values indicate more soluble release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori più alti indicano un maggiore potenziale di rilascio solubile.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="35"/>
         <source>Higher values indicate greater breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori più alti indicano un maggiore rischio di disgregazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="37"/>
         <source>Higher values indicate stronger retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori più alti indicano evidenze di tenuta più forti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="39"/>
         <source>Higher values indicate a better release–structure balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori più alti indicano un migliore equilibrio tra rilascio e struttura.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="41"/>
         <source>Higher values indicate greater evidence confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori più alti indicano una maggiore affidabilità delle evidenze.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="42"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto basso</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="43"/>
@@ -11875,12 +11875,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="73"/>
         <source>Reserved for Phase 4.10F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riservato alla fase 4.10F.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="74"/>
         <source>Reserved for Phase 4.10f.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riservato alla fase 4.10f.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
@@ -11890,7 +11890,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello assoluto indica dove si colloca il valore sulla scala generica 0–100 (comune a tutti i tipi di esca): Molto basso &lt;%1%%, Basso %1–&lt;%2%%, Moderato %2–&lt;%3%%, Alto %3–&lt;%4%%, Molto alto ≥%4%%. L&apos;adeguatezza all&apos;obiettivo indica se il valore è appropriato per il profilo obiettivo per inneschi applicabile (Balanced/HNV). La tenuta non determina la fascia assoluta del rilascio solubile. Il profilo di ottimizzazione è distinto e non cambia questi valori di evidenza.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
@@ -11910,12 +11910,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello assoluto: %1 · Adeguatezza all&apos;obiettivo: %2 (%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>HNV</source>
-        <translation type="unfinished"></translation>
+        <translation>HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
@@ -11925,17 +11925,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello assoluto: %1 · Adeguatezza all&apos;obiettivo: %2 (Balanced e HNV)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="195"/>
         <source>Absolute level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello assoluto: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="214"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
@@ -11945,32 +11945,32 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo livello assoluto — l&apos;idoneità dipende dal profilo obiettivo selezionato.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="273"/>
         <source>Release and Structure Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze su rilascio e struttura</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="276"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriche di evidenza su rilascio e struttura con etichette distinte di livello assoluto e adeguatezza all&apos;obiettivo per rilascio solubile, rischio di disgregazione, tenuta e qualità del rilascio.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="279"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello assoluto = grandezza generica 0–100. Adeguatezza all&apos;obiettivo = idoneità al profilo obiettivo per inneschi (vedi Balanced/HNV sotto). Non è il profilo di ottimizzazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di forza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
         <source>Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
@@ -12035,37 +12035,37 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto relativo al galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Predicted lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto di spinta previsto</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="64"/>
         <source>Qualitative prediction only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo previsione qualitativa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="66"/>
         <source>no hook or diameter model</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun modello di amo o diametro</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="70"/>
         <source>Limited ingredient physics data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati fisici degli ingredienti limitati</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="72"/>
         <source>Most ingredient physics are estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>La maggior parte dei dati fisici degli ingredienti è stimata</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
         <source>Qualitative estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Stima qualitativa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="22"/>
@@ -12073,49 +12073,52 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics metadata.
 Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esplicite: ingredienti con metadati espliciti di fattore di galleggiamento o densità.
+Stimate: ingredienti il cui supporto fisico è dedotto da classificazioni, etichette o regole esatte accettate.
+Mancanti: ingredienti senza metadati fisici espliciti utilizzabili o dedotti accettati.
+I metadati fisici espliciti possono includere un fattore di galleggiamento, dati di densità o entrambi. Non rappresentano una garanzia misurata della forza di galleggiamento.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="33"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto la previsione sull&apos;innesco è supportata da metadati fisici degli ingredienti espliciti o stimati. Non è la qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="76"/>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="222"/>
         <source>Hookbait Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
         <source>Physics evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze fisiche</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
         <source>Prediction limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiti della previsione</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="110"/>
         <source>Physics Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità fisica: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="124"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Esplicite %1% · stimate %2% · mancanti %3%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="132"/>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="219"/>
         <source>Evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze non disponibili</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="197"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
@@ -12125,47 +12128,47 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità fisica: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità fisica riflette quanto la previsione è supportata dai metadati fisici disponibili degli ingredienti, non la qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="203"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze esplicite %1 percento (%2 ingredienti)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="206"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze stimate %1 percento (%2 ingredienti)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="209"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze mancanti %1 percento (%2 ingredienti)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="212"/>
         <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti con metadati espliciti di fattore di galleggiamento o densità.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
         <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>I metadati fisici espliciti possono includere un fattore di galleggiamento, dati di densità o entrambi. Non rappresentano una garanzia misurata della forza di galleggiamento.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="215"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti il cui supporto fisico è dedotto da classificazioni, etichette o regole esatte accettate.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="217"/>
         <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti senza metadati fisici espliciti utilizzabili o dedotti accettati.</translation>
     </message>
 </context>
 <context>
@@ -12173,33 +12176,33 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="11"/>
         <source>Strong disadvantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte svantaggio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="12"/>
         <source>Disadvantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Svantaggio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="13"/>
         <source>Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Simile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="14"/>
         <source>Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantaggio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="15"/>
         <source>Strong advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte vantaggio</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="16"/>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="25"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze insufficienti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="17"/>
@@ -12240,72 +12243,72 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="28"/>
         <source>Signal advantage is not a catch probability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vantaggio di segnale non è una probabilità di cattura.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="30"/>
         <source>Advantage does not guarantee field performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vantaggio non garantisce le prestazioni sul campo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="32"/>
         <source>Mechanical performance is evaluated separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prestazioni meccaniche sono valutate separatamente.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="34"/>
         <source>Signal Advantage is not shown for Wafter candidate analysis because the composition is unchanged from the original Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vantaggio di segnale non viene mostrato per l&apos;analisi come candidato wafter perché la composizione è uguale a quella della boilie originale.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="100"/>
         <source>%1 — hookbait %2, feed %3, delta %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — innesco %2, pasturazione %3, differenza %4 (%5)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="120"/>
         <source>Biological Signal Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantaggio di segnale biologico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="122"/>
         <source>Compare this hookbait’s biological signal profile against a selected feeding Boilie. Select a feed below to enable the comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta il profilo di segnale biologico di questo innesco con una boilie da pasturazione selezionata. Seleziona una pasturazione qui sotto per attivare il confronto.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="124"/>
         <source>Feed selector is shown separately. No feed selected yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il selettore della pasturazione è mostrato a parte. Nessuna pasturazione ancora selezionata.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
         <source>Advantage index: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di vantaggio: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
         <source>Mechanical limitation: hookbait mechanical viability constrains interpretation of biological signal advantage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione meccanica: la validità meccanica dell&apos;innesco condiziona l&apos;interpretazione del vantaggio di segnale biologico.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="143"/>
         <source>Signal advantage status %1, index %2, confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato del vantaggio di segnale %1, indice %2, affidabilità %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="146"/>
         <source>Biological signal advantage comparison is inactive until a feed is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il confronto del vantaggio di segnale biologico è inattivo finché non viene selezionata una pasturazione.</translation>
     </message>
 </context>
 <context>
@@ -12353,7 +12356,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
@@ -12376,17 +12379,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="160"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="186"/>
         <source>Evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze non disponibili</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
         <source>Outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuori obiettivo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="154"/>
         <source>Mandatory target not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo obbligatorio non raggiunto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
@@ -12397,27 +12400,27 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="177"/>
         <source>Target: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo: —</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="169"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="171"/>
         <source>Target: at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo: almeno %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="173"/>
         <source>Target: no more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo: non più di %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrica obiettivo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
@@ -12427,32 +12430,32 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Di supporto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
         <source>Current: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attuale: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
         <source>Current: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Attuale: —</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="203"/>
         <source>%1. Current %2. %3. %4. %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Attuale %2. %3. %4. %5.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="206"/>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -12460,7 +12463,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
         <source>HNV</source>
-        <translation type="unfinished"></translation>
+        <translation>HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
@@ -12471,78 +12474,78 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="85"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="94"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze insufficienti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="88"/>
         <source>Mandatory targets not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivi obbligatori non raggiunti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="90"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Parzialmente allineato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="92"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="101"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="108"/>
         <source>Evidence insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze insufficienti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="103"/>
         <source>1 mandatory target not met</source>
-        <translation type="unfinished"></translation>
+        <translation>1 obiettivo obbligatorio non raggiunto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="105"/>
         <source>%1 mandatory targets not met</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obiettivi obbligatori non raggiunti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="107"/>
         <source>All mandatory gates met</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i requisiti obbligatori soddisfatti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="132"/>
         <source>Emphasizes naturally derived soluble biological signal while maintaining mandatory hookbait viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilegia un segnale biologico solubile di origine naturale mantenendo la validità obbligatoria dell&apos;innesco.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="134"/>
         <source>Emphasizes balanced physical behavior, controlled release and dependable structural performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilegia un comportamento fisico bilanciato, un rilascio controllato e prestazioni strutturali affidabili.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="136"/>
         <source>Readiness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prontezza: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="139"/>
         <source>Suitable for formulations designed around naturally derived soluble signals, hydrolysates, amino acids and food-based attraction while retaining hookbait viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatto a formulazioni costruite attorno a segnali solubili di origine naturale, idrolizzati, amminoacidi e attrazione alimentare, mantenendo la validità dell&apos;innesco.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="142"/>
         <source>Suitable for users seeking controlled release, structural dependability and balanced hookbait behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatto a chi cerca rilascio controllato, affidabilità strutturale e un comportamento bilanciato dell&apos;innesco.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="144"/>
         <source>Target bands are provisional analytical guides. They are not guarantees of fish response or exact field duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fasce obiettivo sono guide analitiche provvisorie. Non garantiscono la risposta dei pesci né la durata esatta sul campo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="147"/>
         <source>%1 profile. Readiness %2. %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo %1. Prontezza %2. %3.</translation>
     </message>
 </context>
 <context>
@@ -12550,12 +12553,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfilesSection.cpp" line="74"/>
         <source>Hookbait Target Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili obiettivo per inneschi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfilesSection.cpp" line="77"/>
         <source>Balanced and HNV analytical target profiles for the current hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili obiettivo analitici Balanced e HNV per l&apos;innesco attuale.</translation>
     </message>
 </context>
 <context>
@@ -12573,7 +12576,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="14"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze insufficienti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="15"/>
@@ -12603,22 +12606,22 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="20"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="21"/>
         <source>Slightly softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggermente ammorbidito</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="22"/>
         <source>Softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidito</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="23"/>
         <source>Strongly softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto ammorbidito</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="24"/>
@@ -12631,12 +12634,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="25"/>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabile</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="26"/>
         <source>Moderately weakened</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderatamente indebolito</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="27"/>
@@ -12646,157 +12649,157 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="28"/>
         <source>Failure risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rischio di cedimento</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="30"/>
         <source>Initial signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale iniziale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="31"/>
         <source>Strong release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio forte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="32"/>
         <source>Sustained release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio prolungato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="33"/>
         <source>Declining release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio in calo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="34"/>
         <source>Low remaining release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio residuo basso</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="36"/>
         <source>Structurally suitable</source>
-        <translation type="unfinished"></translation>
+        <translation>Strutturalmente adatto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="37"/>
         <source>Suitable with softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatto con ammorbidimento</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="38"/>
         <source>Reduced structural reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità strutturale ridotta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="39"/>
         <source>Structural failure risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rischio di cedimento strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="41"/>
         <source>Initial balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneità iniziale del bilanciamento</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="42"/>
         <source>Initial lift/stability suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneità iniziale di spinta/stabilità</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="43"/>
         <source>Effective balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneità effettiva del bilanciamento</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="44"/>
         <source>Effective lift/stability suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneità effettiva di spinta/stabilità</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="45"/>
         <source>Relative balance retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuta relativa del bilanciamento</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="46"/>
         <source>Relative lift/stability retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuta relativa di spinta/stabilità</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="47"/>
         <source>undefined at zero baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>non definita con riferimento zero</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="48"/>
         <source>Wafter balance basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base del bilanciamento wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="49"/>
         <source>Popup lift basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base della spinta pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="50"/>
         <source>Time-model confidence is capped (provisional methodology).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità del modello temporale è limitata (metodologia provvisoria).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="51"/>
         <source>Not field-calibrated against timed immersion trials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calibrato sul campo con prove di immersione cronometrate.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="52"/>
         <source>Does not predict exact usable duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non prevede la durata utile esatta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="53"/>
         <source>Water temperature is not modeled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura dell&apos;acqua non è modellata.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="54"/>
         <source>Hair-rig security is not assessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sicurezza del montaggio a capello non è valutata.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="55"/>
         <source>Drying level and finished density are not measured inputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di essiccazione e densità finale non sono dati misurati.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="56"/>
         <source>Does not predict fish response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non prevede la risposta dei pesci.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="127"/>
         <source>Surface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="128"/>
         <source>Core: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nucleo: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="129"/>
         <source>Retention: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuta: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="130"/>
         <source>Release: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="131"/>
         <source>Remaining signal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale residuo: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="132"/>
@@ -12808,7 +12811,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="138"/>
         <source>%1: — (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: — (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="150"/>
@@ -12828,12 +12831,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="164"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="165"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="168"/>
@@ -13952,7 +13955,7 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze insufficienti</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="55"/>
@@ -14263,7 +14266,7 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto basso</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
@@ -16230,7 +16233,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattori limitanti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
@@ -16391,7 +16394,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
         <source>Outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuori obiettivo</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
@@ -16519,7 +16522,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
@@ -16609,7 +16612,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattori limitanti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
@@ -19716,7 +19719,7 @@ Percorso:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrica obiettivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -20060,7 +20063,7 @@ Percorso:
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrica obiettivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
@@ -20421,7 +20424,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
@@ -20559,7 +20562,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatto</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="41"/>
@@ -22420,7 +22423,7 @@ Some suppliers may block automated requests.</source>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="229"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="292"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="294"/>
@@ -22622,7 +22625,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitati</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="31"/>
@@ -24474,7 +24477,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendenza al galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
@@ -24484,7 +24487,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Physics evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze fisiche</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
@@ -24509,7 +24512,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Di supporto</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
@@ -25813,7 +25816,7 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitati</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="207"/>
@@ -26213,12 +26216,12 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi dettagli</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="101"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra dettagli</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="102"/>
@@ -26307,7 +26310,7 @@ Continuare comunque?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Di supporto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
@@ -28305,7 +28308,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="31"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitati</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="33"/>
@@ -28957,7 +28960,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="361"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto basso</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="77"/>
@@ -29301,7 +29304,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="95"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitati</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="96"/>
@@ -31120,7 +31123,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
@@ -39924,7 +39927,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="83"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze insufficienti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
@@ -39934,12 +39937,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="87"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Parzialmente allineato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="89"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
@@ -40125,7 +40128,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco critico: prima occorre migliorare la validità meccanica.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
@@ -40140,7 +40143,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
         <source>Additional analytical limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulteriore limitazione analitica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
@@ -40155,7 +40158,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze insufficienti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
@@ -40165,12 +40168,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Parzialmente allineato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="156"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
