@@ -456,12 +456,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
@@ -2923,7 +2923,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
@@ -7200,7 +7200,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
         <source>Recipe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
@@ -12816,17 +12816,17 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="150"/>
         <source>Time-Aware Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento nel tempo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="153"/>
         <source>Disclaimers</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvertenze</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="160"/>
         <source>Time-aware behavior card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda del comportamento nel tempo (vuota).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="164"/>
@@ -12841,7 +12841,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="168"/>
         <source>Time-aware behavior with four immersion checkpoints. Availability %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento nel tempo con quattro punti di controllo in immersione. Disponibilità %1.</translation>
     </message>
 </context>
 <context>
@@ -12889,47 +12889,47 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
         <source>Mechanical performance is materially stronger than biological performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa formulazione le prestazioni meccaniche sono sensibilmente più forti di quelle biologiche.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="83"/>
         <source>Biological performance is materially stronger than mechanical performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa formulazione le prestazioni biologiche sono sensibilmente più forti di quelle meccaniche.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa formulazione le prestazioni meccaniche e biologiche sono relativamente bilanciate.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
         <source>%1 is the strongest mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è il gruppo con il contributo meccanico più forte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="106"/>
         <source>%1 is a limiting biological contribution area.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un&apos;area limitante del contributo biologico.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="111"/>
         <source>Nutritional and amino quality remains comparatively strong on the biological side.</source>
-        <translation type="unfinished"></translation>
+        <translation>La qualità nutrizionale e amminoacidica resta relativamente forte sul lato biologico.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="120"/>
         <source>Structural retention evidence is stronger than soluble release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le evidenze di tenuta strutturale sono più forti del potenziale di rilascio solubile.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="123"/>
         <source>Soluble release potential exceeds structural retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il potenziale di rilascio solubile supera le evidenze di tenuta strutturale.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilascio è basso sulla scala assoluta ma resta negli intervalli obiettivo Balanced e HNV.</translation>
     </message>
 </context>
 <context>
@@ -13057,17 +13057,17 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
         <source>Evidence-based functional information for bait formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni funzionali basate su evidenze per la formulazione delle esche.</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
         <source>Practical</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratico</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
         <source>Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnico</translation>
     </message>
 </context>
 <context>
@@ -13433,25 +13433,25 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="20"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="23"/>
         <source>What is it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Che cos&apos;è?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="21"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="24"/>
         <source>Why use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché usarlo?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="22"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="25"/>
         <source>In the dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Nell&apos;impasto</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="23"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="26"/>
         <source>During cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la cottura</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="24"/>
@@ -13465,7 +13465,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
         <source>Watch out</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
@@ -13801,13 +13801,13 @@ Descrizione di riferimento:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="69"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="212"/>
         <source>Search ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="70"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="213"/>
         <source>Search ingredients by name or keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca ingredienti per nome o parola chiave</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
@@ -13817,7 +13817,7 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
         <source>Filter ingredients by primary ingredient category</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra gli ingredienti per categoria principale</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
@@ -13832,17 +13832,17 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
         <source>Ingredient view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
         <source>Filter ingredients by collection or usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra gli ingredienti per raccolta o uso</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="126"/>
         <source>All Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le secondarie</translation>
     </message>
 </context>
 <context>
@@ -14685,7 +14685,7 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavorazione</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
@@ -14695,22 +14695,22 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzione</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
         <source>Flavour Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo aromatico</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
@@ -14720,27 +14720,27 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisico</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="84"/>
         <source>Matching:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza:</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="87"/>
         <source>Any selected tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Una qualsiasi etichetta selezionata</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="88"/>
         <source>All selected tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le etichette selezionate</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="98"/>
         <source>Clear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella etichette</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="106"/>
@@ -14750,27 +14750,27 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="107"/>
         <source>Filter by ingredient tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra per etichette degli ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="110"/>
         <source>Tags (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette (%1)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="112"/>
         <source>Match any selected tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrisponde a una qualsiasi etichetta selezionata</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="112"/>
         <source>Match all selected tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrisponde a tutte le etichette selezionate</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="113"/>
         <source>%1 tag(s) active</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette attive: %1</translation>
     </message>
 </context>
 <context>
@@ -18178,7 +18178,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="20"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critico</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="21"/>
@@ -18412,7 +18412,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
         <source>Supplier/manufacturer specs are used when available. Other liquid foods use safe catalog fallback assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando disponibili si usano le specifiche del fornitore/produttore. Gli altri alimenti liquidi usano ipotesi di ripiego sicure del catalogo.</translation>
     </message>
 </context>
 <context>
@@ -18430,12 +18430,12 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostanza secca</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -18445,18 +18445,18 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="113"/>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="114"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="123"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ rispetto al ripiego 70/30: acqua %1 g, sostanza secca %2 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="133"/>
@@ -18465,7 +18465,11 @@ Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
 Supplier/spec liquids: %4
 Fallback liquids: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquido totale: %1 ml
+Acqua stimata dai liquidi: %2 g
+Sostanza secca stimata dai liquidi: %3 g
+Liquidi con specifiche del fornitore: %4
+Liquidi di ripiego: %5</translation>
     </message>
 </context>
 <context>
@@ -18473,12 +18477,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="60"/>
         <source>Liquid Jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barattolo dei liquidi</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento di galleggiamento</translation>
     </message>
 </context>
 <context>
@@ -19313,17 +19317,17 @@ Rifornisci questo ingrediente prima di registrare il lotto di produzione.</trans
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="74"/>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del file:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
         <source>Files are saved only inside the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file vengono salvati solo all&apos;interno della cartella di Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
@@ -19333,7 +19337,7 @@ Rifornisci questo ingrediente prima di registrare il lotto di produzione.</trans
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
         <source>The destination path is outside the managed folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso di destinazione è fuori dalla cartella gestita.</translation>
     </message>
 </context>
 <context>
@@ -19341,18 +19345,19 @@ Rifornisci questo ingrediente prima di registrare il lotto di produzione.</trans
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="28"/>
         <source>The export folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di esportazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="48"/>
         <source>Export completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione completata correttamente.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="49"/>
         <source>Saved to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato in:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
@@ -19379,54 +19384,56 @@ Percorso:
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="103"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="110"/>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="111"/>
         <source>The selected file could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile importare il file selezionato.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
         <source>Existing data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati esistenti non sono stati modificati.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
         <source>Verify that the file is a supported format and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica che il file sia in un formato supportato e riprova.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
         <source>Managed file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File gestito:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="10"/>
         <source>File Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file esiste già</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="11"/>
         <source>A file with this name already exists:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un file con questo nome:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
         <source>Replace it, save with a new name, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituirlo, salvarlo con un nuovo nome o annullare?</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
         <source>Save with new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nuovo nome</translation>
     </message>
 </context>
 <context>
@@ -19449,12 +19456,12 @@ Percorso:
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="59"/>
         <source>The export folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di esportazione.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="63"/>
         <source>The destination path is outside the managed folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso di destinazione è fuori dalla cartella gestita.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="101"/>
@@ -19978,7 +19985,7 @@ Percorso:
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="12"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="243"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critico</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="14"/>
@@ -20414,12 +20421,12 @@ Target source: %6
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
         <source>Metric status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della metrica</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="334"/>
         <source>No status available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno stato disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
@@ -20429,62 +20436,62 @@ Target source: %6
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 percento</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
         <source>%1 out of 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 su 100</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="354"/>
         <source>%1, %2, rating %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, valutazione %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
         <source>%1, %2, status %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, stato %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Il valore attuale è nella fascia di affidabilità %2. La scala visiva contiene le fasce Bassa, Limitata, Moderata, Alta e Molto alta. L&apos;affidabilità descrive l&apos;attendibilità dei dati, non la qualità della ricetta. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. L&apos;indicatore è nell&apos;intervallo di attrazione %2. La scala comprende Debole, Moderata, Forte, Molto forte ed Eccezionale. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Il valore attuale è nell&apos;intervallo di valutazione della ricetta %2. La scala visiva contiene le fasce Critica, Debole, Accettabile, Buona ed Eccellente. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="381"/>
         <source>Target range %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo obiettivo da %1 a %2</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
         <source>Target point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto obiettivo %1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="386"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Valore attuale %2. Posizione %3. %4. %5</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Valore attuale %2. Stato %3. L&apos;indicatore mostra l&apos;entità su una scala di profilo multicolore condivisa, non un giudizio di qualità superato/non superato. %4</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
         <source>%1. Current value %2. Status %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Valore attuale %2. Stato %3. %4</translation>
     </message>
 </context>
 <context>
@@ -20492,7 +20499,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio del mix mostra il livello di profilo/equilibrio della ricetta per questa dimensione. Non è un giudizio complessivo superato/non superato.</translation>
     </message>
 </context>
 <context>
@@ -20537,7 +20544,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/MoistureModel.cpp" line="152"/>
@@ -20628,12 +20635,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="99"/>
         <source>This version is locked (production-approved), so its notes are read-only. Create a new version to change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa versione è bloccata (approvata per la produzione), quindi le sue note sono in sola lettura. Crea una nuova versione per modificarle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="102"/>
         <source>This is a historical version, so its notes are read-only. Return to the current version to change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa è una versione storica, quindi le sue note sono in sola lettura. Torna alla versione attuale per modificarle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="119"/>
@@ -20643,12 +20650,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
         <source>Recipe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="121"/>
         <source>Add notes about this recipe (strategy, usage, results...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi note su questa ricetta (strategia, uso, risultati...)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
@@ -20689,17 +20696,17 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="74"/>
         <source>Optimization found but cannot apply yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione trovata ma non ancora applicabile.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="76"/>
         <source>Missing ingredients:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti mancanti:</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="79"/>
         <source>Add to inventory to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungili al magazzino per applicare.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="95"/>
@@ -20709,12 +20716,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="104"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="108"/>
         <source>Add missing ingredients before applying this optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gli ingredienti mancanti prima di applicare questa ottimizzazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="110"/>
@@ -20724,12 +20731,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="113"/>
         <source>This optimization cannot be applied yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ottimizzazione non può ancora essere applicata.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="117"/>
         <source>Apply is disabled because required ingredients are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica è disattivato perché mancano ingredienti necessari.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="122"/>
@@ -25165,7 +25172,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="153"/>
         <source>Ingredient knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Conoscenze sull&apos;ingrediente</translation>
     </message>
 </context>
 <context>
@@ -25594,12 +25601,12 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="18"/>
         <source>HUMECTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>UMETTANTE</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
-        <translation type="unfinished"></translation>
+        <translation>OLIO</translation>
     </message>
 </context>
 <context>
@@ -30072,35 +30079,35 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="81"/>
         <source>Recipe Improvement Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulente per il miglioramento della ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="82"/>
         <source>No improvement suggestions available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suggerimento di miglioramento disponibile per questa ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="84"/>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="118"/>
         <source>High priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità alta</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="86"/>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="119"/>
         <source>Medium priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità media</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="88"/>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="120"/>
         <source>Low priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità bassa</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="90"/>
         <source>Suggestions are advisory only. Test changes in small batches and re-check the recipe after editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suggerimenti sono solo consigli. Prova le modifiche in piccoli lotti di produzione e ricontrolla la ricetta dopo averla modificata.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="133"/>
@@ -31722,7 +31729,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="57"/>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="59"/>
@@ -32803,7 +32810,7 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
         <source>Recipe Warning Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro avvisi della ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
@@ -32813,13 +32820,13 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="36"/>
         <source>No warnings to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun avviso da mostrare.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="38"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="84"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critico</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="40"/>
@@ -32837,7 +32844,7 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="44"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="87"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="95"/>
@@ -37996,34 +38003,34 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="27"/>
         <source>Imported Reference Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnazioni di riferimento importate</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="61"/>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="109"/>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
         <source>User Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente dell&apos;utente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
         <source>Original Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web originale</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Detected reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento rilevato</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Resolved catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce del catalogo individuata</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
@@ -38034,12 +38041,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="134"/>
         <source>Accept safe matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta le corrispondenze sicure</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
         <source>Change Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia riferimento</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
@@ -38049,7 +38056,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionate le corrispondenze sicure, incluse %1 corrispondenze senza distinzione tra maiuscole e minuscole. Le righe ambigue e sconosciute non sono state selezionate.</translation>
     </message>
 </context>
 <context>
@@ -38067,17 +38074,17 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
         <source>Search catalog reference…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca riferimento nel catalogo…</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="95"/>
         <source>%1 — amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — profilo amminoacidico disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="96"/>
         <source>%1 — amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — profilo amminoacidico non disponibile</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
@@ -38092,7 +38099,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="130"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="131"/>
@@ -38432,7 +38439,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="85"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critico</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="89"/>
@@ -39791,57 +39798,57 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
         <source>Recipes, inventory, and production data may contain private formulas, costs, suppliers, and production history. Include them only if you are comfortable sharing them with support.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati di ricette, magazzino e produzione possono contenere formule private, costi, fornitori e storico della produzione. Includili solo se ti senti a tuo agio a condividerli con l&apos;assistenza.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="71"/>
         <source>Always included: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre inclusi: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>app version</source>
-        <translation type="unfinished"></translation>
+        <translation>versione dell&apos;app</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>system info</source>
-        <translation type="unfinished"></translation>
+        <translation>informazioni di sistema</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>data health report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto sullo stato dei dati</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="73"/>
         <source>manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>manifesto</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="75"/>
         <source>Include recipes (recipes_autosave.json, recipe_lab_autosave.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi le ricette (recipes_autosave.json, recipe_lab_autosave.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="76"/>
         <source>Include inventory (inventory_autosave.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi il magazzino (inventory_autosave.csv)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="77"/>
         <source>Include batches and production log (batches.json, production_log.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi i lotti di produzione e il registro di produzione (batches.json, production_log.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="78"/>
         <source>Include custom ingredient catalog (ingredients.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi il catalogo ingredienti personalizzato (ingredients.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="79"/>
         <source>Include settings (settings.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi le impostazioni (settings.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
@@ -39932,7 +39939,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisiti obbligatori non soddisfatti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="87"/>
@@ -39952,12 +39959,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>HNV development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di sviluppo HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>Balanced development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di sviluppo Balanced</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="99"/>
@@ -39965,7 +39972,10 @@ The default settings are used and will not be saved in this session.</source>
 Best projected readiness: %2
 Mandatory gates currently passed: %3
 Mandatory gates projected passed: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Prontezza attuale: %1
+Migliore prontezza prevista: %2
+Requisiti obbligatori attualmente soddisfatti: %3
+Requisiti obbligatori previsti soddisfatti: %4</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="107"/>
@@ -39975,22 +39985,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="110"/>
         <source>No safe improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun miglioramento sicuro trovato.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="113"/>
         <source>Insufficient evidence — exact recommendation withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze insufficienti — raccomandazione esatta omessa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="116"/>
         <source>No eligible ingredient found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun ingrediente idoneo trovato.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="119"/>
         <source>Mechanical blocker must be resolved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il blocco meccanico deve essere risolto prima.</translation>
     </message>
 </context>
 <context>
@@ -39998,32 +40008,32 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="16"/>
         <source>Improve Wafter balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora l&apos;idoneità del bilanciamento del wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
         <source>Improve structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora la tenuta strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
         <source>Align soluble release with Balanced target</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea il rilascio solubile all&apos;obiettivo Balanced</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
         <source>Strengthen natural soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rafforza il segnale biologico solubile naturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
         <source>Review analytical evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi le evidenze analitiche</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
@@ -40043,27 +40053,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
         <source>In recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
         <source>In inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>In magazzino</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
         <source>Available in catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile nel catalogo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
         <source>Not currently in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Attualmente non in magazzino</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="32"/>
         <source>Review data — exact amount change withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi i dati — variazione esatta della quantità omessa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
@@ -40078,52 +40088,52 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
         <source>Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavorazione, essiccazione e densità influiscono sul comportamento reale del wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="40"/>
         <source>Not a fish-response prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una previsione della risposta dei pesci.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
         <source>Not a measured buoyancy guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una garanzia misurata di galleggiamento.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
         <source>Exact ingredient amount operations withheld due to insufficient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni sulle quantità esatte degli ingredienti omesse per evidenze insufficienti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="47"/>
         <source>Total liquid load changes; liquid basis is not preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico liquido totale cambia; la base liquida non viene mantenuta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="50"/>
         <source>Analytical evidence is insufficient for an exact amount change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le evidenze analitiche sono insufficienti per una variazione esatta della quantità.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="53"/>
         <source>Wafter balance suitability is below the target band.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;idoneità del bilanciamento del wafter è sotto la fascia obiettivo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="55"/>
         <source>Structural retention is below the required gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tenuta strutturale è sotto il requisito necessario.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="57"/>
         <source>Soluble release is outside the preferred alignment band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilascio solubile è fuori dalla fascia di allineamento preferita.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
         <source>Soluble release is above the Balanced preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilascio solubile è sopra la preferenza Balanced.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
@@ -40133,12 +40143,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mancano evidenze sul dosaggio dell&apos;aroma; dose esatta di liquido omessa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="67"/>
         <source>Ingredient dosage bounds are invalid or unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>I limiti di dosaggio dell&apos;ingrediente non sono validi o non sono risolti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
@@ -40163,7 +40173,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisiti obbligatori non soddisfatti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
@@ -40183,27 +40193,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>g/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="174"/>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
@@ -40213,27 +40223,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
         <source>%1 %2 by %3 %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 di %3 %4 (%5)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="200"/>
         <source>%1 priority recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccomandazione con priorità %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="219"/>
@@ -40242,17 +40252,21 @@ Mechanical Performance: %3 → %4
 Biological Performance: %5 → %6
 Mandatory gate improved: %7
 Mandatory gate passed: %8</source>
-        <translation type="unfinished"></translation>
+        <translation>Prontezza attuale → prevista: %1 → %2
+Prestazioni meccaniche: %3 → %4
+Prestazioni biologiche: %5 → %6
+Requisito obbligatorio migliorato: %7
+Requisito obbligatorio soddisfatto: %8</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="225"/>
         <source>Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa secca mantenuta: %1 · Base liquida mantenuta: %2 · Affidabilità: %3%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="241"/>
         <source>%1. %2. Mechanical Performance changes from %3 to %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2. Le prestazioni meccaniche passano da %3 a %4. %5</translation>
     </message>
 </context>
 <context>
