@@ -16314,7 +16314,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="143"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="146"/>
@@ -24514,7 +24514,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Primary character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere principale</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
@@ -24524,27 +24524,27 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accento</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="133"/>
         <source>Functional Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto funzionale</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="134"/>
         <source>Character Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiarezza del carattere</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="135"/>
         <source>Character Complexity</source>
-        <translation type="unfinished"></translation>
+        <translation>Complessità del carattere</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
         <source>Character Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità del carattere</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
@@ -24564,7 +24564,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze e limitazioni</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
@@ -25906,67 +25906,67 @@ Continuare comunque?</translation>
     <message numerus="yes">
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="51"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e altri %n</numerusform>
+            <numerusform>e altri %n</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="59"/>
         <source>Clarity describes how distinctly one recipe identity stands out. It is not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiarezza descrive quanto un&apos;identità della ricetta emerge in modo distinto. Non è un punteggio di qualità.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="64"/>
         <source>Complexity describes how many meaningful character directions are present. A complex recipe is not automatically worse.</source>
-        <translation type="unfinished"></translation>
+        <translation>La complessità descrive quante direzioni di carattere significative sono presenti. Una ricetta complessa non è automaticamente peggiore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="69"/>
         <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità del carattere riflette le evidenze sugli ingredienti associati e la copertura dei metadati. È distinta dall&apos;affidabilità dei dati, dall&apos;affidabilità fisica e dalla qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="371"/>
         <source>Base evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura delle evidenze di base: %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="373"/>
         <source>Sensory evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura delle evidenze sensoriali: %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="375"/>
         <source>Functional evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura delle evidenze funzionali: %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="22"/>
         <source>Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Marino</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="23"/>
         <source>Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farina di pesce</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="24"/>
         <source>Crustacean</source>
-        <translation type="unfinished"></translation>
+        <translation>Crostacei</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
         <source>Mollusc</source>
-        <translation type="unfinished"></translation>
+        <translation>Molluschi</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
         <source>Liver / meat</source>
-        <translation type="unfinished"></translation>
+        <translation>Fegato / carne</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
@@ -25978,7 +25978,7 @@ Continuare comunque?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
         <source>Dairy</source>
-        <translation type="unfinished"></translation>
+        <translation>Latticini</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
@@ -25990,35 +25990,35 @@ Continuare comunque?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
         <source>Cereal / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cereali / semi</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
         <source>Plant protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine vegetali</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
         <source>Yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lievito</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="33"/>
         <source>Egg</source>
-        <translation type="unfinished"></translation>
+        <translation>Uovo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="34"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="53"/>
         <source>Technical hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Innesco tecnico</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="35"/>
         <source>Neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base neutra</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
@@ -26032,22 +26032,22 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
         <source>Savoury / umami</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapido / umami</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="38"/>
         <source>Sweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolce</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="39"/>
         <source>Creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cremoso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="40"/>
         <source>Fruity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruttato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
@@ -26057,153 +26057,153 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
         <source>Nutty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nocciolato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="43"/>
         <source>Marine signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale marino</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="44"/>
         <source>Shellfish signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale di molluschi e crostacei</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="45"/>
         <source>Squid signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale di calamaro</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="46"/>
         <source>Liver signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale di fegato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="47"/>
         <source>Yeast signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale di lievito</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="48"/>
         <source>Oily</source>
-        <translation type="unfinished"></translation>
+        <translation>Oleoso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="49"/>
         <source>Neutral sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoriale neutro</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="51"/>
         <source>Salty</source>
-        <translation type="unfinished"></translation>
+        <translation>Salato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
         <source>Technical neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base tecnica neutra</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="54"/>
         <source>Structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base strutturale</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="55"/>
         <source>Natural-food base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base di alimenti naturali</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="56"/>
         <source>High signal, low food</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale alto, poco cibo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="57"/>
         <source>Hydrolysate-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricco di idrolizzati</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="58"/>
         <source>Dense nutritive</source>
-        <translation type="unfinished"></translation>
+        <translation>Denso e nutriente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="59"/>
         <source>Open-release oriented</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientato al rilascio aperto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
         <source>Some ingredients lack character metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad alcuni ingredienti mancano i metadati sul carattere.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
         <source>One or more ingredients could not be resolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile risolvere uno o più ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="72"/>
         <source>A custom ingredient could not be mapped to a character family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile associare un ingrediente personalizzato a una famiglia di carattere.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="74"/>
         <source>Sensory evidence lacks typical or maximum use ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le evidenze sensoriali non hanno intervalli d&apos;uso tipici o massimi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="76"/>
         <source>Dry and liquid amounts are not fully comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quantità secche e liquide non sono del tutto confrontabili.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
         <source>Processing classification is pending a later data review.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classificazione della lavorazione è in attesa di una revisione successiva dei dati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
         <source>Yeast processing classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classificazione della lavorazione del lievito è incerta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="82"/>
         <source>Hydrolysate classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classificazione degli idrolizzati è incerta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="83"/>
         <source>Lane evidence coverage is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copertura delle evidenze della corsia è bassa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="84"/>
         <source>Leading character families are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le famiglie di carattere principali hanno un rilievo simile.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="86"/>
         <source>A technical base is present without a final food or sensory direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>È presente una base tecnica senza una direzione alimentare o sensoriale definitiva.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="88"/>
         <source>Legacy ingredient resolution is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risoluzione degli ingredienti precedenti è limitata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="90"/>
         <source>Ingredient-character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le evidenze sul carattere degli ingredienti sono incomplete.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="91"/>
         <source>The recipe has no measurable ingredient mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta non ha una massa di ingredienti misurabile.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
@@ -26213,12 +26213,12 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi tutto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="99"/>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi tutto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
@@ -26238,22 +26238,22 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="103"/>
         <source>View Character Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi variazione del carattere</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="104"/>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione attuale</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="105"/>
         <source>Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione precedente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="106"/>
         <source>Character Change from Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione del carattere rispetto alla versione precedente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
@@ -26261,57 +26261,57 @@ Continuare comunque?</translation>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="542"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="94"/>
         <source>Recipe Character Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto del carattere delle ricette</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="108"/>
         <source>Left recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere della ricetta di sinistra</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="109"/>
         <source>Right recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere della ricetta di destra</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="110"/>
         <source>Largest Character Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazioni di carattere maggiori</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="111"/>
         <source>Recipe character is unchanged between these selections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carattere della ricetta è invariato tra queste selezioni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="112"/>
         <source>Functional context may differ by bait type and does not imply a food-character difference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contesto funzionale può variare con il tipo di esca e non implica una differenza di carattere alimentare.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="113"/>
         <source>Character evidence details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli delle evidenze sul carattere</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="114"/>
         <source>Other mapped contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri contributi associati</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="115"/>
         <source>Base Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identità di base</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="116"/>
         <source>Sensory Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione sensoriale</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="117"/>
         <source>Functional Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto funzionale</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
@@ -26323,77 +26323,77 @@ Continuare comunque?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="200"/>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accento</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="120"/>
         <source>Character Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo al carattere</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="121"/>
         <source>Character Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiarezza del carattere</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="122"/>
         <source>Character Complexity</source>
-        <translation type="unfinished"></translation>
+        <translation>Complessità del carattere</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="123"/>
         <source>Character Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità del carattere</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="124"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze e limitazioni</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="125"/>
         <source>Primary character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere principale</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="126"/>
         <source>Character drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva del carattere</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="127"/>
         <source>Select a recipe to view its character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una ricetta per vederne il carattere.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="128"/>
         <source>Add ingredients to establish recipe character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ingredienti per stabilire il carattere della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="129"/>
         <source>Updating recipe character…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del carattere della ricetta…</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
         <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carattere della ricetta comparirà quando i metadati degli ingredienti saranno pronti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
         <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carattere della ricetta non può ancora essere determinato in modo affidabile dai metadati disponibili degli ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
         <source>Character values reflect the ingredient catalog and taxonomy available when this report was generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori del carattere riflettono il catalogo ingredienti e la tassonomia disponibili quando è stato generato questo rapporto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="133"/>
         <source>Recipe Character is a derived current-state analysis generated at export time. It is not Recipe Quality and does not predict catch results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carattere della ricetta è un&apos;analisi derivata dello stato attuale, generata al momento dell&apos;esportazione. Non è la qualità della ricetta e non prevede i risultati di cattura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
@@ -26414,22 +26414,22 @@ Continuare comunque?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
         <source>Insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Insufficiente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplice</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
         <source>Layered</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratificato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
         <source>Complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Complesso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
@@ -26449,32 +26449,32 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
         <source>Detailed profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo dettagliato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
         <source>Catalog match</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza nel catalogo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
         <source>Estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
         <source>Limited evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze limitate</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondario</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
@@ -26484,58 +26484,58 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
         <source>Sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoriale</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
         <source>Functional</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzionale</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
         <source>Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Confrontabile</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
         <source>Partially Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Parzialmente confrontabile</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
         <source>Not Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non confrontabile</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
         <source>Comparison Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
         <source>Character Preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere mantenuto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
         <source>Slightly Shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggermente spostato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
         <source>Meaningfully Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiato in modo significativo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
         <source>Fundamentally Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiato radicalmente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
@@ -26550,245 +26550,245 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
         <source>Increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
         <source>Decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuito</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
         <source>Became Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Diventato dominante</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
         <source>No Longer Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Non più dominante</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
         <source>Role strengthened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruolo rafforzato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
         <source>Role reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruolo ridotto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Invariato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
         <source>Since previous version: Character preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla versione precedente: carattere mantenuto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
         <source>Since previous version: Slightly shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla versione precedente: leggermente spostato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
         <source>Since previous version: Meaningfully changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla versione precedente: cambiato in modo significativo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
         <source>Since previous version: Fundamentally changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla versione precedente: cambiato radicalmente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
         <source>Previous-version comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto con la versione precedente non disponibile</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
         <source>%1 changed the %2 contribution (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha cambiato il contributo %2 (%3).</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
         <source>From exact ingredient classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla classificazione esatta dell&apos;ingrediente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
         <source>From ingredient intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalle informazioni sull&apos;ingrediente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
         <source>From a controlled fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Da un ripiego controllato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
         <source>From ingredient catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal catalogo ingredienti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
         <source>Additional character evidence limitations apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si applicano ulteriori limitazioni alle evidenze sul carattere.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta forma al momento una base tecnica. Una direzione alimentare o sensoriale definitiva non è ancora chiaramente stabilita.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
         <source>Several character directions are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diverse direzioni di carattere hanno un rilievo simile.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
         <source>Mixed recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere della ricetta misto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
         <source>Recipe character unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere della ricetta sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
         <source>Spicy birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastoncino speziato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
         <source>Sweet creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolce cremoso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
         <source>Marine fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farina di pesce marina</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
         <source>Crustacean and shellfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Crostacei e molluschi</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="25"/>
         <source>Limited — because supporting character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitata — perché le evidenze di supporto sul carattere sono incomplete.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="30"/>
         <source>Character-aware ranking is unavailable because evidence is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classifica attenta al carattere non è disponibile perché le evidenze sono insufficienti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="35"/>
         <source>Supports existing character</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostiene il carattere esistente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="40"/>
         <source>Introduces a new accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un nuovo accento</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="224"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="275"/>
         <source>No final character is established for this technical base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa base tecnica non è stabilito un carattere definitivo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="228"/>
         <source>Mixed character: soft preservation may retain the broad foundation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere misto: una conservazione morbida può mantenere le fondamenta generali.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="236"/>
         <source>Essentially unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostanzialmente invariato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="238"/>
         <source>Compatible variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione compatibile</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="240"/>
         <source>Noticeable shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento evidente</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="242"/>
         <source>Major transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasformazione importante</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="244"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="292"/>
         <source>Not assessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="254"/>
         <source>Compatible variation of the current character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione compatibile del carattere attuale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="256"/>
         <source>Noticeable character shift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento evidente del carattere.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="258"/>
         <source>Major character transformation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasformazione importante del carattere.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="260"/>
         <source>Character impact cannot be assessed from the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impatto sul carattere non può essere valutato con le evidenze disponibili.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="274"/>
         <source>Introduces a food direction to the current technical neutral base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce una direzione alimentare nell&apos;attuale base tecnica neutra.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="286"/>
         <source>Changes dominant sensory direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la direzione sensoriale dominante</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="288"/>
         <source>Changes dominant base identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia l&apos;identità di base dominante</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="290"/>
         <source>Functional context only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo contesto funzionale</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="303"/>
         <source>Prefer character-preserving suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferisci i suggerimenti che mantengono il carattere</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="308"/>
         <source>When enabled, suggestions with similar technical benefit may be ordered to prefer lower character drift. This does not change technical scores and does not exclude character-changing suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, i suggerimenti con un beneficio tecnico simile possono essere ordinati privilegiando una deriva del carattere minore. Non cambia i punteggi tecnici e non esclude i suggerimenti che cambiano il carattere.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="314"/>
         <source>Character impact cannot be assessed reliably from the available ingredient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impatto sul carattere non può essere valutato in modo affidabile con le evidenze disponibili sugli ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="338"/>
@@ -26798,27 +26798,27 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="339"/>
         <source>After suggested change</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo la modifica suggerita</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="340"/>
         <source>Character assessment does not alter technical scoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valutazione del carattere non modifica il punteggio tecnico.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="342"/>
         <source>Processing classification is still limited for one or more ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classificazione della lavorazione è ancora limitata per uno o più ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="348"/>
         <source>This optimization substantially changes the detected Recipe Character, including the dominant recipe direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ottimizzazione cambia in modo sostanziale il carattere rilevato della ricetta, inclusa la direzione dominante.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="351"/>
         <source>This optimization meaningfully changes the detected Recipe Character. The technical improvement and character change are separate considerations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ottimizzazione cambia in modo significativo il carattere rilevato della ricetta. Il miglioramento tecnico e la variazione del carattere sono considerazioni distinte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterExportBlocks.cpp" line="30"/>
@@ -26828,22 +26828,22 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="191"/>
         <source>View character details</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi dettagli del carattere</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="257"/>
         <source>Relative base contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo relativo alla base</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="263"/>
         <source>Relative sensory evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze sensoriali relative</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="281"/>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra meno</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="282"/>
@@ -32601,7 +32601,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="79"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Invariato</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="152"/>
@@ -38664,7 +38664,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Invariato</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
