@@ -43,147 +43,147 @@
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
         <source>Dough Cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Coesione dell&apos;impasto</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="156"/>
         <source>Thermal Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Termofissazione</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="158"/>
         <source>Elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elasticità</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="167"/>
         <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il materiale peptidico idrolizzato / solubile aumenta la frazione solubile-mobile e quindi alza il potenziale di rilascio.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
         <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaina è molto solubile in acqua, quindi la sua inclusione aumenta la frazione solubile/mobile della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
         <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli estratti di lievito apportano segnali alimentari solubili e materiale mobile che alzano il potenziale di rilascio.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
         <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo ingrediente aumenta il carico di grassi e oli e può indebolire la tenuta strutturale a livelli di inclusione più alti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="193"/>
         <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine termofissanti concentrate rafforzano la rete proteica cotta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="195"/>
         <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine del glutine danno un supporto coesivo che aiuta anche la struttura termofissata.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
         <source>Cereal protein and starch solids provide some heat-set structural support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine e amido dei cereali forniscono un certo supporto strutturale termofissato.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="199"/>
         <source>Its functional profile contributes heat-set structural support during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suo profilo funzionale contribuisce al supporto strutturale termofissato durante la cottura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="203"/>
         <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il glutine di frumento forma una rete proteica elastica che aiuta l&apos;impasto crudo a restare unito.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
         <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farina apporta solidi cerealicoli coesivi che aiutano l&apos;impasto crudo a restare unito.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="207"/>
         <source>It contributes cohesive solids that support dough integrity before cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apporta solidi coesivi che sostengono l&apos;integrità dell&apos;impasto prima della cottura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="211"/>
         <source>Gluten provides elastic extensibility in the dough network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il glutine conferisce estensibilità elastica alla rete dell&apos;impasto.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="212"/>
         <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suo profilo funzionale fornisce un supporto elastico limitato rispetto ai leganti a base di glutine dedicati.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
         <source>%1 contributes through %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contribuisce tramite %2.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="235"/>
         <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornisce un forte supporto alla coesione dell&apos;impasto e alla termofissazione, con un ulteriore supporto elastico.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="236"/>
         <source>Provides strong dough-cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornisce un forte supporto alla coesione dell&apos;impasto e alla termofissazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="238"/>
         <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine e amidi dei cereali sostengono la termofissazione e la coesione dell&apos;impasto crudo. Il supporto elastico è limitato rispetto ai leganti a base di glutine dedicati.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
         <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine e amidi dei cereali sostengono la termofissazione e la coesione dell&apos;impasto crudo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
         <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine termofissanti concentrate rafforzano la rete proteica cotta e sostengono la coesione dell&apos;impasto.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="245"/>
         <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il glutine di frumento forma una rete proteica elastica con supporto coesivo e termofissante.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="248"/>
         <source>dough cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>coesione dell&apos;impasto</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="250"/>
         <source>heat-set support</source>
-        <translation type="unfinished"></translation>
+        <translation>supporto alla termofissazione</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
         <source>elastic support</source>
-        <translation type="unfinished"></translation>
+        <translation>supporto elastico</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
         <source>Provides %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornisce %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="255"/>
         <source>Contributes structural support at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contribuisce al supporto strutturale con l&apos;inclusione attuale.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Uovo intero in polvere</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
@@ -197,7 +197,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="449"/>
         <source>Mechanisms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meccanismi:</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="376"/>
@@ -206,87 +206,87 @@
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="159"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="173"/>
         <source>Near-neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Quasi neutro</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="389"/>
         <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFETTO: influenza sulla legatura (attribuzione per meccanismo — non punti esatti del punteggio di legatura).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="391"/>
         <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>PERCHÉ: quasi neutro indica un&apos;influenza minima sulla legatura con l&apos;inclusione attuale — non che l&apos;ingrediente sia inutile o nutrizionalmente vuoto.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
         <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto strutturale combinato di più meccanismi produce una forte influenza complessiva sulla legatura. A questo ingrediente non vengono assegnati punti esatti del punteggio di legatura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="397"/>
         <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
-        <translation type="unfinished"></translation>
+        <translation>La forza complessiva combina le intensità degli assi coesione dell&apos;impasto, termofissazione ed elasticità per questo ingrediente (aggregazione di presentazione — non punti esatti del punteggio di legatura).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="402"/>
         <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
-        <translation type="unfinished"></translation>
+        <translation>INCLUSIONE: l&apos;inclusione attuale nella ricetta è %1. Le etichette di intensità dipendono dalla dose oltre che dal meccanismo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="408"/>
         <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFETTO: influenza sulla durezza da meccanismi di termofissazione / coesione (non punti esatti di durezza).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
         <source>EFFECT: Structure — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFETTO: struttura — %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="412"/>
         <source>Strong support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto forte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="413"/>
         <source>Moderate support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto moderato</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="414"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
         <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
-        <translation type="unfinished"></translation>
+        <translation>PERCHÉ: questo ingrediente sostiene la struttura tramite meccanismi di legatura / durezza (proteine termofissanti e coesione dell&apos;impasto dove applicabile).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="418"/>
         <source>Strong structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto strutturale forte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
         <source>Moderate structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto strutturale moderato</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
         <source>Structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto strutturale</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
         <source>MECHANISM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MECCANISMO: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
         <source>WHY: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PERCHÉ: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="458"/>
@@ -294,42 +294,43 @@
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="233"/>
         <source>%1 — %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2
+%3</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="465"/>
         <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTESTO: il punteggio finale di struttura include anche fattori limitanti a livello di ricetta (ponderazione parziale di legatura/durezza, densità, assorbimento e apertura della solubilità). Il supporto di questo ingrediente non è un&apos;assegnazione esatta di punti di struttura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="470"/>
         <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTESTO: la ricetta ha già un forte supporto strutturale, quindi gli ulteriori guadagni sono in parte ridotti dalla saturazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="97"/>
         <source>Aggregate influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Influenza complessiva</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="121"/>
         <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo ingrediente contribuisce al carico liquido totale della ricetta. L&apos;indebolimento della legatura dovuto ai liquidi è calcolato a livello di ricetta e non è attribuito in modo univoco a questo singolo liquido.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="126"/>
         <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo ingrediente contribuisce al carico liquido totale della ricetta. Il modello attuale calcola l&apos;indebolimento strutturale / della durezza a livello di ricetta e non attribuisce in modo univoco la riduzione di durezza a questo singolo liquido.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="132"/>
         <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico liquido può aprire o indebolire la matrice finita a livello di ricetta (effetto complessivo).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="142"/>
         <source>Raises</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="144"/>
@@ -338,7 +339,11 @@
 WHY: %1
 
 CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFETTO: rilascio — aumenta
+
+PERCHÉ: %1
+
+CONTESTO: la direzione indica un aumento del rilascio, non che un rilascio più alto sia desiderabile.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
@@ -347,12 +352,16 @@ CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable
 WHY: %1
 
 ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFETTO: solubilità — aumenta
+
+PERCHÉ: %1
+
+ATTRIBUZIONE: indica la direzione dell&apos;influenza, non se una solubilità più alta sia meglio per l&apos;obiettivo attuale dell&apos;esca.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="158"/>
         <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;olio può modificare il rilascio tramite i termini di tenuta / olio a livello di ricetta. Il modello non attribuisce in modo univoco quella variazione a questo ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="188"/>
@@ -361,22 +370,26 @@ ATTRIBUTION: This indicates direction of influence, not whether higher Solubilit
 WHY: %2
 
 ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFETTO: digeribilità — %1
+
+PERCHÉ: %2
+
+ATTRIBUZIONE: contributo all&apos;indice di digeribilità relativo (non % digerita).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="205"/>
         <source>Strong increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento forte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="206"/>
         <source>Moderate increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento moderato</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="207"/>
         <source>Weak increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento debole</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="209"/>
@@ -385,18 +398,22 @@ ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source
 WHY: %2
 
 CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFETTO: carico di grassi e oli — %1
+
+PERCHÉ: %2
+
+CONTESTO: questa cella riflette i grammi di grassi nutrizionali attribuiti a questa riga. Le fasce del carico di olio usano il segnale separato di intensità del carico di olio.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="219"/>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
         <source>No direct attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna attribuzione diretta</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="220"/>
         <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembra un ingrediente oleoso/grasso, ma il registro dei grassi nutrizionali non ha assegnato grammi di grassi misurabili a questa riga nell&apos;istantanea attuale della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="243"/>
@@ -406,7 +423,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="244"/>
         <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura — i meccanismi di termofissazione / coesione sostengono la fase di struttura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
@@ -416,7 +433,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
         <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutrizione — il suo profilo proteico/nutrizionale contribuisce alla fase di nutrizione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="256"/>
@@ -427,7 +444,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="257"/>
         <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassi e oli — il suo contenuto lipidico intrinseco contribuisce alla fase grassi e oli.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
@@ -437,12 +454,12 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
         <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrazione — i segnali alimentari solubili/mobili contribuiscono alla fase di attrazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="267"/>
         <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo ingrediente può influire sulle fasi della qualità della ricetta, ma QVN non può attribuirgli in modo sicuro punti esatti di qualità. I totali delle fasi restano a livello di ricetta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
@@ -451,7 +468,11 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
 %1
 
 ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFETTO: influenza sulle fasi della qualità della ricetta
+
+%1
+
+ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono ripartiti tra i singoli ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
@@ -466,222 +487,222 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
         <source>Strong downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte influenza al ribasso</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="138"/>
         <source>Moderate downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderata influenza al ribasso</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="140"/>
         <source>Weak downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Debole influenza al ribasso</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="147"/>
         <source>Raises Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta il rilascio</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
         <source>Slightly raises Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta leggermente il rilascio</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="153"/>
         <source>Strong upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte influenza al rialzo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="155"/>
         <source>Moderate upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderata influenza al rialzo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="157"/>
         <source>Weak upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Debole influenza al rialzo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="164"/>
         <source>Strong contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo forte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="166"/>
         <source>Moderate contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo moderato</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="168"/>
         <source>Weak contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo debole</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="175"/>
         <source>Near-neutral contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo quasi neutro</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="185"/>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>debole</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="187"/>
         <source>moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>moderato</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="189"/>
         <source>strong</source>
-        <translation type="unfinished"></translation>
+        <translation>forte</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
         <source>Weak positive adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Debole correzione positiva</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
         <source>%1 positive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 positivo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="193"/>
         <source>%1 negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 negativo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="246"/>
         <source>No relevant effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun effetto rilevante</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="253"/>
         <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun effetto rilevante su questa proprietà selezionata nell&apos;analisi attuale. Vale solo per questa proprietà — l&apos;ingrediente può comunque contribuire a nutrizione, attrazione, digeribilità o altri ruoli.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="53"/>
         <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine e i peptidi idrolizzati marini/di plancton contribuiscono fortemente all&apos;indice di digeribilità relativo al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
         <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il materiale proteico/peptidico marino idrolizzato è più disponibile delle proteine intatte e contribuisce fortemente al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
         <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suo profilo proteico/nutrizionale fornisce un contributo digeribile moderato al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="63"/>
         <source>High-quality marine protein with strong digestibility support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine marine di alta qualità con forte supporto alla digeribilità al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
         <source>Provides a moderately digestible protein contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornisce un contributo proteico moderatamente digeribile al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="67"/>
         <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente proteico concentrato con forte supporto alla digeribilità al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="69"/>
         <source>Provides a small plant/cereal protein contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornisce un piccolo contributo di proteine vegetali/cerealicole al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
         <source>Provides a digestible protein/nutritional contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornisce un contributo proteico/nutrizionale digeribile al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="78"/>
         <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;olio aggiunto contribuisce direttamente al carico di grassi e oli.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="80"/>
         <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un alto contenuto intrinseco di grassi aumenta il carico nutrizionale di grassi e oli.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="82"/>
         <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo pastoncino contiene una frazione lipidica intrinseca significativa con l&apos;inclusione attuale.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="84"/>
         <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa farina marina contiene una frazione lipidica intrinseca significativa con l&apos;inclusione attuale.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="86"/>
         <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo ingrediente di soia apporta lipidi intrinseci con l&apos;inclusione attuale.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="88"/>
         <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>I grassi intrinseci dell&apos;ingrediente contribuiscono al carico di grassi e oli.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="92"/>
         <source>About %1 g fat from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Circa %1 g di grassi da %2.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="102"/>
         <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I peptidi idrolizzati marini/di plancton aumentano la frazione solubile e mobile e quindi alzano il potenziale di dilavamento / rilascio al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="104"/>
         <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I peptidi idrolizzati marini/di plancton aumentano la frazione solubile e mobile del mix al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
         <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine di pesce predigerite forniscono peptidi solubili che aumentano il potenziale di rilascio al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="111"/>
         <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine e i peptidi marini idrolizzati aumentano la frazione solubile/mobile e il potenziale di rilascio al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="115"/>
         <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I composti solubili del lievito apportano segnali alimentari mobili e materiale attivo nel rilascio al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="118"/>
         <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il materiale peptidico idrolizzato / solubile aumenta la frazione solubile-mobile e il potenziale di rilascio al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="122"/>
         <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaina è molto solubile in acqua, quindi la sua inclusione aumenta la frazione solubile/mobile della ricetta al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="125"/>
         <source>Soluble/mobile material increases washout and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il materiale solubile/mobile aumenta il potenziale di dilavamento e rilascio al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="126"/>
         <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo ingrediente aumenta la frazione solubile/mobile della ricetta al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
@@ -691,17 +712,17 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
         <source>Increases Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta il carico di grassi e oli.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta il materiale solubile/mobile e il potenziale di rilascio. La direzione indica un aumento del rilascio, non che il rilascio sia desiderabile.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
@@ -717,12 +738,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
         <source>Lift support cannot be determined from current metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto alla spinta non può essere determinato dai metadati attuali.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative Wafter buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleggiamento relativo del wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
@@ -732,47 +753,47 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
         <source>Lift support may be insufficient for the intended hookbait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto alla spinta potrebbe essere insufficiente per il tipo di innesco previsto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Low buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa tendenza al galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Weak lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto alla spinta debole</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
         <source>Moderate relative lift support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>È presente un supporto relativo alla spinta moderato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
         <source>Moderate buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendenza al galleggiamento moderata</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
         <source>Moderate lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto alla spinta moderato</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <source>Strong relative lift support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>È presente un forte supporto relativo alla spinta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
         <source>High buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta tendenza al galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
         <source>Strong lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto alla spinta forte</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
@@ -792,7 +813,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="53"/>
         <source>Low confidence · limited physics metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità bassa · metadati fisici limitati</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
@@ -803,7 +824,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="57"/>
         <source>Medium confidence · mixed explicit and estimated evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità media · evidenze esplicite e stimate miste</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
@@ -815,32 +836,32 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="61"/>
         <source>High confidence · mostly explicit physics metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità alta · metadati fisici per lo più espliciti</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="65"/>
         <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità fisica riflette il supporto dei metadati, non la qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="73"/>
         <source>Explicit lift-support ingredient detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato un ingrediente esplicito di supporto alla spinta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="75"/>
         <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>La previsione si basa soprattutto su metadati fisici stimati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="77"/>
         <source>Physics evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le evidenze fisiche sono incomplete.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
         <source>Physics evidence available from accepted metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze fisiche disponibili da metadati accettati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="84"/>
@@ -882,12 +903,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
         <source>Current buoyancy %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleggiamento attuale %1 percento</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
         <source>Lift class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe di spinta: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
@@ -907,7 +928,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
         <source>Target range %1 to %2 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo obiettivo da %1 a %2 percento</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
@@ -917,29 +938,29 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
         <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La previsione è qualitativa. Peso dell&apos;amo e diametro dell&apos;esca non sono modellati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="23"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto basso</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto morbido</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Morbido</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
@@ -949,277 +970,277 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
         <source>Base mix is not 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mix base non è di 1000 g</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="83"/>
         <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le righe secche sommano %1 g invece di 1000 g; l&apos;analisi le riscala, quindi potrebbe non descrivere le quantità inserite.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
         <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi le quantità in modo che le righe secche sommino 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="91"/>
         <source>Unresolved ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente non risolto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
         <source>%1 ingredient(s) representing %2% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingredienti, pari al %2% del mix, non sono completamente associati ai dati del catalogo. L&apos;analisi relativa potrebbe basarsi su valori predefiniti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
         <source>Link custom rows to catalog ingredients or complete their data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega le righe personalizzate a ingredienti del catalogo o completa i loro dati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="102"/>
         <source>Neutral intelligence defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori funzionali predefiniti neutri</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
         <source>%1 ingredient(s) representing %2% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingredienti, pari al %2% del mix, usano valori funzionali predefiniti neutri. Le spiegazioni su struttura e digeribilità sono quindi meno certe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
         <source>Ensure ingredients exist in the intelligence database or catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurati che gli ingredienti esistano nella banca dati delle informazioni o nel catalogo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="112"/>
         <source>Missing amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo amminoacidico mancante</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="113"/>
         <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per gli ingredienti che apportano proteine la copertura del profilo amminoacidico utilizzabile è scarsa o assente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
         <source>Add amino profiles for major protein ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi i profili amminoacidici per i principali ingredienti proteici.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="117"/>
         <source>Partial amino coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura amminoacidica parziale</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
         <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copertura dei dati amminoacidici è del %1%. Le conclusioni sugli amminoacidi limitanti sono provvisorie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="120"/>
         <source>Improve amino profiles for the largest protein sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora i profili amminoacidici delle fonti proteiche più importanti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
         <source>Low-confidence amino source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte amminoacidica poco affidabile</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="125"/>
         <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fonti amminoacidiche si basano molto su stime o valori di ripiego per gruppo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="126"/>
         <source>Prefer measured or referenced amino data for key proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferisci dati amminoacidici misurati o con riferimenti per le proteine principali.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
         <source>Missing macro fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi dei macronutrienti mancanti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="131"/>
         <source>Some ingredients lack protein, fat, or fiber values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad alcuni ingredienti mancano i valori di proteine, grassi o fibre.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="132"/>
         <source>Complete macro fields for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa i campi dei macronutrienti per i principali ingredienti secchi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="137"/>
         <source>Missing buoyancy data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di galleggiamento mancanti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="138"/>
         <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questo innesco sono disponibili pochi dati espliciti sul fattore di galleggiamento. L&apos;analisi della spinta potrebbe usare stime.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="140"/>
         <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta fattori di galleggiamento espliciti sugli ingredienti rilevanti per la spinta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
         <source>Estimated buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleggiamento stimato</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="144"/>
         <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo una parte del mix ha fattori di galleggiamento espliciti; il comportamento di spinta restante potrebbe essere stimato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="146"/>
         <source>Add explicit buoyancy factors where hookbait lift matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi fattori di galleggiamento espliciti dove conta la spinta dell&apos;innesco.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="150"/>
         <source>Missing density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità mancante</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="151"/>
         <source>Density is unavailable for a substantial share of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità non è disponibile per una parte consistente del mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
         <source>Add density values for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi i valori di densità per i principali ingredienti secchi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
         <source>Duplicate ingredient identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identità di ingrediente duplicata</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="159"/>
         <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stessa identità di ingrediente compare più di una volta. Le evidenze vengono contate una sola volta; la massa resta additiva.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="161"/>
         <source>Merge duplicate rows if they were not intentional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci le righe duplicate se non erano intenzionali.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="164"/>
         <source>Missing usage purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopo d&apos;uso mancante</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
         <source>No boilie usage purpose is set. Context advice may be less specific.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è impostato alcuno scopo d&apos;uso della boilie. I consigli contestuali potrebbero essere meno specifici.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
         <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta Boilie da pasturazione, Innesco o Innesco duro.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="169"/>
         <source>Water-only hydration metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadati di idratazione solo con acqua</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="170"/>
         <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta usa acqua invece delle uova per l&apos;idratazione. Influisce sull&apos;interpretazione della preparazione ma non è un fattore del punteggio di prestazione.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
         <source>Confirm water-only hydration is intentional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma che l&apos;idratazione solo con acqua è intenzionale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="176"/>
         <source>Reference Profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di riferimento non disponibile</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="177"/>
         <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>È selezionato un profilo di riferimento non disponibile. È solo un avviso e non cambia i punteggi di prestazione principali.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
         <source>Clear or re-select a valid reference profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella o seleziona di nuovo un profilo di riferimento valido.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="194"/>
         <source>Full catalog recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento completo nel catalogo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="195"/>
         <source>100% of positive recipe mass resolves to catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il 100% della massa positiva della ricetta corrisponde a ingredienti del catalogo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="198"/>
         <source>Complete macro coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura completa dei macronutrienti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="199"/>
         <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>I campi di proteine, grassi e fibre sono disponibili per quasi tutta la massa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="202"/>
         <source>High amino-profile coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta copertura del profilo amminoacidico</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="203"/>
         <source>Amino coverage and source confidence are strong for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura amminoacidica e affidabilità delle fonti sono buone per questa ricetta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
         <source>Referenced amino sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti amminoacidiche con riferimenti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="207"/>
         <source>Major protein amino data includes source references.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati amminoacidici delle proteine principali includono riferimenti alle fonti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
         <source>Explicit buoyancy coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura esplicita del galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
         <source>Most of the mix carries explicit buoyancy factors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La maggior parte del mix ha fattori di galleggiamento espliciti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="214"/>
         <source>No neutral intelligence fallbacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun valore funzionale neutro di ripiego</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
@@ -4786,7 +4807,7 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="512"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto basso</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="15"/>
@@ -6184,7 +6205,7 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
@@ -6194,7 +6215,7 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Morbido</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
@@ -7659,7 +7680,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto morbido</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
@@ -7674,7 +7695,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Morbido</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
@@ -7706,7 +7727,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
@@ -7718,7 +7739,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
@@ -7805,7 +7826,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
         <source>Structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto strutturale</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
@@ -8079,7 +8100,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
@@ -20579,7 +20600,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Morbido</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="45"/>
@@ -28301,7 +28322,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="25"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="27"/>
@@ -29525,7 +29546,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto basso</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
@@ -29540,7 +29561,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto alto</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceRuleStages.cpp" line="16"/>
@@ -31116,17 +31137,17 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto morbido</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Morbido</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
@@ -31136,12 +31157,12 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="33"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
@@ -31461,7 +31482,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto basso</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="104"/>
@@ -32557,7 +32578,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Uovo intero in polvere</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
