@@ -1245,363 +1245,363 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
         <source>All positive-mass ingredients have intelligence entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli ingredienti con massa positiva hanno voci di informazioni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="218"/>
         <source>Strong Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze forti dei Sistemi funzionali</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
         <source>Functional Systems overall evidence confidence is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità complessiva delle evidenze dei Sistemi funzionali è alta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
         <source>Complete preparation metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadati di preparazione completi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="225"/>
         <source>Bait type and preparation context fields are populated.</source>
-        <translation type="unfinished"></translation>
+        <translation>I campi del tipo di esca e del contesto di preparazione sono compilati.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
         <source>No recipe was given to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata indicata alcuna ricetta da modificare.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
         <source>A change names no ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una modifica non indica alcun ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="376"/>
         <source>The change of %1 would leave a negative amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modifica di %1 lascerebbe una quantità negativa.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="386"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può essere ridotto: la ricetta non lo contiene.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="30"/>
         <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati del profilo di riferimento hanno la versione di schema %1, che questa versione del programma non può leggere.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="37"/>
         <source>No place was given for the profiles read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata indicata alcuna posizione per i profili letti.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="134"/>
         <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un obiettivo indica la proprietà &quot;%1&quot;, che non è un ID valido.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="144"/>
         <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;obiettivo &quot;%1&quot; ha una tolleranza negativa o non numerica.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="268"/>
         <source>The profile &quot;%1&quot; was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo &quot;%1&quot; non è stato letto: %2</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="276"/>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="78"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo &quot;%1&quot; non è valido (%2).</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="362"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voce %1 dell&apos;elenco dei profili non è un oggetto profilo.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="367"/>
         <source>Entry %1 of the profile list: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce %1 dell&apos;elenco dei profili: %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="65"/>
         <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>La legatura descrive la capacità del mix di restare unito. Non è la durezza finale né l&apos;integrità della matrice. Una legatura molto alta non significa automaticamente struttura o durezza massime.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="71"/>
         <source>Ingredient binding intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla legatura degli ingredienti</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="73"/>
         <source>Weighted binding intelligence from formulation ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni ponderate sulla legatura dagli ingredienti della formulazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="74"/>
         <source>Structural group mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa dei gruppi strutturali</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
         <source>Binder, cereal and fibre structural mass share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di massa strutturale di leganti, cereali e fibre.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
         <source>Egg system support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto del sistema uova</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
         <source>Aggregate egg-system structural signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale strutturale complessivo del sistema uova.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
         <source>Liquid weakening</source>
-        <translation type="unfinished"></translation>
+        <translation>Indebolimento da liquidi</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
         <source>Dilutive liquids reduce binding retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>I liquidi diluenti riducono la tenuta della legatura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
         <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>I contributi degli ingredienti riassumono i meccanismi di legatura funzionale (coesione / termica / elasticità). I punti esatti del punteggio di legatura non sono assegnati per ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="95"/>
         <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durezza rappresenta il potenziale di durezza della formulazione, cioè la tendenza del sistema di ingredienti a formare una matrice compatta. La durezza reale dell&apos;esca finita può cambiare anche con cottura, essiccazione, perdita di umidità e conservazione. La durezza non è la legatura — termofissazione e comportamento della matrice sono valutati separatamente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="102"/>
         <source>Cohesion term</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine di coesione</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="103"/>
         <source>Dry dough cohesion contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo alla coesione dell&apos;impasto secco.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="104"/>
         <source>Thermal set term</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine di termofissazione</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="105"/>
         <source>Heat-set contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo della termofissazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
         <source>Fresh egg term</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine delle uova fresche</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
         <source>Fresh eggs as a dedicated Hardness term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche come termine dedicato della durezza.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
         <source>Liquid softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento da liquidi</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
         <source>Liquids soften the finished firmness estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>I liquidi ammorbidiscono la stima della compattezza finale.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
         <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durezza è spiegata tramite meccanismi di coesione/termici. I punti di durezza per ingrediente indicano l&apos;influenza.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="123"/>
         <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli ingredienti con legatura forte sostengono la struttura, ma la struttura è una combinazione ponderata di legatura, durezza, densità e assorbimento d&apos;acqua — non una somma diretta delle etichette di forza dei leganti. Un punteggio di struttura alto è già un&apos;intensità forte; l&apos;intervallo preferito è un obiettivo separato per lo stile di esca.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="135"/>
         <source>Binding contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo della legatura</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="136"/>
         <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostiene coesione e integrità della matrice. La struttura usa solo una quota parziale del punteggio di legatura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="138"/>
         <source>Hardness contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo della durezza</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
         <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostiene compattezza e resistenza della struttura cotta. La struttura usa solo una quota parziale del punteggio di durezza.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="141"/>
         <source>Density contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo della densità</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
         <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità funzionale contribuisce con una quota di struttura separata oltre a legatura e durezza.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
         <source>Water-absorption contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo dell&apos;assorbimento d&apos;acqua</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="145"/>
         <source>Absorption capacity contributes a smaller Structure share.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capacità di assorbimento contribuisce con una quota di struttura minore.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
         <source>Partial Binding / Hardness weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponderazione parziale di legatura / durezza</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="148"/>
         <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anche contributi forti di legatura e durezza determinano la struttura solo in parte; densità e assorbimento si dividono il punteggio restante.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
         <source>Limited density share</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di densità limitata</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
         <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questa ricetta la densità funzionale contribuisce con una quota di struttura modesta, quindi il solo supporto dei leganti non può portare la struttura nella fascia preferita.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="158"/>
         <source>Limited water-absorption share</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di assorbimento d&apos;acqua limitata</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
         <source>Water-absorption contributes only a small Structure share here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui l&apos;assorbimento d&apos;acqua contribuisce solo con una piccola quota di struttura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="161"/>
         <source>Higher Solubility / more open matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilità più alta / matrice più aperta</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
         <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una solubilità più alta riduce il termine di matrice chiusa nella struttura, quindi un mix più attivo nel rilascio ottiene meno struttura anche con leganti forti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="166"/>
         <source>Liquid weakening (via Binding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indebolimento da liquidi (tramite la legatura)</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
         <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>I liquidi diluenti riducono la tenuta della legatura a livello di ricetta; la legatura più debole limita di conseguenza anche la struttura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
         <source>Below preferred Structure band</source>
-        <translation type="unfinished"></translation>
+        <translation>Sotto la fascia di struttura preferita</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
         <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per una normale boilie alimentare la struttura preferita è più alta di questo risultato. I leganti di supporto possono essere forti anche se la valutazione finale della struttura resta sotto quella fascia.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="177"/>
         <source>Above preferred Structure band</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopra la fascia di struttura preferita</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
         <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa intensità di struttura è già molto alta rispetto all&apos;intervallo preferito della normale boilie alimentare. Sopra il preferito significa più forte di quell&apos;obiettivo — non che l&apos;esca sia strutturalmente debole. La struttura è un valore composito, quindi non deve avvicinarsi a 100.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="183"/>
         <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La struttura è una valutazione composita a livello di ricetta. Le righe degli ingredienti mostrano i meccanismi di legatura/durezza che sostengono la struttura; i punti esatti di struttura non sono assegnati ai singoli ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="192"/>
         <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una solubilità più alta non è automaticamente migliore; l&apos;obiettivo dipende dallo scopo dell&apos;esca.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="196"/>
         <source>Solubility intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla solubilità</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="197"/>
         <source>Ingredient solubility intelligence blend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinazione delle informazioni sulla solubilità degli ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="198"/>
         <source>Soluble group share</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota dei gruppi solubili</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
         <source>Mass share of soluble functional groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di massa dei gruppi funzionali solubili.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="200"/>
         <source>Liquid / powder soluble contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo solubile di liquidi / polveri</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="201"/>
         <source>Liquid and soluble powder contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo di liquidi e polveri solubili.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="202"/>
         <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le influenze degli ingredienti sono stime direzionali dalla classificazione solubile/mobile. I punti esatti del punteggio di solubilità non sono assegnati per ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilascio è il potenziale di dilavamento / fuoriuscita. Aumentare il rilascio è un&apos;indicazione di direzione, non automaticamente desiderabile.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
         <source>Soluble component</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente solubile</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="215"/>
         <source>Soluble material driving release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale solubile che determina il rilascio.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
@@ -1611,127 +1611,127 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="217"/>
         <source>Open matrix increases escape potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una matrice aperta aumenta il potenziale di fuoriuscita.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="219"/>
         <source>Matrix Integrity / retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrità / tenuta della matrice</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="221"/>
         <source>Retention reduces washout at recipe level (aggregate influence).</source>
-        <translation type="unfinished"></translation>
+        <translation>La tenuta riduce il dilavamento a livello di ricetta (influenza complessiva).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
         <source>Oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carico di olio</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;olio modifica il comportamento di rilascio a livello di ricetta (influenza complessiva).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="228"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le influenze degli ingredienti sul rilascio sono direzionali. Tenuta della matrice e correzioni per l&apos;olio restano effetti complessivi a livello di ricetta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="237"/>
         <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice di digeribilità è un indice relativo della formulazione, non una percentuale fisica digerita.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="259"/>
         <source>Processing bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus di lavorazione</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="260"/>
         <source>Processing adjustment on the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione per la lavorazione sull&apos;indice.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="262"/>
         <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
-        <translation type="unfinished"></translation>
+        <translation>I contributi all&apos;indice di digeribilità sono pesi relativi della formulazione, non percentuali fisiche digerite.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
         <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità del carico di grassi e oli da grassi nutrizionali/intrinseci + oli. Le etichette di intensità (ad es. Moderato) sono distinte dall&apos;idoneità all&apos;intervallo preferito.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="286"/>
         <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>I contributi degli ingredienti sono stimati dal registro dei grassi nutrizionali. I punti esatti del punteggio del carico di grassi e oli non sono assegnati per ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="294"/>
         <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>La qualità della ricetta è il punteggio pubblico QVN di questa ricetta. Riassume l&apos;equilibrio della formulazione da metriche pubbliche calibrate.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="296"/>
         <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa spiegazione usa solo le metriche pubbliche di qualità della ricetta. I punti interni delle fasi di prestazione non sono mostrati.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="47"/>
         <source>Could not read the built-in reference profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il profilo di riferimento integrato %1: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="58"/>
         <source>The file is missing or cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file manca o non può essere aperto.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="45"/>
         <source>unsupported schema</source>
-        <translation type="unfinished"></translation>
+        <translation>schema non supportato</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="104"/>
         <source>profile missing required keys</source>
-        <translation type="unfinished"></translation>
+        <translation>al profilo mancano chiavi obbligatorie</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="111"/>
         <source>profile ratios must be finite numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>i rapporti del profilo devono essere numeri finiti</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="115"/>
         <source>profile ratios invalid or sum out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporti del profilo non validi o somma fuori intervallo</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="121"/>
         <source>profile expanded widths invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>larghezze espanse del profilo non valide</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="127"/>
         <source>profile pin fields must be booleans</source>
-        <translation type="unfinished"></translation>
+        <translation>i campi di fissaggio del profilo devono essere booleani</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="241"/>
         <source>invalid ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporti non validi</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="245"/>
         <source>invalid expanded widths</source>
-        <translation type="unfinished"></translation>
+        <translation>larghezze espanse non valide</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="261"/>
         <source>%1 (recipes workspace layout file %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (file di disposizione dell&apos;area di lavoro ricette %2)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="38"/>
@@ -2122,17 +2122,17 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="60"/>
         <source>Reassign active selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassegna la selezione attiva</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="65"/>
         <source>Keep current stored snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni l&apos;istantanea memorizzata attuale</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="67"/>
         <source>Acknowledge and refresh snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma e aggiorna l&apos;istantanea</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
@@ -2252,86 +2252,86 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Current mapping status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato attuale dell&apos;associazione</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="74"/>
         <source>Change identity mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia associazione di identità</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="75"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="323"/>
         <source>Clear identity mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella associazione di identità</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="76"/>
         <source>Change reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia profilo di riferimento</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="336"/>
         <source>Clear reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella profilo di riferimento</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="84"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: nelle Impostazioni si possono mostrare i nomi degli ingredienti in inglese. Questo riguarda solo le etichette mostrate, non le corrispondenze o le classifiche.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="88"/>
         <source>Suggestion availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità dei suggerimenti</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="98"/>
         <source>A. Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
+        <translation>A. Possibili corrispondenze con ingredienti standard</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="100"/>
         <source>Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Possibili corrispondenze con ingredienti standard</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="104"/>
         <source>B. Possible reference profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>B. Possibili profili di riferimento</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="106"/>
         <source>Possible reference profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Possibili profili di riferimento</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="124"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="125"/>
         <source>Use this standard ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa questo ingrediente standard</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="126"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma che il prodotto personalizzato rappresenta lo stesso ingrediente QVN standardizzato. Non rinomina né elimina la voce personalizzata.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="130"/>
         <source>Assign this reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna questo profilo di riferimento</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna un riferimento analitico comparabile. Non è dimostrato che il prodotto sia identico.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="139"/>
         <source>Review later</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi più tardi</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="140"/>
@@ -2345,12 +2345,12 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna corrispondenza sicura con ingredienti standard sopra la soglia di affidabilità.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="208"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo di riferimento comparabile sicuro sopra la soglia di affidabilità.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
@@ -2360,44 +2360,46 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corrispondenze poco affidabili non possono essere confermate come identità. Puoi invece assegnare un profilo di riferimento comparabile, o lasciare l&apos;ingrediente non risolto.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Confirm standard ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma ingrediente standard</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Cannot confirm identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile confermare l&apos;identità</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="292"/>
         <source>Invalid mapping target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione dell&apos;associazione non valida.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="307"/>
         <source>Assign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna profilo di riferimento</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="311"/>
         <source>Cannot assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile assegnare il riferimento</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
         <source>Invalid reference target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione del riferimento non valida.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="337"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare l&apos;assegnazione del profilo di riferimento analitico?
+
+L&apos;identità personalizzata resta invariata. I campi di riferimento ereditati smetteranno di applicarsi dopo il salvataggio/aggiornamento.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
@@ -2492,13 +2494,13 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
         <source>Custom / product name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome personalizzato / del prodotto: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="61"/>
         <source>%1 (unavailable — review required)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non disponibile — revisione necessaria)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
@@ -2508,7 +2510,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
         <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma dell&apos;identità: %1 · affidabilità %2 · %3</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
@@ -2518,22 +2520,22 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
         <source>Identity confirmation: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma dell&apos;identità: (nessuna)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="68"/>
         <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di riferimento analitico: %1 (ignorato — l&apos;identità ha la precedenza)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="70"/>
         <source>Analytical reference profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di riferimento analitico: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
         <source>Analytical reference profile: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di riferimento analitico: (nessuno)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
@@ -2545,119 +2547,125 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
         <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
 
 Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confermare che &quot;%1&quot; rappresenta lo stesso ingrediente QVN standardizzato &quot;%2&quot;?
+
+Il nome personalizzato/del prodotto viene mantenuto. L&apos;identità confermata ha la precedenza analitica: l&apos;analisi passerà attraverso l&apos;ingrediente standard.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
         <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;assegnazione esistente del profilo di riferimento analitico diventerà inattiva (conservata, non eliminata). Cancellando l&apos;identità in seguito quel profilo conservato tornerà attivo. Se invece cancelli il profilo esplicitamente, non tornerà.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="240"/>
         <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
 
 The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnare &quot;%1&quot; come riferimento analitico comparabile per &quot;%2&quot;?
+
+L&apos;ingrediente personalizzato resta personalizzato. Questo non dimostra che i prodotti siano identici — vengono ereditati solo alcuni campi analitici.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="253"/>
         <source>Clear the standard QVN identity mapping?
 
 The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare l&apos;associazione all&apos;identità QVN standard?
+
+L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al comportamento personalizzato/non risolto.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="256"/>
         <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo di riferimento inattivo conservato tornerà attivo e si applicherà con la normale precedenza.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="258"/>
         <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non verrà ripristinato alcun profilo di riferimento inattivo conservato (non presente, o cancellato esplicitamente in precedenza).</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
         <source>Reassign active selection to another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassegna la selezione attiva a un altro profilo</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="47"/>
         <source>Acknowledge and refresh copied target snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma e aggiorna l&apos;istantanea degli obiettivi copiati</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietario</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="51"/>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del profilo</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="52"/>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="58"/>
         <source>Canonical ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID canonico</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
         <source>Previous profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del profilo precedente</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
         <source>Stored fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Impronta memorizzata</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="56"/>
         <source>Current fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Impronta attuale</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
         <source>Changed targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivi cambiati</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
         <source>Unchanged targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivi invariati</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
         <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo cambia solo gli obiettivi di riferimento analitici attivi. I valori degli ingredienti e le formule delle ricette non cambiano. Gli oggetti storici e congelati non cambiano.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="62"/>
         <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le analisi future per questa selezione attiva useranno l&apos;istantanea aggiornata. Gli oggetti storici e congelati non cambiano.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="25"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="287"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="295"/>
         <source>Archive profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivia profilo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="27"/>
         <source>Permanently delete (unreferenced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina definitivamente (non referenziato)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="29"/>
         <source>Permanently delete (historical snapshots preserved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina definitivamente (istantanee storiche conservate)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
@@ -2672,13 +2680,13 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiviato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
@@ -2695,196 +2703,196 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="66"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="118"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="65"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
         <source>Target completeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Completezza degli obiettivi</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
         <source>Provenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Provenienza</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="130"/>
         <source>Profile identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identità del profilo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
         <source>Active references</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimenti attivi</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="136"/>
         <source>Historical references</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimenti storici</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
         <source>Snapshot-preserved references</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimenti conservati in istantanee</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
         <source>Broken-reference risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rischio di riferimenti interrotti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
         <source>Affected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti interessati</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="151"/>
         <source>Recommended action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione consigliata</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="159"/>
         <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere tutti i file delle ricette, quindi il profilo potrebbe essere ancora in uso. L&apos;eliminazione definitiva è rifiutata; si consiglia di archiviarlo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="161"/>
         <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;eliminazione definitiva è bloccata finché esistono riferimenti attivi. Si consiglia di archiviare.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="167"/>
         <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo di origine diventerà non disponibile. Gli obiettivi storici copiati restano disponibili. Non verrà eseguito alcun ricalcolo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="177"/>
         <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il file dei profili di riferimento né il suo backup. I tuoi profili non vengono mostrati; il file illeggibile viene conservato e sarà spostato da parte prima della prossima modifica.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
         <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il file dei profili di riferimento. È stato ripristinato il backup più recente; le modifiche fatte dopo quel backup potrebbero mancare.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="187"/>
         <source>The unreadable file was kept as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file illeggibile è stato conservato come: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
         <source>Show fewer properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra meno proprietà</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
         <source>Show all properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutte le proprietà</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
         <source>Actual %1 · Target %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Effettivo %1 · obiettivo %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="200"/>
         <source>What drives this value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa determina questo valore?</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo di riferimento selezionato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
         <source>Choose profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli profilo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="110"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
         <source>Suggested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerito: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo profilo è archiviato. L&apos;analisi attuale resta invariata. Ripristinalo o scegli un altro profilo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
         <source>%1 · %2 strengths · %3 outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 punti di forza · %3 fuori obiettivo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="133"/>
         <source>Change profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia profilo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="138"/>
         <source>Strengths relative to this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di forza rispetto a questo profilo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="139"/>
         <source>No matching strengths for comparable targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun punto di forza corrispondente per gli obiettivi comparabili.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="141"/>
         <source>Areas outside the selected target</source>
-        <translation type="unfinished"></translation>
+        <translation>Aree fuori dall&apos;obiettivo selezionato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
         <source>No major deviations for comparable targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno scostamento importante per gli obiettivi comparabili.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="145"/>
         <source>Data needed for a fuller comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati necessari per un confronto più completo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
         <source>No missing-data gaps for this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna lacuna nei dati per questo profilo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="154"/>
         <source>Source profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di origine non disponibile</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="155"/>
         <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo di origine non è disponibile; gli obiettivi storici copiati restano disponibili. Non è stato eseguito alcun ricalcolo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="158"/>
         <source>Selected profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo selezionato non disponibile</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
         <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le evidenze degli obiettivi originali non sono disponibili; il confronto o la spiegazione potrebbero essere incompleti. Scegli un sostituto o cancella la selezione.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
         <source>Choose replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli sostituto</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
@@ -2894,27 +2902,27 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Actual value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore effettivo: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
         <source>Target range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo obiettivo: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
         <source>Preferred / delta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferito / differenza: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="187"/>
         <source>Calculation source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte del calcolo: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
         <source>Profile source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte del profilo: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
@@ -13961,7 +13969,7 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="51"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="52"/>
@@ -16986,7 +16994,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiviato</translation>
     </message>
 </context>
 <context>
@@ -38219,7 +38227,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="31"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo di riferimento selezionato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="33"/>
@@ -38324,7 +38332,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="145"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo profilo è archiviato. L&apos;analisi attuale resta invariata. Ripristinalo o scegli un altro profilo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="159"/>
@@ -38336,7 +38344,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="107"/>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="135"/>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="181"/>
