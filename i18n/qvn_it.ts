@@ -2927,27 +2927,27 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
         <source>Support: evidence only — not an automatic recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto: solo evidenze — non è una raccomandazione automatica.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="221"/>
         <source>Related limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore limitante correlato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="24"/>
         <source> (selected)</source>
-        <translation type="unfinished"></translation>
+        <translation> (selezionato)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="83"/>
         <source>Suggested profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili suggeriti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="93"/>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i profili</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
@@ -2957,24 +2957,24 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
         <source>Version %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1 · %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="52"/>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
         <source>Key target properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà obiettivo principali</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo profilo è un obiettivo di confronto, non una ricetta. QVN non modificherà automaticamente la tua ricetta.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
@@ -2983,24 +2983,24 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="98"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica profilo</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="60"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome visualizzato</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="61"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Profile category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria del profilo</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
@@ -3010,65 +3010,65 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
         <source>Analytical targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivi analitici</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="68"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="145"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un numero: usa cifre con &quot;.&quot; come separatore decimale.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
         <source>Built-in profiles cannot be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>I profili integrati non possono essere modificati</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
         <source>Invalid target</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo non valido</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="185"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="345"/>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Convalida</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="186"/>
         <source>Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare comunque?</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
         <source>Reference Profile Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria dei profili di riferimento</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="51"/>
         <source>All origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le origini</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="53"/>
         <source>User-created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creato dall&apos;utente</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importato</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
@@ -3078,7 +3078,7 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>All categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le categorie</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
@@ -3089,14 +3089,14 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo profilo</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="99"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="253"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
         <source>Duplicate Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica profilo</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
@@ -3109,7 +3109,7 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="266"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
@@ -3126,156 +3126,157 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="380"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
         <source>Import Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa profili</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="390"/>
         <source>Export Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta profili</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="278"/>
         <source>Delete impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Impatto dell&apos;eliminazione</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="291"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="296"/>
         <source>Permanently delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina definitivamente</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="338"/>
         <source>Unsupported schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema non supportato</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="359"/>
         <source>ID collision</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflitto di ID</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="360"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella tua libreria c&apos;è già un profilo con ID &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare il profilo del file come nuovo profilo o lasciare che sostituisca il tuo profilo?</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="364"/>
         <source>Import as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa come nuovo</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="365"/>
         <source>Replace user profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci il profilo utente</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
         <source>Profiles imported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili importati correttamente</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
         <source>Sources: none identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti: nessuna individuata</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
         <source>Sources: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
         <source>⚠ %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
         <source>%1 — %2% of target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2% dell&apos;obiettivo</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
         <source> (est.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (stima)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
         <source>Main contributors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributi principali: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
         <source>Ingredients lowering this balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti che abbassano questo equilibrio: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
         <source>No major lower-density ingredients detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun ingrediente importante a densità inferiore rilevato.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
         <source>Support classes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classi di supporto: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
         <source>Main contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributi principali:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
         <source>, hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>, stima da idrolizzato</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
         <source>Ingredients lowering this balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti che abbassano questo equilibrio:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste righe aggiungono massa proteica con una densità amminoacidica inferiore per questo gruppo; non sono ingredienti scadenti.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ripartizione per ingrediente è limitata perché copertura o affidabilità del profilo amminoacidico sono basse.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è l&apos;equilibrio a livello di ricetta. Un ingrediente elencato qui non è scadente; può semplicemente essere più povero di questo gruppo di amminoacidi rispetto all&apos;equilibrio obiettivo.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="147"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi per una breve nota sulla copertura limitata del profilo amminoacidico.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="148"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi per una ripartizione compatta. Passa sopra con il mouse per tutti i dettagli sui contributi.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
         <source>Measured catalog data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati misurati del catalogo</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
@@ -3285,247 +3286,255 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
         <source>Approximate profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo approssimativo</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
         <source>Ingredient-class fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripiego per classe di ingrediente</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="200"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità della stima amminoacidica: %1
+Copertura dei dati amminoacidici: %2%
+Base prevalente: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità della stima amminoacidica non è l&apos;affidabilità dei dati della ricetta né l&apos;affidabilità delle metriche.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
         <source>Data confidence status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dell&apos;affidabilità dei dati: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
         <source>Coverage status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della copertura: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="209"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Base dei dati: %1
+Copertura: %2%
+Affidabilità: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="210"/>
         <source>insufficient amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>dati amminoacidici insufficienti</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="214"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti con profilo amminoacidico noto: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
         <source>not specified for this profile set</source>
-        <translation type="unfinished"></translation>
+        <translation>non specificato per questo insieme di profili</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
         <source>Data source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte dei dati:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
         <source>Dominant tier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello prevalente: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
         <source>References: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimenti: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
         <source>%1 intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 proteine intatte</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
         <source>%1 hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stima da idrolizzato</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
         <source>Profile kind: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di profilo: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
         <source>Full source references:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimenti completi alle fonti:
+%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
         <source>Amino data source transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparenza sulle fonti dei dati amminoacidici</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità riflette la qualità delle fonti del catalogo e il tipo di profilo.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
         <source>Coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
         <source>Primary reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento principale: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
         <source>Contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributi:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>I profili degli idrolizzati hanno un&apos;affidabilità ridotta sugli amminoacidi limitanti; vedi Attrazione da amminoacidi liberi per il segnale di rilascio.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio amminoacidico stimato dai dati proteici disponibili degli ingredienti. Non è un&apos;analisi di laboratorio né un profilo amminoacidico completo.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="288"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa scheda è informativa e non cambia l&apos;attuale punteggio di qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità si basa sui profili amminoacidici disponibili nel catalogo e sulla classificazione di ripiego.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del contributo amminoacidico proviene da stime sugli idrolizzati con affidabilità ridotta; vedi Attrazione da amminoacidi liberi per il segnale orientato al rilascio.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati proteici/amminoacidici insufficienti per stimare gli amminoacidi limitanti.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dell&apos;affidabilità dei dati: %1
+Stato della copertura: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
         <source>Data basis: insufficient amino data
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base dei dati: dati amminoacidici insufficienti
+%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi i dati proteici degli ingredienti per stime approssimative migliori. Non è un&apos;analisi di laboratorio.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Intensity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
         <source>Signal: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idrolizzati: %1 g/kg (%2 ingredienti)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idrolizzati liquidi: %1 ml/kg (%2 ingredienti)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Composti amminoacidici liberi: %1 g/kg (%2 ingredienti)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="307"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peptidi solubili: %1 g/kg (%2 ingredienti)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Top contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributi principali:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="316"/>
         <source>Low free-amino / peptide signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato un segnale basso di amminoacidi liberi / peptidi.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale stimato di attrazione/rilascio da proteine solubili, idrolizzati, peptidi e composti amminoacidici liberi.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un segnale amminoacidico solubile molto alto può aumentare il rilascio ma ridurre la persistenza.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>È distinto dalla qualità proteica completa e non cambia il punteggio di qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="37"/>
         <source>  • %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  • %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
         <source>  • %1
     %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>  • %1
+    %2: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="68"/>
@@ -3542,90 +3551,99 @@ Coverage status: %2</source>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
         <source>• %1
   %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1
+  %2: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="75"/>
         <source>Reduce amounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci le quantità:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="76"/>
         <source>Increase amounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta le quantità:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
         <source>Performance score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio di prestazione</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
         <source>Recipe Quality Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di qualità della ricetta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
         <source>No performance optimization selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna ottimizzazione delle prestazioni selezionata.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto alla conservazione verrà applicato senza ridurre il valore %1 mostrato.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la colonna Profilo di conservazione per rivedere le aggiunte per la conservabilità.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun obiettivo di ottimizzazione o conservazione selezionato.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>invariato</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="176"/>
         <source>Free water remains too high</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acqua libera resta troppo alta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
         <source>No improvement found.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun miglioramento trovato.
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
         <source>No complete shelf-stable correction found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione completa per la lunga conservazione trovata
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Optimization successful
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione riuscita
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Minor improvement found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Trovato un piccolo miglioramento
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="192"/>
         <source>Baseline Recipe Quality Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio di qualità della ricetta di partenza: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
@@ -3638,7 +3656,9 @@ Coverage status: %2</source>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La classifica interna è migliorata; la qualità pubblica della ricetta è sostanzialmente invariata.
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
@@ -3650,13 +3670,16 @@ Coverage status: %2</source>
         <source>Shelf-stable conversion found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Trovata una conversione per la lunga conservazione
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio di conservabilità: %1 -&gt; %2 (miglioramento: %3%4)
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
@@ -3664,69 +3687,78 @@ Coverage status: %2</source>
 Before: %1
 After: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Conservabilità:
+Prima: %1
+Dopo: %2
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Questa conversione migliora la stabilità in conservazione ma può ridurre la normale qualità dell&apos;esca.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
         <source>No meaningful improvement found.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun miglioramento significativo trovato.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
         <source>Why this improves your bait:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché migliora la tua esca:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>No major structural changes detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna modifica strutturale importante rilevata</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
         <source>Shelf-stable conversion applied.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione per la lunga conservazione applicata.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
         <source>Free water reduced and preservation system added.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua libera ridotta e sistema conservante aggiunto.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema conservante aggiunto, ma l&apos;acqua libera non è stata ridotta.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
         <source>No complete shelf-stable correction found
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione completa per la lunga conservazione trovata
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
         <source>Suggestions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>La variazione del punteggio mostrata deriva solo dal profilo obiettivo. Le modifiche di conservazione sono mostrate a parte.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Preservation Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo di conservazione</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
@@ -3742,69 +3774,69 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
         <source>• Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Base obiettivo totale: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
         <source>Current recipe preservation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservazione attuale della ricetta:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Glicole propilenico: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
         <source>• Potassium sorbate: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sorbato di potassio: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
         <source>• Salt: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sale: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
         <source>Target dose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dose obiettivo:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Glicole propilenico: %1 ml/kg (%2% del liquido)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>Preservation target already met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo di conservazione già raggiunto.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>No additional preservation ingredients required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun ingrediente di conservazione aggiuntivo necessario.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Glicole propilenico: +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sorbato di potassio: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
         <source>• Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sale: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
         <source>Planned preservation additions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunte di conservazione previste:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
@@ -3814,53 +3846,54 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
         <source>• Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sostituisci l&apos;acqua aggiuntiva: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sostituisci il contributo delle uova liquide: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
         <source>• Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Aumento netto del liquido: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidi funzionali, aromi e oli non vengono ridotti automaticamente.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: il glicole propilenico aumenta la fase liquida e può influire sul galleggiamento del pop-up. Ricontrolla le prestazioni pop-up dopo l&apos;applicazione.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: il glicole propilenico può influire sul bilanciamento del wafter e sulla velocità di affondamento. Ricontrolla il comportamento del wafter dopo l&apos;applicazione.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>No preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun obiettivo di conservazione selezionato.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo di conservazione influisce solo sulla conservabilità. L&apos;Indice di qualità della ricetta / le Prestazioni restano separati.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La variazione dell&apos;Indice di qualità della ricetta nella colonna sinistra riflette solo il profilo obiettivo selezionato.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
         <source>—
 (Estimate unavailable for this recipe.)</source>
-        <translation type="unfinished"></translation>
+        <translation>—
+(Stima non disponibile per questa ricetta.)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
@@ -3870,47 +3903,47 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
         <source>Air dried (informational only; does not affect scores).</source>
-        <translation type="unfinished"></translation>
+        <translation>Essiccata all&apos;aria (solo informativo; non influisce sui punteggi).</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
         <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine, grassi e fibre usano come base la massa dell&apos;esca finita.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
         <source>Residual moisture: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità residua: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
         <source>Yield: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Resa: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
         <source>Shelf Stable Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio di conservabilità: %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Presuppone che le esche finite siano essiccate per almeno 36–48 ore e conservate correttamente. Confezionare esche umide o conservarle male può ridurre la conservabilità.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
         <source>Shelf Stability Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio di stabilità in conservazione: %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
         <source>Main drivers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattori principali:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
         <source>Watch-outs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di attenzione:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
@@ -3920,225 +3953,225 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
         <source>• %1 — cost not set</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 — costo non impostato</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
         <source>All required optimization ingredients are available in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli ingredienti necessari per l&apos;ottimizzazione sono disponibili in magazzino.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi questi ingredienti al magazzino per attivare l&apos;ottimizzazione:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
         <source>Predicted change</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione prevista</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
         <source>Guidance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicazione: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
         <source>Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
         <source>Amount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
         <source>Could not evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile valutare</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta sembra ben bilanciata. Nessun suggerimento importante di miglioramento manuale rilevato.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
         <source>Price check complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo dei prezzi completato</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
         <source>Checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllati: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
         <source>No change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna variazione: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="211"/>
         <source>Price changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo cambiato: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
         <source>Evidence required: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze richieste: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
         <source>Needs review: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Da rivedere: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riusciti: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
         <source>Currency mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta non corrispondente: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
         <source>Checked successfully: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllati correttamente: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
         <source>Other: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
         <source>Cancelled / not checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullati / non controllati: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="59"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il prezzo del fornitore usa %1, mentre il magazzino di QVN usa %2. La conversione dei prezzi non viene eseguita automaticamente.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="84"/>
         <source>A price check is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un controllo dei prezzi.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="246"/>
         <source>Package size is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione della confezione è obbligatoria.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
         <source>Enter a package size before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci una dimensione della confezione prima di applicare.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità della confezione non corrisponde alla famiglia di unità di questo ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <source>Cannot normalize package price.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile normalizzare il prezzo della confezione.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
         <source>Confirm the supplier currency before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma la valuta del fornitore prima di applicare.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
         <source>This package is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa confezione al momento non è disponibile.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
         <source>Apply supplier price?</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicare il prezzo del fornitore?</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
         <source>Product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotto: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
         <source>Package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confezione: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="152"/>
         <source>Variant: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo del fornitore: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
         <source>Normalized: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizzato: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
         <source>Current Inventory cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo di magazzino attuale: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
         <source>New Inventory cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo costo di magazzino: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
         <source>Difference: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza: %1%</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="176"/>
         <source>Source: Manual entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte: inserimento manuale</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="213"/>
         <source> (unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation> (non disponibile)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="232"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicato</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile determinare automaticamente il prezzo. (%1)</translation>
     </message>
 </context>
 <context>
@@ -4765,7 +4798,7 @@ Tutti i diritti riservati.</translation>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="376"/>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="23"/>
         <source>insufficient amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>dati amminoacidici insufficienti</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="377"/>
@@ -4840,12 +4873,12 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="75"/>
         <source>Ingredient-class fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripiego per classe di ingrediente</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="77"/>
         <source>Approximate profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo approssimativo</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
@@ -4881,7 +4914,7 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
         <source>Low free-amino / peptide signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato un segnale basso di amminoacidi liberi / peptidi.</translation>
     </message>
 </context>
 <context>
@@ -5342,7 +5375,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="290"/>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="292"/>
@@ -17999,7 +18032,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="56"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="57"/>
@@ -20707,7 +20740,7 @@ Target source: %6
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="86"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun obiettivo di ottimizzazione o conservazione selezionato.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
@@ -22215,7 +22248,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
         <source>Checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllati: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
@@ -22230,22 +22263,22 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità della confezione non corrisponde alla famiglia di unità di questo ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
         <source>Package size is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione della confezione è obbligatoria.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
         <source>Cannot normalize package price.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile normalizzare il prezzo della confezione.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
         <source>This package is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa confezione al momento non è disponibile.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
@@ -22373,7 +22406,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="171"/>
         <source>Package size is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione della confezione è obbligatoria.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="173"/>
@@ -22444,12 +22477,12 @@ Some suppliers may block automated requests.</source>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="219"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="312"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="221"/>
         <source>Product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotto: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
@@ -22470,12 +22503,12 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="295"/>
         <source>Checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllati: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="298"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo del fornitore: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="300"/>
@@ -22505,7 +22538,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile determinare automaticamente il prezzo. (%1)</translation>
     </message>
 </context>
 <context>
@@ -22723,7 +22756,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="66"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importato</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="109"/>
@@ -27030,7 +27063,7 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicato</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="158"/>
@@ -29955,7 +29988,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta sembra ben bilanciata. Nessun suggerimento importante di miglioramento manuale rilevato.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
@@ -30242,7 +30275,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
         <source>Performance score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio di prestazione</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
@@ -38605,7 +38638,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria dei profili di riferimento</translation>
     </message>
 </context>
 <context>
@@ -38618,7 +38651,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo profilo è un obiettivo di confronto, non una ricetta. QVN non modificherà automaticamente la tua ricetta.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
@@ -38651,7 +38684,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
         <source>All categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le categorie</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
