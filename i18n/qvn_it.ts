@@ -5262,7 +5262,7 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="182"/>
         <source>Batch history recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico dei lotti di produzione recuperato</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="183"/>
@@ -5270,12 +5270,15 @@ Tutti i diritti riservati.</translation>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo storico dei lotti di produzione era danneggiato.
+È stato ripristinato l&apos;ultimo backup.
+
+Il file danneggiato è stato conservato come &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="185"/>
         <source>Batch history not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico dei lotti di produzione non recuperato</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="186"/>
@@ -5283,7 +5286,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo storico dei lotti di produzione era danneggiato e nessuno dei suoi backup era leggibile.
+Il file danneggiato è stato spostato in &quot;%1&quot;.
+
+Lo storico riparte vuoto; i suoi lotti si trovano nel file conservato.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="189"/>
@@ -5291,23 +5297,27 @@ The history starts empty; its batches are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo storico dei lotti di produzione era danneggiato e non è stato trovato alcun backup.
+Il file danneggiato è stato spostato in &quot;%1&quot;.
+
+Lo storico riparte vuoto; i suoi lotti si trovano nel file conservato.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="192"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo storico dei lotti di produzione è danneggiato e non è stato possibile metterlo da parte.
+Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="218"/>
         <source>The batch history file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dello storico dei lotti di produzione è danneggiato.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="251"/>
         <source>Could not open the batch history file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file dello storico dei lotti di produzione: %1</translation>
     </message>
 </context>
 <context>
@@ -5315,37 +5325,37 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="77"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova: %1 (%2 ml di liquido)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="82"/>
         <source>Extra water: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="94"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservabilità stimata: %1. Conservare al fresco/congelato, salvo se con conservanti ed essiccato correttamente.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="116"/>
         <source>Liquid phase: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase liquida: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="117"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua dai liquidi: %1 g • Sostanza secca dai liquidi: %2 g</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="121"/>
         <source>Supplier/spec liquids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidi con specifiche del fornitore: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="123"/>
         <source>Fallback assumption liquids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidi con ipotesi di ripiego: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="140"/>
@@ -5355,12 +5365,12 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="158"/>
         <source> (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1%)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>… and %1 more ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>… e altri %1 ingredienti</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="288"/>
@@ -5370,7 +5380,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Lot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="290"/>
@@ -5380,7 +5390,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="292"/>
         <source>Operator: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="294"/>
@@ -5390,27 +5400,27 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Batch: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto di produzione: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Finished: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Finito: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Yield: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resa: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="296"/>
         <source>Drying: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Essiccazione: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="298"/>
         <source>Hydration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idratazione: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="305"/>
@@ -5420,7 +5430,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="307"/>
         <source>Cost / kg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo / kg: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="309"/>
@@ -5430,12 +5440,12 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="313"/>
         <source>Label data incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati dell&apos;etichetta incompleti</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source> Nutrition </source>
-        <translation type="unfinished"></translation>
+        <translation> Valori nutrizionali </translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="316"/>
@@ -5460,12 +5470,12 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservabilità</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="324"/>
         <source>Liquid summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo dei liquidi</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="326"/>
@@ -16700,24 +16710,24 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="208"/>
         <source>The inventory file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del magazzino è danneggiato.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="211"/>
         <source>It is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>È più grande di %1 e non è stato letto.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="214"/>
         <source>It is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file di testo.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/InventoryFile.cpp" line="224"/>
         <source>%n row(s) cannot be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n riga non può essere letta.</numerusform>
+            <numerusform>%n righe non possono essere lette.</numerusform>
         </translation>
     </message>
 </context>
@@ -16726,23 +16736,23 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
         <source>No index-format inventory lines were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono state trovate righe di magazzino nel formato a indice.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="102"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="111"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file CSV è troppo grande per essere importato (più di %1 MiB).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
         <source>Could not open the CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file CSV.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
@@ -16754,7 +16764,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Qtà</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
@@ -16779,7 +16789,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Min Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorta min</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
@@ -16814,19 +16824,21 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare la riga di intestazione. Prevista colonna A = &apos;%1&apos;.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="365"/>
         <source>%1 inventory entries could not be matched uniquely and were preserved for review:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci di magazzino non hanno trovato una corrispondenza univoca e sono state conservate per la revisione:
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
         <source>%1 inventory entries had an unknown ingredientId and were skipped:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci di magazzino avevano un ingredientId sconosciuto e sono state saltate:
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="376"/>
@@ -16834,13 +16846,17 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 %2
 
 You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nomi sconosciuti sono stati saltati:
+%2
+
+Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN o profilo di riferimento corrispondente» quando vuoi rivederli. Non è stato associato nulla automaticamente.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>%1 line(s) could not be read and were skipped:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 righe non leggibili sono state saltate:
+%2</translation>
     </message>
 </context>
 <context>
@@ -16853,17 +16869,17 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Articoli</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Low stock items</source>
-        <translation type="unfinished"></translation>
+        <translation>Articoli con scorta bassa</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="187"/>
         <source>Total value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore totale</translation>
     </message>
 </context>
 <context>
@@ -16871,128 +16887,128 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="28"/>
         <source>Cannot consume quarantined or archived lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile consumare un lotto in quarantena o archiviato.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="30"/>
         <source>Invalid consumption quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità di consumo non valida.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="32"/>
         <source>Unit mismatch for lot consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità non corrispondente per il consumo del lotto.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="35"/>
         <source>Insufficient available lot quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità disponibile del lotto insufficiente.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="63"/>
         <source>Production record ID is required for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per il consumo è necessario l&apos;ID della voce di produzione.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="106"/>
         <source>Inventory lot not found for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto di magazzino non trovato per il consumo.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
         <source>Lot ID is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID del lotto è obbligatorio.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
         <source>Canonical ingredient association is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>È obbligatoria l&apos;associazione all&apos;ingrediente canonico.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
         <source>Unit is required for an active lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per un lotto attivo l&apos;unità è obbligatoria.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
         <source>Initial quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantità iniziale deve essere finita e ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
         <source>Remaining quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantità residua deve essere finita e ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
         <source>Reserved quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantità prenotata deve essere finita e ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
         <source>Reserved quantity cannot exceed remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantità prenotata non può superare quella residua.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
         <source>Expiry date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La data di scadenza non può essere precedente alla data di ricevimento.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
         <source>Opened date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La data di apertura non può essere precedente alla data di ricevimento.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
         <source>Store missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio mancante.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
         <source>Item is already lot-tracked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;articolo è già gestito a lotti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
         <source>Invalid aggregate quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità complessiva non valida.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
         <source>Lot not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto non trovato.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto scaduto — segnalato per attenzione; non automaticamente inutilizzabile.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
         <source>FIFO suggestion (earliest received).</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento FIFO (ricevuto per primo).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
         <source>FEFO suggestion (earliest known expiry).</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento FEFO (prima scadenza nota).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
         <source>Aggregate only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo complessivo</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
         <source>Lot tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestito a lotti</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
         <source>Hybrid transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transizione ibrida</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
@@ -17002,27 +17018,27 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="34"/>
         <source>Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="35"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenotato</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="36"/>
         <source>Depleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Esaurito</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="37"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaduto</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="38"/>
         <source>Quarantined</source>
-        <translation type="unfinished"></translation>
+        <translation>In quarantena</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
@@ -17292,22 +17308,22 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <source>Cost per Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo per unità</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <source>Total Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore totale</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Min Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorta min</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Low Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorta bassa</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
@@ -17330,12 +17346,12 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>SÌ</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
@@ -17345,7 +17361,7 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
         <source>Inventory Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di magazzino</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
@@ -17366,22 +17382,22 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
         <source>Cost input mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di inserimento del costo: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Qtà</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
         <source>Cost (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo (%1/%2)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
         <source>Value (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
@@ -17396,17 +17412,17 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Articoli</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
         <source>Low stock items</source>
-        <translation type="unfinished"></translation>
+        <translation>Articoli con scorta bassa</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
         <source>Total value (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore totale (%1)</translation>
     </message>
 </context>
 <context>
@@ -17997,27 +18013,27 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="49"/>
         <source>Batch commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="50"/>
         <source>Batch delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="51"/>
         <source>Observation save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio osservazione</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="52"/>
         <source>Observation edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica osservazione</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="53"/>
         <source>Lot adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettifica lotto</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
@@ -18042,98 +18058,98 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
         <source>Could not add lot (duplicate or invalid).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere il lotto (duplicato o non valido).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="113"/>
         <source>Could not archive lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile archiviare il lotto.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="124"/>
         <source>Migration failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrazione non riuscita.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="169"/>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
         <source>Insufficient inventory quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità di magazzino insufficiente.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="195"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorte ibride insufficienti (precedenti + lotti).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="209"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorte gestite a lotti insufficienti per registrare il lotto di produzione.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="226"/>
         <source>Lot not found for observation delta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto non trovato per la variazione dell&apos;osservazione.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="235"/>
         <source>Insufficient lot quantity for delta consume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità del lotto insufficiente per il consumo della variazione.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient aggregate stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorte complessive insufficienti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="309"/>
         <source>Inventory item not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Articolo di magazzino non trovato.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="410"/>
         <source>Non-finite quantity delta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione di quantità non finita.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="415"/>
         <source>Inventory item missing for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Articolo di magazzino mancante per il consumo.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="540"/>
         <source>Original transaction not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento originale non trovato.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="649"/>
         <source>Duplicate lot selection is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è consentito selezionare due volte lo stesso lotto.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="653"/>
         <source>Selected lot was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lotto selezionato non è stato trovato.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="655"/>
         <source>Archived or quarantined lots cannot be selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>I lotti archiviati o in quarantena non possono essere selezionati.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="657"/>
         <source>Lot allocation exceeds available quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;assegnazione ai lotti supera la quantità disponibile.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="659"/>
         <source>Selected lot is expired (warning only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lotto selezionato è scaduto (solo avviso).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="674"/>
         <source>Explicit lot selection does not cover required quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selezione esplicita dei lotti non copre la quantità richiesta.</translation>
     </message>
 </context>
 <context>
@@ -18301,7 +18317,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="68"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservabilità</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="70"/>
@@ -21847,17 +21863,17 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Confezione</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Supplier Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo del fornitore</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Normalized Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo normalizzato</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
@@ -21867,17 +21883,17 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Inventory Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo di magazzino</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Last Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo controllo</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="37"/>
@@ -21888,90 +21904,90 @@ Prices are not saved in this session so the file is not overwritten.</source>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="49"/>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiede attenzione</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="39"/>
         <source>Price changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo cambiato</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai controllato</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="41"/>
         <source>Check failed / Needs review</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo non riuscito / da rivedere</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Evidence required</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze richieste</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Currency mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta non corrispondente</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Not linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Non collegato</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="48"/>
         <source>All linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i collegati</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionati</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="100"/>
         <source>Price Intelligence Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruscotto di analisi dei prezzi</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="107"/>
         <source>Search ingredient or supplier…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca ingrediente o fornitore…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="115"/>
         <source>Open supplier price details for the selected ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri i dettagli dei prezzi del fornitore per l&apos;ingrediente selezionato.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="131"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i prezzi dei fornitori per gli ingredienti collegati (uno alla volta).</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="198"/>
         <source>Open Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Analisi dei prezzi</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="199"/>
         <source>Review Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi modifiche</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="200"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i prezzi dei fornitori diversi dai costi attuali del magazzino.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="201"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="327"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="379"/>
         <source>Update All Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna tutti i prezzi</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
@@ -21981,17 +21997,17 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="267"/>
         <source>No ingredients match the current filter or search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun ingrediente corrisponde al filtro o alla ricerca attuali.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="268"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono ancora ingredienti in magazzino. Aggiungi ingredienti a Il mio magazzino per seguirne qui i prezzi dei fornitori.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="329"/>
         <source>No linked supplier prices to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun prezzo di fornitore collegato da aggiornare.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
@@ -22000,17 +22016,21 @@ Prices are not saved in this session so the file is not overwritten.</source>
 Checks are performed one at a time.
 This may take several minutes.
 Some suppliers may block automated requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllare i prezzi dei fornitori per %1 ingredienti collegati?
+
+I controlli vengono eseguiti uno alla volta.
+Potrebbero servire diversi minuti.
+Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="345"/>
         <source>Updating prices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento dei prezzi…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="368"/>
         <source>Updating prices… %1 / %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento dei prezzi… %1 / %2 — %3</translation>
     </message>
 </context>
 <context>
@@ -22023,12 +22043,12 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN controlla la pagina del prodotto del fornitore collegato e mostra qualsiasi prezzo compatibile riesca a individuare. Rivedi dimensione della confezione e prezzo prima di applicarlo al magazzino.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
         <source>Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitori</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -22038,17 +22058,17 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Confezione</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Unit price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo unitario</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -22058,7 +22078,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
         <source>Last checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo controllo</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
@@ -22068,7 +22088,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
         <source>Preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferito</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
@@ -22077,30 +22097,30 @@ Some suppliers may block automated requests.</source>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Add Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi fornitore</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
         <source>Remove Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi fornitore</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Set as Preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta come preferito</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Ingredient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
         <source>Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
@@ -22110,79 +22130,79 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
         <source>Supplier Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web del fornitore:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
         <source>Product URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del prodotto</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
         <source>Product URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del prodotto:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
         <source>Product:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotto:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
         <source>Current QVN cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo QVN attuale:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
         <source>Package price:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo della confezione:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Package size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione della confezione:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
         <source>Package / Variant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confezione / variante:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
         <source>Normalized price:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo normalizzato:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
         <source>Difference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
         <source>Last checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo controllo:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
         <source>Price history</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico dei prezzi</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
         <source>Check Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla prezzo</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
         <source>Apply Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica prezzo</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
@@ -22192,22 +22212,22 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
         <source>Not comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non confrontabile</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
         <source>%1 (Lowest known price)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (prezzo più basso noto)</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
         <source>Not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non rilevato</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
@@ -22217,33 +22237,33 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggiunto il massimo di %1 collegamenti a fornitori per ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
         <source>Supplier name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del fornitore:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Could not add supplier link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere il collegamento al fornitore.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Select a supplier link first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima un collegamento a un fornitore.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
         <source>Remove the selected supplier link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere il collegamento al fornitore selezionato?</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
         <source>Select currency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona valuta…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
@@ -22253,12 +22273,12 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
         <source>No price history yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno storico dei prezzi.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
         <source>Price conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione del prezzo</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
@@ -22283,42 +22303,42 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
         <source>Product URL is required to check price.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per controllare il prezzo serve l&apos;URL del prodotto.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
         <source>Checking price…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo del prezzo…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo prodotto ha più opzioni di confezione. Seleziona la confezione che vuoi usare.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo trovato. Rivedi e usa Applica prezzo per aggiornare il magazzino.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il prezzo è stato rilevato, ma la valuta del rivenditore non è stata determinata in modo affidabile. Seleziona la valuta solo se puoi confermarla.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
         <source>Select currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona valuta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
         <source>currency could not be determined</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile determinare la valuta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
         <source>currency</source>
-        <translation type="unfinished"></translation>
+        <translation>valuta</translation>
     </message>
 </context>
 <context>
@@ -22326,17 +22346,17 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="96"/>
         <source>Not linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Non collegato</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="98"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai controllato</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="100"/>
         <source>Evidence required</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze richieste</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="102"/>
@@ -22351,7 +22371,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="106"/>
         <source>Currency mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta non corrispondente</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="108"/>
@@ -22361,7 +22381,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="110"/>
         <source>Price changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo cambiato</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="112"/>
@@ -24027,7 +24047,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Articoli</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
@@ -24527,7 +24547,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservabilità</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
@@ -38320,7 +38340,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="85"/>
         <source>Not comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non confrontabile</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="95"/>
@@ -38447,7 +38467,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="33"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservabilità</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="34"/>
