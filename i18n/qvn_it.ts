@@ -6276,7 +6276,7 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Buono</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
@@ -8143,7 +8143,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova consigliate: %1 (~%2 ml di fase liquida)</translation>
     </message>
 </context>
 <context>
@@ -8208,7 +8208,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Buono</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -20078,7 +20078,7 @@ Percorso:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="18"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Buono</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="20"/>
@@ -23854,7 +23854,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="30"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Buono</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="31"/>
@@ -29923,7 +29923,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albume sostiene la struttura ma non sostituisce completamente l&apos;uovo intero.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
@@ -29968,7 +29968,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche e uovo intero in polvere contribuiscono separatamente.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
@@ -30351,82 +30351,82 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="65"/>
         <source>Initial water contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo contatto con l&apos;acqua</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="68"/>
         <source>Slow initial leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio iniziale lento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="69"/>
         <source>Controlled attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio controllato dell&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="70"/>
         <source>Gradual surface softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento graduale della superficie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="71"/>
         <source>Long soak phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di ammollo lunga</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="72"/>
         <source>Durable structure likely remains intact</source>
-        <translation type="unfinished"></translation>
+        <translation>La struttura resistente probabilmente resta intatta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
         <source>Initial leakage phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di rilascio iniziale</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="76"/>
         <source>Active attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio attivo dell&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="77"/>
         <source>Surface softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento della superficie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="78"/>
         <source>Extended soak phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di ammollo prolungata</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="79"/>
         <source>Bait may remain mostly intact depending on structure and water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esca può restare per lo più intatta a seconda della struttura e delle condizioni dell&apos;acqua</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="83"/>
         <source>Rapid leakage begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia un rilascio rapido</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="84"/>
         <source>Strong attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte rilascio dell&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
         <source>Significant softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento marcato</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
         <source>Advanced softening / partial breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento avanzato / rischio di disgregazione parziale</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
         <source>May lose structure depending on conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Può perdere struttura a seconda delle condizioni</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
@@ -30441,22 +30441,22 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
         <source>2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="103"/>
         <source>6 h</source>
-        <translation type="unfinished"></translation>
+        <translation>6 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="105"/>
         <source>12 h</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="107"/>
         <source>24 h+</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h+</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
@@ -30466,82 +30466,82 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="113"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="121"/>
         <source>Recommended eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova consigliate: 0 (coperte dall&apos;uovo in polvere, equivalente a ~%1 uova)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="125"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albume sostiene la struttura ma non sostituisce completamente l&apos;uovo intero.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="128"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova consigliate: %1 (~%2 ml di fase liquida)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="135"/>
         <source>The recipe contains whole egg powder. Actual extra water is below the settings-based rolling recommendation. The recommendation is advisory and has not been added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta contiene uovo intero in polvere. L&apos;acqua aggiuntiva effettiva è sotto la raccomandazione di rullatura basata sulle impostazioni. La raccomandazione è indicativa e non è stata aggiunta automaticamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="139"/>
         <source>Current water exceeds the recommendation. The excess is physical actual water and has not been reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acqua attuale supera la raccomandazione. L&apos;eccesso è acqua fisica effettiva e non è stato ridotto automaticamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="143"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche e uovo intero in polvere contribuiscono separatamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="174"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sequenza temporale stima il rilascio dell&apos;attrazione e l&apos;ammorbidimento, non una disgregazione fisica garantita.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="176"/>
         <source>Dough texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Consistenza dell&apos;impasto: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="177"/>
         <source>Rolling behaviour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento in rullatura: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="178"/>
         <source>Boilie firmness after boiling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compattezza della boilie dopo la bollitura: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="17"/>
         <source>Low cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Coesione bassa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="18"/>
         <source>Moderate cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Coesione moderata</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="19"/>
         <source>Good cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Buona coesione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="20"/>
         <source>Very high cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Coesione molto alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="21"/>
@@ -30567,12 +30567,12 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="24"/>
         <source>Strong but too closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte ma troppo chiusa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="25"/>
         <source>Strong and suitably open</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte e adeguatamente aperta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="27"/>
@@ -30587,493 +30587,493 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="62"/>
         <source>Binding &amp; matrix: Dough %1 · Heat set %2 · Finished matrix %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Legatura e matrice: impasto %1 · termofissazione %2 · matrice finita %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="68"/>
         <source>Primary dough cohesion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coesione principale dell&apos;impasto: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="72"/>
         <source>Primary heat-set support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto principale alla termofissazione: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
         <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità dell&apos;interpretazione strutturale è limitata da metadati funzionali incompleti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
         <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una bassa coesione dell&apos;impasto può rendere il mix friabile prima della cottura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>
         <source>The finished matrix may be overly closed, which can restrict release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La matrice finita potrebbe essere troppo chiusa, il che può limitare il rilascio.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Elite</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccellente</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="51"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto buono</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="53"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Buono</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella media</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
         <source>Problematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematico</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionCore.cpp" line="298"/>
         <source>Scoring calibrated for bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio calibrato per lo stile di esca: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="70"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilascio dell&apos;attrazione è rapido. I segnali possono fuoriuscire velocemente in acqua.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="73"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilascio dell&apos;attrazione è lento. Il rilascio del segnale può richiedere più tempo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="76"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La struttura della boilie può essere molto dura. Il rilascio del segnale può richiedere più tempo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
         <source>Low leakage profile detected. Attraction release may be slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato un profilo a basso rilascio. Il rilascio dell&apos;attrazione può essere lento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="82"/>
         <source>Very high leakage — soluble signals may release quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio molto alto — i segnali solubili possono liberarsi rapidamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
         <source>Mix may be difficult to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mix potrebbe essere difficile da rullare</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="86"/>
         <source>Mix may swell significantly during cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mix potrebbe gonfiarsi molto durante la cottura</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="88"/>
         <source>Protein base of the mix is strong</source>
-        <translation type="unfinished"></translation>
+        <translation>La base proteica del mix è forte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="91"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>La base strutturale di legante è debole. Valuta semola o glutine di frumento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello di inneschi solubili è basso. Estratto di lievito o idrolizzati possono migliorare l&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
         <source>Oil content of the mix is relatively high</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contenuto di olio del mix è relativamente alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>I mix a base di farina di pesce spesso traggono beneficio da idrolizzati come fegato in polvere o estratto di lievito</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>I mix con proteine del latte richiedono spesso leganti strutturali come la semola</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
-        <translation type="unfinished"></translation>
+        <translation>I mix al pastoncino rendono bene con inneschi solubili come estratto di lievito o fegato in polvere</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello energetico è basso. Piccole aggiunte di olio di salmone o di pesce possono migliorare il valore calorico.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La digeribilità è bassa. Valuta proteine del latte, CPSP o farina di pesce enzimatica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mix è ricco di leganti. Valuta di aumentare gli ingredienti solubili.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
         <source>Binding strength is very low. Mix may crumble.</source>
-        <translation type="unfinished"></translation>
+        <translation>La forza di legatura è molto bassa. Il mix potrebbe sbriciolarsi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="155"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solubilità è bassa. Il rilascio dell&apos;attrazione potrebbe essere limitato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="158"/>
         <source>Very high solubility may reduce structural durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una solubilità molto alta può ridurre la resistenza strutturale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="160"/>
         <source>Oil level is low. Energy density may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello di olio è basso. La densità energetica potrebbe essere limitata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="163"/>
         <source>High oil intensity may reduce cold water attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;alta intensità di olio può ridurre l&apos;attrazione in acqua fredda.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="167"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci i leganti forti di circa il %1% per migliorare il rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="171"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta gli ingredienti solubili di circa il %1% (estratto di lievito, fegato in polvere, idrolizzati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="176"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità energetica è bassa. Valuta di aggiungere il %1% di olio di pesce o di salmone</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Una legatura alta unita a una bassa solubilità può ridurre il rilascio dell&apos;esca</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;alta intensità di olio con bassa solubilità può frenare il rilascio dell&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="187"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti leganti molto forti possono indurire eccessivamente l&apos;esca</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="190"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Una bassa digeribilità unita a leganti pesanti può ridurre la risposta alimentare</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="240"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevata sinergia marino + lievito (attrazione amminoacidica potenziata)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="243"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevata sinergia marino + idrolizzato (stimolo alimentare potenziato)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="245"/>
         <source>Milk protein synergy improves digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>La sinergia delle proteine del latte migliora la digeribilità</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="247"/>
         <source>Birdfood + Oil synergy improves leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>La sinergia pastoncino + olio migliora il rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="249"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>La sinergia lievito + estratto migliora l&apos;attrazione solubile</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="310"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albume unito alla farina di pesce può produrre boilies troppo dure</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="313"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti ricchi di olio con leganti amidacei possono ridurre il rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="316"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pastoncino unito a leganti forti può ridurre l&apos;apertura del mix</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="320"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Semola + albume migliorano molto la forza di legatura</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="326"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Farina di pesce + GLM creano un forte stimolo alimentare</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="328"/>
         <source>Birdfood with solubles increases leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pastoncino con solubili aumenta il rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="362"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato complesso amminoacidico marino (farina di pesce + krill + idrolizzati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato complesso di inneschi amminoacidici solubili (lievito + idrolizzati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato complesso di digeribilità (proteine marine + proteine del latte)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato complesso di inneschi solubili (lievito + idrolizzato + fegato)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="380"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato complesso energia-rilascio (pastoncino + olio + ingredienti solubili)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="390"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>La farina di pesce funziona bene con l&apos;estratto di lievito per potenziare l&apos;attrazione solubile</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="392"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>I mix di farina di pesce spesso traggono beneficio da idrolizzati come fegato in polvere o idrolizzato di pesce</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="396"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
-        <translation type="unfinished"></translation>
+        <translation>I mix al pastoncino traggono beneficio da inneschi solubili come estratto di lievito o fegato in polvere</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="405"/>
         <source>Recipe shows strong cold water attraction profile</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta mostra un forte profilo di attrazione in acqua fredda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="408"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti ricchi di olio o densi possono ridurre le prestazioni in acqua fredda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="412"/>
         <source>Low binding may cause crumbly boilies</source>
-        <translation type="unfinished"></translation>
+        <translation>Una legatura bassa può rendere le boilies friabili</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="414"/>
         <source>Very strong binding may reduce leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Una legatura molto forte può ridurre il rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="416"/>
         <source>Very soluble mix may break down too quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mix molto solubile può disgregarsi troppo in fretta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="418"/>
         <source>High oil content may reduce cold water attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Un alto contenuto di olio può ridurre l&apos;attrazione in acqua fredda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="420"/>
         <source>Low digestibility may reduce feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Una bassa digeribilità può ridurre la risposta alimentare</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="422"/>
         <source>Mix lacks strong binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Al mix manca un legante forte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
-        <translation type="unfinished"></translation>
+        <translation>Leganti suggeriti: albume, glutine di frumento, plasma sanguigno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="426"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta ingredienti solubili per migliorare il rilascio (ad es. fegato in polvere, lievito, idrolizzati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="430"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>La digeribilità potrebbe migliorare con proteine del latte o farina di pesce enzimatica</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
         <source>Soluble trigger density is very low</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità di inneschi solubili è molto bassa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
         <source>Soluble trigger level is modest</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello di inneschi solubili è modesto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="484"/>
         <source>Protein density may be too low for long-term foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità proteica potrebbe essere troppo bassa per un&apos;esca alimentare a lungo termine</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
         <source>Binder density is high and may restrict leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità di legante è alta e può limitare il rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="488"/>
         <source>Structural binder base may be insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>La base strutturale di legante potrebbe essere insufficiente</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
         <source>Energy density is low which may limit feeding duration</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità energetica è bassa e può limitare la durata della pasturazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="500"/>
         <source>High oil intensity may reduce cold water attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;alta intensità di olio può ridurre l&apos;attrazione in acqua fredda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Digestibility may be too low for optimal feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>La digeribilità potrebbe essere troppo bassa per una risposta alimentare ottimale</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
         <source>Marine bait lacks soluble amino triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;esca marina mancano inneschi amminoacidici solubili</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
         <source>Weak point detected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto debole rilevato: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fonti proteiche dominano il mix. Aggiungere pastoncino o semola può migliorare la consistenza</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>Al mix potrebbe mancare una base strutturale. Valuta semola o glutine di frumento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità energetica potrebbe migliorare con olio di pesce o di salmone</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
         <source>%1 contributes a large share of recipe cost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 incide per una quota importante del costo della ricetta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il GLM in polvere è costoso. Valuta calamaro in polvere, fegato in polvere o idrolizzato di krill.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione dei costi disponibile: la farina di pesce è una voce di costo premium. Una sostituzione parziale con CPSP o proteine di pollame può ridurre il costo, ma può cambiare nutrizione e attrazione.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una voce di costo principale. Rivedi la sua percentuale di inclusione o confronta alternative funzionalmente adatte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idea generale di formulazione: la farina di krill viene talvolta sostituita in parte con farina di gamberi o di calamaro — simula prima di adottarla.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione dei costi disponibile: il fegato in polvere è una voce di costo premium. Una sostituzione parziale con estratto di lievito o idrolizzati può ridurre il costo, ma può cambiare il profilo di attrazione.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Il calamaro in polvere è premium. Una sostituzione parziale con idrolizzato di pesce può ridurre il costo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Il CPSP è costoso. Proteine di pollame o farina di pesce LT possono fornire una nutrizione simile</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli idrolizzati possono talvolta essere sostituiti con estratto di lievito per ridurre il costo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di ridurre %1 di ~%2 g per ammorbidire il mix</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentare %1 di ~%2 g può migliorare il rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="691"/>
         <source>Shelf life may be limited due to high water activity</source>
-        <translation type="unfinished"></translation>
+        <translation>La conservabilità potrebbe essere limitata a causa di un&apos;alta attività dell&apos;acqua</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="693"/>
         <source>Recipe shows good shelf life stability</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta mostra una buona stabilità in conservazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
@@ -31084,42 +31084,42 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una resa finale alta mantiene nell&apos;esca finita la maggior parte della massa dell&apos;impasto umido (fattore di ritenzione dell&apos;umidità — non è l&apos;acqua libera aggiunta).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita in essiccazione prevista bassa — poca massa se ne va durante l&apos;essiccazione all&apos;aria (distinta da resa finale e umidità residua).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="143"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contenuto di uova → può rendere l&apos;esca troppo densa o gommosa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="151"/>
         <source>High water ratio with high yield → structure may be too weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto rapporto di acqua con resa alta → la struttura potrebbe essere troppo debole</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="179"/>
         <source>Finished bait moisture is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;umidità dell&apos;esca finita è troppo alta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="182"/>
         <source>Finished bait moisture is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;umidità dell&apos;esca finita è troppo bassa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
         <source>Finished-bait yield factor is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fattore di resa dell&apos;esca finita è basso.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="191"/>
         <source>Finished-bait protein is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine dell&apos;esca finita sono basse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
@@ -31129,47 +31129,47 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
         <source>Recipe water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua della ricetta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="240"/>
         <source>Air-dried profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di essiccazione all&apos;aria</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="494"/>
         <source>%1 exceeds optimal functional range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera l&apos;intervallo funzionale ottimale</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="497"/>
         <source>%1 exceeds safe functional limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera il limite funzionale sicuro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="502"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 potrebbe essere sottoutilizzato (ottimale %2–%3 g)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="578"/>
         <source>%1 supports binding</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sostiene la legatura</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="581"/>
         <source>%1 contributes to solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contribuisce alla solubilità</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="584"/>
         <source>%1 supports digestible protein content</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sostiene il contenuto di proteine digeribili</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
         <source>%1 adds oil contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aggiunge un contributo di olio</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
@@ -31228,317 +31228,317 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
         <source>Seasonal performance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni stagionali: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="63"/>
         <source>Water type suitability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneità al tipo di acqua: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="67"/>
         <source>Feeding strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia di pasturazione: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightTextSections.cpp" line="126"/>
         <source>%1 drives %2% of recipe functional influence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 determina il %2% dell&apos;influenza funzionale della ricetta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="224"/>
         <source>Lift strength: high — strong floating tendency from mix physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza di spinta: alta — forte tendenza a galleggiare dalla fisica del mix</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="226"/>
         <source>Lift strength: moderate — typical popup-style lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza di spinta: moderata — spinta tipica da pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="229"/>
         <source>Lift strength: low — consider more buoyant / low-density components</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza di spinta: bassa — valuta componenti più galleggianti / a bassa densità</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="235"/>
         <source>Buoyancy stability (~%1 h soak preview): strong — retains most lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità del galleggiamento (anteprima di ammollo ~%1 h): forte — mantiene la maggior parte della spinta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="238"/>
         <source>Buoyancy stability (~%1 h soak preview): moderate — expect noticeable lift loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità del galleggiamento (anteprima di ammollo ~%1 h): moderata — aspettati una perdita di spinta evidente</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
         <source>Buoyancy stability (~%1 h soak preview): limited — lift may fade quickly in water</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità del galleggiamento (anteprima di ammollo ~%1 h): limitata — la spinta può svanire in fretta in acqua</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di rilascio: lenta — gli attrattori si liberano gradualmente (coda di segnale più lunga)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di rilascio: bilanciata — dilavamento costante per la pesca attiva</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di rilascio: aggressiva — dilavamento rapido; tieni d&apos;occhio la resistenza dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Critically Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Criticamente debole</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Weak Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up debole</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Balanced Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up bilanciato</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Strong Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up forte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="164"/>
         <source>Ultra Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta estrema</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="26"/>
         <source>Good all-season bait (spring / autumn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buona esca per tutte le stagioni (primavera / autunno)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="30"/>
         <source>Excellent cold water bait (winter / early spring)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottima esca per acque fredde (inverno / inizio primavera)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="32"/>
         <source>Better suited to warm water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Più adatta a condizioni di acqua calda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="36"/>
         <source>Nutritional foodbait designed for campaign fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca alimentare nutriente pensata per la pesca in campagna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
         <source>Instant attraction bait with strong leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca ad attrazione immediata con forte rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
         <source>Active birdfood bait with strong particle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca attiva al pastoncino con forte rilascio di particelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
         <source>Balanced bait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo dell&apos;esca bilanciato</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="45"/>
         <source>Highly effective in natural lakes and pressured waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto efficace in laghi naturali e acque pressate</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
         <source>Best suited to warmer commercial fisheries</source>
-        <translation type="unfinished"></translation>
+        <translation>Più adatta a laghetti commerciali più caldi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="49"/>
         <source>Versatile bait suitable for most waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca versatile adatta alla maggior parte delle acque</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="56"/>
         <source>Attraction release is fast. Bait may leak signals quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilascio dell&apos;attrazione è rapido. L&apos;esca può liberare segnali velocemente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="58"/>
         <source>Attraction release is moderate. Release profile looks balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilascio dell&apos;attrazione è moderato. Il profilo di rilascio sembra bilanciato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="60"/>
         <source>Attraction release is slow. Durable structure may hold signals longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilascio dell&apos;attrazione è lento. Una struttura resistente può trattenere i segnali più a lungo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="63"/>
         <source>Slow attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio lento dell&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
         <source>Very fast amino diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusione amminoacidica molto rapida</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
         <source>Balanced attraction diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusione bilanciata dell&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="76"/>
         <source>Controlled sustained attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio controllato e prolungato dell&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="85"/>
         <source>High energy bait suited for warm water feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca ad alta energia adatta alla pasturazione in acqua calda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="87"/>
         <source>Moderate energy foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca alimentare a energia moderata</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="89"/>
         <source>Low oil bait with light nutritional load</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca povera di olio con carico nutrizionale leggero</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="90"/>
         <source>Release profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di rilascio: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="91"/>
         <source>Attraction diffusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusione dell&apos;attrazione: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="92"/>
         <source>Energy profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo energetico: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="97"/>
         <source>Marine proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine marine dominano la base nutrizionale</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="99"/>
         <source>Milk proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine del latte dominano la base nutrizionale</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="101"/>
         <source>Mixed protein sources dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti proteiche miste dominano la base nutrizionale</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="103"/>
         <source>Protein density is moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità proteica è moderata</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="106"/>
         <source>Very high soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità di inneschi solubili molto alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
         <source>Moderate soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità di inneschi solubili moderata</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
         <source>Low soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità di inneschi solubili bassa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
         <source>Strong structural binder base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base strutturale di legante forte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
         <source>Balanced structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base strutturale bilanciata</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="117"/>
         <source>Light structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base strutturale leggera</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="123"/>
         <source>High energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca ad alta densità energetica</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
         <source>Low energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca a bassa densità energetica</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
         <source>Moderate energy density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità energetica moderata</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="137"/>
         <source>Protein base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base proteica: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
         <source>Soluble trigger density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità di inneschi solubili: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="139"/>
         <source>Structural base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base strutturale: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
         <source>Energy density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità energetica: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="150"/>
         <source>Detected bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile di esca rilevato: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
         <source>Protein density is high. Suitable for nutritional bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità proteica è alta. Adatta a un&apos;esca nutriente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="157"/>
         <source>Protein density is low. Nutritional value may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità proteica è bassa. Il valore nutrizionale potrebbe essere limitato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
         <source>Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello di inneschi solubili è basso. Valuta estratto di lievito, fegato in polvere o idrolizzati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="166"/>
         <source>Binder dominance detected. Mix may become overly hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevata prevalenza di leganti. Il mix potrebbe diventare troppo duro.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
@@ -31548,117 +31548,117 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="104"/>
         <source>Non-fishmeal profile detected. Marine proteins could add amino complexity, but are optional for this bait style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato un profilo senza farina di pesce. Le proteine marine potrebbero aggiungere complessità amminoacidica, ma sono facoltative per questo stile di esca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="106"/>
         <source>Protein mix contains little fishmeal. Marine proteins can improve amino complexity in fishmeal-style baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mix proteico contiene poca farina di pesce. Le proteine marine possono migliorare la complessità amminoacidica nelle esche a base di farina di pesce.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="141"/>
         <source>Milk protein mixes usually require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>I mix con proteine del latte richiedono di solito leganti strutturali come la semola</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="168"/>
         <source>Nut based mixes may benefit from milk proteins to improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>I mix a base di frutta secca possono trarre beneficio dalle proteine del latte per migliorare la digeribilità</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="72"/>
         <source>This recipe is marked as a feeding boilie, but digestibility appears low. Feeding baits usually benefit from digestible proteins, cereals and soluble food signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta è indicata come boilie da pasturazione, ma la digeribilità sembra bassa. Le esche da pasturazione di solito traggono beneficio da proteine digeribili, cereali e segnali alimentari solubili.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="82"/>
         <source>This recipe is marked as a feeding boilie, but the food-value profile looks weak. Consider improving nutritional value rather than relying only on signal ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta è indicata come boilie da pasturazione, ma il profilo di valore alimentare sembra debole. Valuta di migliorare il valore nutrizionale invece di affidarti solo agli ingredienti di segnale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="88"/>
         <source>This recipe is marked as a feeding boilie, but structure/binding may be weak for production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta è indicata come boilie da pasturazione, ma struttura/legatura potrebbero essere deboli per l&apos;uso in produzione.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="94"/>
         <source>This recipe is marked as a hookbait, but attraction/signal strength appears low. Hookbaits usually benefit from stronger soluble signals, flavours, attractors or visual support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta è indicata come innesco, ma la forza di attrazione/segnale sembra bassa. Gli inneschi di solito traggono beneficio da segnali solubili, aromi, attrattori o supporto visivo più forti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="100"/>
         <source>This recipe is marked as a hookbait, but structure or hardness may be weak. Hookbaits usually need enough durability to stay intact on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta è indicata come innesco, ma struttura o durezza potrebbero essere deboli. Gli inneschi di solito devono essere abbastanza resistenti da restare intatti sul terminale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="105"/>
         <source>This recipe is marked as a hookbait and may release signal quickly, but the structure looks weak. Consider balancing leakage with binder or hardening support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta è indicata come innesco e può rilasciare il segnale rapidamente, ma la struttura sembra debole. Valuta di bilanciare il rilascio con legante o supporto indurente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="112"/>
         <source>This recipe is marked as a hard hookbait, but hardness/durability appears low. Consider stronger binders or hardening ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta è indicata come innesco duro, ma durezza/resistenza sembrano basse. Valuta leganti più forti o ingredienti indurenti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="117"/>
         <source>This recipe is marked as a hard hookbait, but leakage/solubility appears high. Hard hookbaits usually need controlled release and longer durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta è indicata come innesco duro, ma rilascio/solubilità sembrano alti. Gli inneschi duri di solito richiedono un rilascio controllato e una maggiore durata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="122"/>
         <source>This recipe is marked as a hard hookbait, but structure/binding may be weak for long rig exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta è indicata come innesco duro, ma struttura/legatura potrebbero essere deboli per una lunga permanenza sul terminale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
         <source>Neutral buoyancy signal: strong — density and lift are well matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale di galleggiamento neutro: forte — densità e spinta sono ben bilanciate</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="126"/>
         <source>Neutral buoyancy signal: moderate — near critical balance band</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale di galleggiamento neutro: moderato — vicino alla fascia di bilanciamento critico</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="129"/>
         <source>Neutral buoyancy signal: weak — mix may skew bottom-heavy or too buoyant</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale di galleggiamento neutro: debole — il mix può risultare troppo pesante sul fondo o troppo galleggiante</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="136"/>
         <source>Balance stability (~%1 h soak preview): indeterminate at current physics data</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità del bilanciamento (anteprima di ammollo ~%1 h): indeterminata con i dati fisici attuali</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="142"/>
         <source>Balance stability (~%1 h soak preview): stable — neutral trim holds well</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità del bilanciamento (anteprima di ammollo ~%1 h): stabile — l&apos;assetto neutro tiene bene</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="146"/>
         <source>Balance stability (~%1 h soak preview): shifting — expect some drift in trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità del bilanciamento (anteprima di ammollo ~%1 h): variabile — aspettati qualche deriva nell&apos;assetto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="150"/>
         <source>Balance stability (~%1 h soak preview): poor — balance may collapse when wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità del bilanciamento (anteprima di ammollo ~%1 h): scarsa — il bilanciamento può crollare una volta bagnato</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di rilascio: prudente — scia solubile più lenta (adatta ai wafter)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di rilascio: bilanciata — attrazione costante senza esaurimento immediato</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di rilascio: alta — dilavamento rapido; può alterare il delicato bilanciamento del wafter</translation>
     </message>
 </context>
 <context>
@@ -32308,31 +32308,31 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="209"/>
         <source>Elite</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccellente</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="198"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="211"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto buono</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="213"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Buono</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="215"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella media</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="203"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="216"/>
         <source>Problematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematico</translation>
     </message>
 </context>
 <context>
