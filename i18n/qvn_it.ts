@@ -16335,7 +16335,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
@@ -18261,7 +18261,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="21"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="28"/>
@@ -20073,7 +20073,7 @@ Percorso:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="16"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Accettabile</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="18"/>
@@ -20341,12 +20341,12 @@ Coverage describes profile completeness, not bait quality.</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="247"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="251"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="255"/>
@@ -20637,7 +20637,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo secco</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
@@ -22566,7 +22566,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
         <source>Production evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
@@ -22579,37 +22579,37 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="83"/>
         <source>Hardness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durezza: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="85"/>
         <source>Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilità: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
         <source>Leakage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
         <source>QVN Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsione QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="94"/>
         <source>Observed Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produzione osservata</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
         <source>Process observations are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono disponibili osservazioni di processo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
         <source>No production observations recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna osservazione di produzione registrata.</translation>
     </message>
 </context>
 <context>
@@ -22617,27 +22617,27 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="35"/>
         <source>Rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rullatura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="36"/>
         <source>Cooking breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotture in cottura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="37"/>
         <source>Hardness vs QVN</source>
-        <translation type="unfinished"></translation>
+        <translation>Durezza rispetto a QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="39"/>
         <source>Release vs QVN</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio rispetto a QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="41"/>
         <source>Water stability: %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità in acqua: %1 h</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="42"/>
@@ -22647,52 +22647,52 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="44"/>
         <source>Buoyancy duration: %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata del galleggiamento: %1 h</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="45"/>
         <source>Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservazione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="47"/>
         <source>Shelf failure observed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deterioramento in conservazione osservato: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="187"/>
         <source>Process notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note di processo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="189"/>
         <source>Structured feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Riscontro strutturato</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="191"/>
         <source>No feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun riscontro</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="211"/>
         <source>Process observations are recorded, but no structured production outcome has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le osservazioni di processo sono registrate, ma non è stato aggiunto alcun esito di produzione strutturato.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="213"/>
         <source>Structured production feedback is available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa produzione è disponibile un riscontro di produzione strutturato.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="215"/>
         <source>%1 structured observations</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 osservazioni strutturate</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="219"/>
         <source>No production observations recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna osservazione di produzione registrata.</translation>
     </message>
 </context>
 <context>
@@ -22705,12 +22705,12 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
         <source>Observation</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="29"/>
         <source>Very limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto limitato</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
@@ -22725,7 +22725,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
         <source>Stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>Più forte</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="41"/>
@@ -22756,22 +22756,22 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="58"/>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurato</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="60"/>
         <source>User-entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserito dall&apos;utente</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="62"/>
         <source>Derived from frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivato dall&apos;istantanea congelata</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="64"/>
         <source>Deterministically reconstructed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricostruito in modo deterministico</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="66"/>
@@ -22781,27 +22781,27 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="109"/>
         <source>Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Cautela</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="111"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="115"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="130"/>
         <source>Actual matches plan</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;effettivo corrisponde al piano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="132"/>
         <source>Actual deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento effettivo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
@@ -22811,257 +22811,257 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
         <source>Planned only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo pianificato</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="160"/>
         <source>Exact snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea esatta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="162"/>
         <source>Same recipe across versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Stessa ricetta in più versioni</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="164"/>
         <source>Manual comparison group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo di confronto manuale</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="168"/>
         <source>Same recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Stessa versione della ricetta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
         <source>Duplicate production record ID detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato un ID di voce di produzione duplicato.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
         <source>Verify Production Log integrity and backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica l&apos;integrità del registro di produzione e i backup.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le voci incluse coprono più di una versione della ricetta. L&apos;analisi di coerenza predefinita non deve unire le versioni in silenzio.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le differenze tra versioni possono riflettere modifiche della formulazione, non variazioni di processo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra su una sola versione della ricetta o usa la vista esplicita tra versioni.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Cooking method differed across comparable batches (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il metodo di cottura è stato diverso tra lotti di produzione confrontabili (%1).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa variabile di processo era diversa tra lotti altrimenti confrontabili e potrebbe valere la pena controllarla nelle produzioni future.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: effettivi %2 g rispetto ai %3 g pianificati.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno scostamento di produzione non implica automaticamente un difetto della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica bilance, conversioni di unità e quantità effettive registrate.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
         <source>%1 batch(es) reference lot %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lotti di produzione fanno riferimento al lotto %2.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;associazione ai lotti è descrittiva. Non considerare lotto o fornitore la causa delle differenze di esito senza controllare le variabili di processo. Dimensione del campione e copertura limitano l&apos;affidabilità.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Multiple production lots appear in this comparison group.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questo gruppo di confronto compaiono più lotti di produzione.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cambio di lotto non è un punteggio di qualità e non implica un nesso causale.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
         <source>Review process conditions alongside lot differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi le condizioni di processo insieme alle differenze tra lotti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
         <source>Fully comparable within selected grouping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pienamente confrontabile all&apos;interno del raggruppamento selezionato.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
         <source>Partial identity; limited comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identità parziale; confronto limitato.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
         <source>Recipe version mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione della ricetta non corrispondente.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
         <source>Missing batch or recipe identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identità del lotto di produzione o della ricetta mancante.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
         <source>Insufficient frozen production evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze di produzione congelate insufficienti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Outside selected date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuori dall&apos;intervallo di date selezionato.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Recipe filter mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non corrisponde al filtro della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
         <source>All recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le ricette</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
         <source>No measured or recorded values are available for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa metrica non sono disponibili valori misurati o registrati.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo osservazione — servono più lotti confrontabili prima di descrivere la coerenza.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto molto limitato (intervallo osservato %1–%2 %3).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo osservato %1–%2 %3 (mediana %4). Solo descrittivo; non è un punteggio di qualità.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non chiamare tendenza una breve differenza. Servono almeno tre valori cronologici confrontabili.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo %1 → ultimo %2 (n=%3). Descrittivo; nessuna estrapolazione.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tendenze non prevedono gli esiti futuri e non sono garanzie statistiche.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
         <source>No production records matched the selected scope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce di produzione corrisponde all&apos;ambito selezionato.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra lotti di produzione e annota le voci del registro di produzione prima di avviare l&apos;analisi della produzione.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
         <source>One record only — observation, not a consistency pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sola voce — osservazione, non uno schema di coerenza.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
         <source>%1 comparable records included under %2 grouping.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci confrontabili incluse con il raggruppamento %2.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le interpretazioni dell&apos;umidità usano solo i valori registrati e non dichiarano sicurezza alimentare o conservabilità.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;umidità finale non è stata registrata. Le informazioni su umidità ed essiccazione sono limitate. Non dedurre l&apos;attività dell&apos;acqua dalla composizione della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
         <source>Record final moisture consistently for comparable batches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra l&apos;umidità finale in modo coerente per i lotti confrontabili.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
         <source>Record cooking method and duration to improve process comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra metodo e durata di cottura per migliorare il confronto dei processi.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Record actual extra water when hydration is adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra l&apos;acqua aggiuntiva effettiva quando l&apos;idratazione viene regolata.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
         <source>Capture lot numbers where available for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annota i numeri di lotto, dove disponibili, per la tracciabilità.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti la produzione prima di trarre conclusioni sul processo da un piccolo campione.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indaga gli scostamenti tra ingredienti effettivi e pianificati e verifica l&apos;accuratezza delle registrazioni.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non modificare la composizione della ricetta solo in base a correlazioni di produzione. Usa separatamente la spiegabilità della ricetta quando servono consigli di formulazione.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="79"/>
         <source>Production Intelligence Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo dell&apos;analisi della produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="80"/>
         <source>Grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggruppamento</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="81"/>
         <source>Included records</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci incluse</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="82"/>
@@ -23081,17 +23081,17 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="92"/>
         <source>This analysis is observational. Correlation is not causation. No catch-performance claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa analisi è osservativa. Correlazione non significa causalità. Nessuna affermazione sulle catture.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="100"/>
         <source>Consistency metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriche di coerenza</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie</translation>
     </message>
 </context>
 <context>
@@ -23104,7 +23104,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
         <source>Recipe name filter (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro per nome della ricetta (facoltativo)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="31"/>
@@ -23114,12 +23114,12 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="37"/>
         <source>Grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggruppamento</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="40"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="51"/>
@@ -23129,7 +23129,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="86"/>
         <source>Export Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta analisi della produzione</translation>
     </message>
 </context>
 <context>
@@ -23137,7 +23137,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="195"/>
         <source>Production log recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro di produzione recuperato</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="196"/>
@@ -23145,12 +23145,15 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro di produzione era danneggiato.
+È stato ripristinato l&apos;ultimo backup.
+
+Il file danneggiato è stato conservato come &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="198"/>
         <source>Production log not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro di produzione non recuperato</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="199"/>
@@ -23158,7 +23161,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro di produzione era danneggiato e nessuno dei suoi backup era leggibile.
+Il file danneggiato è stato spostato in &quot;%1&quot;.
+
+Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="202"/>
@@ -23166,23 +23172,27 @@ The log starts empty; its records are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro di produzione era danneggiato e non è stato trovato alcun backup.
+Il file danneggiato è stato spostato in &quot;%1&quot;.
+
+Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="205"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro di produzione è danneggiato e non è stato possibile metterlo da parte.
+Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="278"/>
         <source>The production log file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del registro di produzione è danneggiato.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
         <source>Could not open the production log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il registro di produzione: %1</translation>
     </message>
 </context>
 <context>
@@ -23742,47 +23752,47 @@ cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="89"/>
         <source>Value must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore deve essere un numero finito.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="91"/>
         <source>Value must not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore non deve essere negativo.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="97"/>
         <source>Percentage must be between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La percentuale deve essere compresa tra %1 e %2.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="102"/>
         <source>Drying end must not be before drying start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fine dell&apos;essiccazione non può essere precedente all&apos;inizio.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="106"/>
         <source>Waste mass exceeds supported input mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>La massa di scarto supera la massa in ingresso supportata.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="108"/>
         <source>Rejected mass exceeds supported input mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>La massa rifiutata supera la massa in ingresso supportata.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="111"/>
         <source>Finished mass is unusually high relative to input (warning).</source>
-        <translation type="unfinished"></translation>
+        <translation>La massa finita è insolitamente alta rispetto all&apos;ingresso (avviso).</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="120"/>
         <source>Duplicate lot assignment for the same ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnazione di lotto duplicata per lo stesso ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="127"/>
         <source>Derived amount labelled as measured (repairable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità derivata indicata come misurata (correggibile).</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="95"/>
@@ -23803,12 +23813,12 @@ cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="115"/>
         <source>Boiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Bollitura</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="116"/>
         <source>Steaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Cottura a vapore</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="117"/>
@@ -23818,38 +23828,39 @@ cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="226"/>
         <source>No frozen QVN hardness prediction available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa produzione non è disponibile alcuna previsione di durezza QVN congelata.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="227"/>
         <source>QVN Hardness prediction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsione di durezza QVN: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="233"/>
         <source>No frozen QVN release prediction available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa produzione non è disponibile alcuna previsione di rilascio QVN congelata.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="237"/>
         <source>Solubility %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solubilità %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="239"/>
         <source>Leakage %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="245"/>
         <source>Record %1 — %2 v%3
 Frozen recipe evidence is read-only. Observations are optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce %1 — %2 v%3
+Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono facoltative.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="29"/>
         <source>Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo secco</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="30"/>
@@ -23859,82 +23870,82 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="31"/>
         <source>Too sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo appiccicoso</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="32"/>
         <source>Cracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Crepe</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="33"/>
         <source>Difficult</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="37"/>
         <source>No breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna rottura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="38"/>
         <source>Some breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualche rottura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="39"/>
         <source>Severe breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotture gravi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="43"/>
         <source>Much softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto più morbido</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="44"/>
         <source>Softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Più morbido</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="45"/>
         <source>About as expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Circa come previsto</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="46"/>
         <source>Harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Più duro</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="47"/>
         <source>Much harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto più duro</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="51"/>
         <source>Lower than predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferiore al previsto</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="52"/>
         <source>About as predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Circa come previsto</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="53"/>
         <source>Higher than predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Superiore al previsto</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="57"/>
         <source>Sank</source>
-        <translation type="unfinished"></translation>
+        <translation>Affondato</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="58"/>
         <source>Slow sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Affondamento lento</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="59"/>
@@ -23949,29 +23960,29 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="64"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Accettabile</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="65"/>
         <source>Failed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceduto presto</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="66"/>
         <source>Mold observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Muffa osservata</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="102"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="87"/>
         <source>Unsupported value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore non supportato</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="39"/>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="60"/>
         <source>(unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non disponibile)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
@@ -23982,17 +23993,17 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="44"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="46"/>
         <source>Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrato</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificabile</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
@@ -24007,7 +24018,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="54"/>
         <source>Record identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identità della voce</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="55"/>
@@ -24017,7 +24028,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="56"/>
         <source>Production record ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID della voce di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="57"/>
@@ -24027,22 +24038,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="58"/>
         <source>Recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione della ricetta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
         <source>Frozen fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Impronta congelata</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
         <source>Frozen recipe evidence (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze della ricetta congelate (sola lettura)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
         <source>Batch size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
@@ -24052,22 +24063,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
         <source>Process observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazioni di processo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="68"/>
         <source>No process observations recorded (valid legacy absence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna osservazione di processo registrata (assenza valida per dati precedenti).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
         <source>Eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova usate</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
         <source>Liquid total</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquido totale</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
@@ -24077,43 +24088,43 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
         <source>Finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa finita</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
         <source>Waste mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa di scarto</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
         <source>Final moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità finale</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
         <source>Cooking duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata della cottura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="78"/>
         <source>Drying duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata dell&apos;essiccazione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="233"/>
         <source>Cooking method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di cottura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="82"/>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
         <source>Lot and supplier evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze su lotti e fornitori</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
@@ -24129,22 +24140,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
         <source>final moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>umidità finale</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="99"/>
         <source>finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>massa finita</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="101"/>
         <source>waste</source>
-        <translation type="unfinished"></translation>
+        <translation>scarto</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="103"/>
         <source>Missing evidence summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo delle evidenze mancanti</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
@@ -24154,22 +24165,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="95"/>
         <source>Forming</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatura</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="96"/>
         <source>Cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Cottura</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="97"/>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
@@ -24179,237 +24190,237 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="100"/>
         <source>Lots and suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotti e fornitori</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="131"/>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurato</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
         <source>Actual eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova effettivamente usate</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual liquid total (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquido totale effettivo (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="194"/>
         <source>Extra water (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="196"/>
         <source>Hydration adjustment (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione dell&apos;idratazione (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="198"/>
         <source>Mixing duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata della miscelazione (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="200"/>
         <source>Dough resting duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata del riposo dell&apos;impasto (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura dell&apos;impasto (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="204"/>
         <source>Room temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="213"/>
         <source>Target diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro obiettivo (mm)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="215"/>
         <source>Measured diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro misurato (mm)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
         <source>Rolling outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito della rullatura</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficoltà di rullatura</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
         <source>Dough condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione dell&apos;impasto</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="221"/>
         <source>Recorded breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotture registrate</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
         <source>Cooking breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotture in cottura</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata della cottura (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura di cottura (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="240"/>
         <source>Load size (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carico (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note di cottura</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="250"/>
         <source>Cooling method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di raffreddamento</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="251"/>
         <source>Fan cooling used</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento con ventola</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="254"/>
         <source>Cooling duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata del raffreddamento (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="256"/>
         <source>Room temperature reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente raggiunta</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="266"/>
         <source>Set drying start</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta inizio essiccazione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="267"/>
         <source>Set drying end</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta fine essiccazione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="268"/>
         <source>Drying duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata dell&apos;essiccazione (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura di essiccazione (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="272"/>
         <source>Relative humidity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità relativa (%)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
         <source>Airflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso d&apos;aria</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="275"/>
         <source>Turning frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di rotazione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="283"/>
         <source>Wet starting mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa umida iniziale (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="285"/>
         <source>Finished mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa finita (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="287"/>
         <source>Recorded waste (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarto registrato (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="289"/>
         <source>Rejected mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa rifiutata (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="291"/>
         <source>Final moisture (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità finale (%)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="296"/>
         <source>QVN hardness prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsione di durezza QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="297"/>
         <source>Hardness vs QVN prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Durezza rispetto alla previsione QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sulla durezza</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="303"/>
         <source>QVN release prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsione di rilascio QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="304"/>
         <source>Release vs QVN prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio rispetto alla previsione QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="309"/>
         <source>Optional hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore facoltative</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="310"/>
         <source>Water stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità in acqua</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
         <source>Observed buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleggiamento osservato</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
         <source>Buoyancy duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata del galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
@@ -24419,32 +24430,32 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
         <source>Shelf outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito della conservazione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="327"/>
         <source>Set shelf failure date</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta data del deterioramento</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="328"/>
         <source>Set packaging date</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta data di confezionamento</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="329"/>
         <source>Package type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di confezione</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="330"/>
         <source>Outcome notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sull&apos;esito</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="338"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco facoltativo di fornitore/lotto per ingrediente. I fornitori del magazzino vengono associati per indice esatto dell&apos;ingrediente. I numeri di lotto possono essere inseriti manualmente (inserito dall&apos;utente). I valori storici restano congelati se il magazzino cambia in seguito.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
@@ -24454,12 +24465,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
         <source>Lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di lotto</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
         <source>Purchase batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto d&apos;acquisto</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
@@ -24469,7 +24480,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
         <source>Invalid observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazioni non valide</translation>
     </message>
 </context>
 <context>
