@@ -9099,7 +9099,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="137"/>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="138"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrattori naturali</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
@@ -9406,98 +9406,98 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="15"/>
         <source>Favoured for the selected cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferito per il profilo per acque fredde selezionato</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="16"/>
         <source>Favoured for the selected warm-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferito per il profilo per acque calde selezionato</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="17"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="53"/>
         <source>Supports the selected attraction target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostiene l&apos;obiettivo di attrazione selezionato</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="18"/>
         <source>Supports longer shelf-life targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostiene obiettivi di conservabilità più lunghi</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="19"/>
         <source>Compatible with an economy-oriented budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibile con un budget orientato al risparmio</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="20"/>
         <source>Fits the selected leakage preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatto alla preferenza di rilascio selezionata</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="21"/>
         <source>Matches the marine recipe style</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrisponde allo stile di ricetta marino</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="22"/>
         <source>Available in your Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile nel tuo magazzino</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="23"/>
         <source>Marked as favourite</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnato come preferito</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="24"/>
         <source>Highly soluble</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto solubile</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="25"/>
         <source>Hydrolysed</source>
-        <translation type="unfinished"></translation>
+        <translation>Idrolizzato</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="26"/>
         <source>Natural attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrattore naturale</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="27"/>
         <source>Amino-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricco di amminoacidi</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="28"/>
         <source>Yeast-based</source>
-        <translation type="unfinished"></translation>
+        <translation>A base di lievito</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="29"/>
         <source>Cold-water tagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicato per acque fredde</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="30"/>
         <source>Marine source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte marina</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="31"/>
         <source>Binder role</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruolo di legante</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="32"/>
         <source>High energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta energia</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="33"/>
         <source>High protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contenuto proteico</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="34"/>
@@ -9507,173 +9507,173 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="35"/>
         <source>Preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto alla conservazione</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="39"/>
         <source>Marine hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Idrolizzato marino</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="40"/>
         <source>Fishmeal class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe farina di pesce</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="41"/>
         <source>Liquid hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Idrolizzato liquido</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="42"/>
         <source>Liquid yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lievito liquido</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="43"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="44"/>
         <source>Milk protein class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe proteine del latte</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="48"/>
         <source>Marine protein classes suited to the current style</source>
-        <translation type="unfinished"></translation>
+        <translation>Classi di proteine marine adatte allo stile attuale</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="49"/>
         <source>Selected from the Marine primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionato dalla categoria principale Marino</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="50"/>
         <source>Milk protein sources for nutritional bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di proteine del latte per basi nutrienti</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="51"/>
         <source>Plant and seed protein options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di proteine vegetali e di semi</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="52"/>
         <source>Includes soluble marine proteins and liquid attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Include proteine marine solubili e attrattori liquidi</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="54"/>
         <source>Ingredients tagged as natural attractors or amino-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti indicati come attrattori naturali o ricchi di amminoacidi</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="55"/>
         <source>Structural binders for dough integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>Leganti strutturali per l&apos;integrità dell&apos;impasto</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="56"/>
         <source>Energy-oriented oils and related sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Oli orientati all&apos;energia e fonti correlate</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="57"/>
         <source>Suitable for the selected cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatto al profilo per acque fredde selezionato</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="58"/>
         <source>Emphasises soluble and hydrolysed materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilegia materiali solubili e idrolizzati</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="59"/>
         <source>Flavour materials matching the selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromi che corrispondono al profilo selezionato</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="60"/>
         <source>Hookbait structure and buoyancy materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiali per struttura e galleggiamento degli inneschi</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="61"/>
         <source>Cereal carriers for base mix structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Veicoli di cereali per la struttura del mix base</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="62"/>
         <source>Birdfood classes for bulk and texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Classi di pastoncino per volume e consistenza</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="85"/>
         <source>Taxonomy class match</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza della classe tassonomica</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCandidateEngine.cpp" line="285"/>
         <source>Recommended because:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigliato perché:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="95"/>
         <source>Marine Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di proteine marine</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="99"/>
         <source>Milk Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di proteine del latte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="102"/>
         <source>Plant Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di proteine vegetali</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="108"/>
         <source>Highly Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidi molto solubili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="113"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrattori naturali</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="119"/>
         <source>Structural Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Leganti strutturali</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="122"/>
         <source>Energy Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di energia</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="127"/>
         <source>Cold-Water Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per acque fredde</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="131"/>
         <source>Flavour Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto aromatico</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="137"/>
         <source>Hookbait Structure Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto alla struttura dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="140"/>
         <source>Cereal Carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Veicoli di cereali</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di pastoncino</translation>
     </message>
 </context>
 <context>
@@ -13922,82 +13922,82 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="26"/>
         <source>Complementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Complementare</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="27"/>
         <source>Synergistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergico</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="28"/>
         <source>Supportive</source>
-        <translation type="unfinished"></translation>
+        <translation>Di supporto</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="29"/>
         <source>Dependent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipendente</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="30"/>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridondante</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="31"/>
         <source>Competitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Concorrente</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="32"/>
         <source>Antagonistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Antagonista</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="33"/>
         <source>Conditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizionale</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="34"/>
         <source>Structural balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio strutturale</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="35"/>
         <source>Attraction balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio dell&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="36"/>
         <source>Digestive support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto digestivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="37"/>
         <source>Solubility support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto alla solubilità</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="38"/>
         <source>Binding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto alla legatura</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="39"/>
         <source>Leakage support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto al rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
         <source>Preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto alla conservazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="41"/>
         <source>Rolling support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto alla rullatura</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="42"/>
@@ -14007,7 +14007,7 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="43"/>
         <source>Nutritional balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio nutrizionale</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="51"/>
@@ -14017,12 +14017,12 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="52"/>
         <source>Partially active</source>
-        <translation type="unfinished"></translation>
+        <translation>Parzialmente attivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="53"/>
         <source>Condition not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione non soddisfatta</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
@@ -14037,288 +14037,288 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="56"/>
         <source>Suppressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Soppresso</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperimentale</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="11"/>
         <source>Betaine with free amino acids forms the kind of stimulant mixture found in natural food, which carp react to more strongly than to either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaina con gli amminoacidi liberi forma il tipo di miscela stimolante presente nel cibo naturale, a cui le carpe reagiscono più che a ciascuno dei due da solo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="12"/>
         <source>Fishmeal carries much of its attraction in bound protein; added betaine gives a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farina di pesce porta gran parte della sua attrazione nelle proteine legate; la betaina aggiunta dà un segnale solubile rapido mentre la farina agisce lentamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="13"/>
         <source>A cream flavour matches the taste of the milk proteins, so flavour and food signal agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aroma di crema corrisponde al sapore delle proteine del latte, così aroma e segnale alimentare concordano.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="14"/>
         <source>DMPT and betaine are related feeding stimulants; used together at low doses they give a quick, soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>DMPT e betaina sono stimolanti alimentari affini; usati insieme a basse dosi danno un segnale solubile rapido.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="15"/>
         <source>A seed oil matches the seed and biscuit profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un olio di semi corrisponde al profilo di semi e biscotto delle basi di pastoncino.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="16"/>
         <source>An intense sweetener already gives the sweet note; bulk sugar on top adds little attraction but softens the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dolcificante intenso dà già la nota dolce; aggiungere zucchero in quantità aggiunge poca attrazione ma ammorbidisce l&apos;esca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="17"/>
         <source>Krill adds the glycine-, betaine- and nucleotide-rich taste of crustaceans to the broader signal of a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il krill aggiunge il sapore dei crostacei, ricco di glicina, betaina e nucleotidi, al segnale più ampio di una base di farina di pesce.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="18"/>
         <source>Liver and yeast extract both carry savoury free amino acids and nucleotides and deepen each other&apos;s taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fegato ed estratto di lievito contengono entrambi amminoacidi liberi sapidi e nucleotidi e si rafforzano a vicenda nel sapore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="19"/>
         <source>Inosinate and glutamate strengthen each other&apos;s savoury taste; whether carp respond as marine fish do is not established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inosinato e glutammato rafforzano a vicenda il sapore sapido; non è dimostrato che le carpe rispondano come i pesci marini.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="20"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly; together they cover more taste receptors.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-prolina e L-alanina sono tra gli amminoacidi che le carpe percepiscono di più; insieme coprono più recettori del gusto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="21"/>
         <source>Robin Red&apos;s peppers and yeast extract give the savoury, spicy profile that birdfood baits are known for.</source>
-        <translation type="unfinished"></translation>
+        <translation>I peperoni del Robin Red e l&apos;estratto di lievito danno il profilo sapido e speziato per cui sono note le esche al pastoncino.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="22"/>
         <source>A little salt rounds off the savoury taste of marine meals; kept under about 2 percent of the mix it does not make the bait harsh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un po&apos; di sale arrotonda il sapore sapido delle farine marine; sotto circa il 2 percento del mix non rende l&apos;esca aggressiva.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="23"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un po&apos; di zucchero esalta la dolcezza naturale della tiger nut.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="24"/>
         <source>Calcium from calcium propionate gels sodium alginate on contact, so the paste forms lumps and rolls unevenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il calcio del propionato di calcio gelifica l&apos;alginato di sodio al contatto, quindi l&apos;impasto fa grumi e si rulla in modo irregolare.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="25"/>
         <source>Dissolve alginate first and add calcium salts late, or leave one of them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciogli prima l&apos;alginato e aggiungi i sali di calcio alla fine, oppure ometti uno dei due.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="26"/>
         <source>Much citric acid brings caseinate close to its isoelectric point, where it curdles; the paste turns grainy and binds less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto acido citrico porta il caseinato vicino al suo punto isoelettrico, dove caglia; l&apos;impasto diventa granuloso e lega meno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="27"/>
         <source>Egg proteins set into a gel when the baits are boiled or steamed and lock the semolina particles into a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine dell&apos;uovo gelificano quando le esche vengono bollite o cotte a vapore e bloccano le particelle di semola in una pelle compatta e uniforme.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="28"/>
         <source>Keep an egg source in semolina-based mixes that are boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni una fonte di uova nei mix a base di semola che vengono bolliti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="29"/>
         <source>A large gluten share on top of egg albumen closes the bait: it turns rubbery and its soluble attractors leak out only slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una grande quota di glutine oltre all&apos;albume chiude l&apos;esca: diventa gommosa e i suoi attrattori solubili fuoriescono solo lentamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="30"/>
         <source>Use one strong binder and let the flours do the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un solo legante forte e lascia fare il resto alle farine.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="31"/>
         <source>Wheat gluten forms a stretchy network through the flour, so the paste rolls without cracking and the boiled bait is tougher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il glutine di frumento forma una rete elastica nella farina, così l&apos;impasto si rulla senza spaccarsi e l&apos;esca bollita è più resistente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="32"/>
         <source>Guar and xanthan thicken water together more than either alone, which holds liquids in the paste and slows their run-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guar e xantano addensano l&apos;acqua insieme più di ciascuno da solo, trattenendo i liquidi nell&apos;impasto e rallentandone la fuoriuscita.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="33"/>
         <source>Transglutaminase only firms the paste when it finds lysine- and glutamine-rich proteins such as caseins to cross-link; with them it sets the paste before it is boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transglutaminasi rassoda l&apos;impasto solo se trova proteine ricche di lisina e glutammina, come le caseine, da legare; con esse fissa l&apos;impasto prima della bollitura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="34"/>
         <source>Give transglutaminase time to work before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai tempo alla transglutaminasi di agire prima della bollitura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="35"/>
         <source>Whey and egg proteins both set on heating and together give a tougher, more elastic skin than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine del siero e dell&apos;uovo rapprendono entrambe col calore e insieme danno una pelle più resistente ed elastica di ciascuna da sola.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="36"/>
         <source>Egg white holds cork or microspheres in a thin rigid shell, so a pop-up keeps its lift after boiling or baking.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albume trattiene sughero o microsfere in un guscio sottile e rigido, così un pop-up mantiene la spinta dopo bollitura o cottura in forno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="37"/>
         <source>In a wafter a lift material and a dense ballast are balanced against each other so the bait sinks slowly and settles lightly.</source>
-        <translation type="unfinished"></translation>
+        <translation>In un wafter un materiale di spinta e una zavorra densa si bilanciano, così l&apos;esca affonda lentamente e si posa leggera.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="38"/>
         <source>Enzyme-treated marine meals supply small peptides that are taken up quickly, beside the slower fishmeal protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le farine marine trattate con enzimi forniscono piccoli peptidi assorbiti rapidamente, accanto alle proteine più lente della farina di pesce.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="39"/>
         <source>Lecithin disperses the oil through the wet mix, so it seeps out evenly instead of pooling or sealing the surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecitina disperde l&apos;olio nel mix umido, così fuoriesce in modo uniforme invece di accumularsi o sigillare la superficie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="40"/>
         <source>A heavy oil load coats the particles and slows water uptake, so soluble attractors leak out more slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un forte carico di olio riveste le particelle e rallenta l&apos;assorbimento d&apos;acqua, quindi gli attrattori solubili fuoriescono più lentamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="41"/>
         <source>Keep oils below about 5 percent of the mix in cold water.</source>
-        <translation type="unfinished"></translation>
+        <translation>In acqua fredda mantieni gli oli sotto circa il 5 percento del mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="42"/>
         <source>Glycerol and propylene glycol both bind water; using both adds little beyond the larger of the two doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicerina e glicole propilenico legano entrambi l&apos;acqua; usarli insieme aggiunge poco oltre alla dose maggiore dei due.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="43"/>
         <source>Soya supplies the lysine that maize lacks, so the two proteins complement each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>La soia fornisce la lisina che manca al mais, quindi le due proteine si completano.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="44"/>
         <source>Milk proteins are rich in lysine, the amino acid that wheat and other cereals lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine del latte sono ricche di lisina, l&apos;amminoacido che manca al frumento e agli altri cereali.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="45"/>
         <source>Fishmeal covers the methionine that soya lacks, and soya stretches the fishmeal&apos;s protein at lower cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farina di pesce copre la metionina che manca alla soia, e la soia estende le proteine della farina di pesce a un costo inferiore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="46"/>
         <source>Calcium carbonate and shell powders neutralise acid and raise the pH, which leaves sorbate and benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carbonato di calcio e polveri di conchiglia neutralizzano gli acidi e alzano il pH, lasciando sorbato e benzoato con poco effetto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="47"/>
         <source>Leave carbonates out of shelf-life baits or acidify more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escludi i carbonati dalle esche a lunga conservazione o acidifica di più.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="48"/>
         <source>Benzoate together with ascorbic acid can form traces of benzene, helped by heat and metal ions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il benzoato insieme all&apos;acido ascorbico può formare tracce di benzene, favorito da calore e ioni metallici.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="49"/>
         <source>Prefer sorbate when vitamin C is in the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferisci il sorbato quando nel mix c&apos;è vitamina C.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="50"/>
         <source>Marine oils go rancid quickly; tocopherols or rosemary extract slow their oxidation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli oli marini irrancidiscono in fretta; tocoferoli o estratto di rosmarino ne rallentano l&apos;ossidazione.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="51"/>
         <source>Iron and copper in mineral premixes speed up the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferro e rame nelle premiscele minerali accelerano l&apos;ossidazione degli oli marini.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="52"/>
         <source>Add an antioxidant or keep the premix apart from the oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un antiossidante o tieni la premiscela separata dagli oli.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="53"/>
         <source>Rosemary extract and tocopherols together hold back oil oxidation better than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estratto di rosmarino e tocoferoli insieme frenano l&apos;ossidazione degli oli meglio di ciascuno da solo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="54"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale e umettante abbassano entrambi l&apos;acqua utilizzabile dai microbi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="55"/>
         <source>A humectant lowers the available water while sorbate holds back moulds and yeasts; together they keep a bait far longer than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un umettante abbassa l&apos;acqua disponibile mentre il sorbato frena muffe e lieviti; insieme conservano un&apos;esca molto più a lungo di ciascuno da solo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="56"/>
         <source>Sorbate and benzoate work as the free acid, which needs a slightly acid mix; an acidulant such as citric acid or CSL lets them act.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbato e benzoato agiscono come acido libero, che richiede un mix leggermente acido; un acidificante come acido citrico o CSL li fa agire.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="57"/>
         <source>Ascorbic acid regenerates spent tocopherol, so the pair protects oils longer than tocopherol alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acido ascorbico rigenera il tocoferolo esaurito, quindi la coppia protegge gli oli più a lungo del solo tocoferolo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="58"/>
         <source>Biscuit-based birdfoods soak up egg and give a smooth, crack-free paste that rolls easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>I pastoncini a base di biscotto assorbono l&apos;uovo e danno un impasto liscio, senza crepe, che si rulla facilmente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="59"/>
         <source>Pre-cooked semolina takes up water without heat and makes a raw semolina paste smoother and less crumbly to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semola precotta assorbe acqua senza calore e rende un impasto di semola cruda più liscio e meno friabile da rullare.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="60"/>
         <source>CSL and molasses dissolve quickly and together leave a sweet and savoury soluble trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL e melassa si sciolgono rapidamente e insieme lasciano una scia solubile dolce e sapida.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="61"/>
         <source>A fish hydrolysate adds soluble peptides and free amino acids that leave the bait early, while the fishmeal releases slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un idrolizzato di pesce aggiunge peptidi solubili e amminoacidi liberi che lasciano presto l&apos;esca, mentre la farina di pesce rilascia lentamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="62"/>
         <source>Casein gives body and a firm bite while whey stays more soluble and opens the crumb; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caseina dà corpo e una consistenza soda mentre il siero resta più solubile e apre la mollica; insieme bilanciano durezza e rilascio.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="63"/>
         <source>Oily nut flours soften the boiled bait; a starch share such as semolina or maize keeps the structure firm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le farine di frutta secca oleose ammorbidiscono l&apos;esca bollita; una quota di amido come semola o mais mantiene la struttura compatta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="64"/>
         <source>Much molasses raises the temperature at which the starch gelatinises, so a short boil leaves a softer skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molta melassa alza la temperatura di gelatinizzazione dell&apos;amido, quindi una bollitura breve lascia una pelle più morbida.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="65"/>
         <source>Boil a little longer when the mix is rich in sugar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolli un po&apos; più a lungo quando il mix è ricco di zuccheri.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="45"/>
@@ -14343,7 +14343,7 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
         <source>Missing partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner mancante</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
@@ -14353,17 +14353,17 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa ricetta non sono disponibili relazioni tra ingredienti valutate.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="270"/>
         <source>Active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attive: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="271"/>
         <source>Partial: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parziali: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="272"/>
@@ -14373,12 +14373,12 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="273"/>
         <source>Experimental: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperimentali: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="275"/>
         <source>Top interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interazioni principali</translation>
     </message>
 </context>
 <context>
@@ -14386,347 +14386,347 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="109"/>
         <source>Betaine strengthens the sweet-savoury taste of shrimp and crab meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaina rafforza il sapore dolce-sapido delle farine di gamberi e granchi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="110"/>
         <source>Betaine gives a fishmeal base a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaina dà a una base di farina di pesce un segnale solubile rapido mentre la farina agisce lentamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="111"/>
         <source>Betaine with free amino acids makes the kind of stimulant mixture carp react to most.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaina con gli amminoacidi liberi crea il tipo di miscela stimolante a cui le carpe reagiscono di più.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="112"/>
         <source>Betaine and marine hydrolysates both dissolve quickly and make a strong early signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina e idrolizzati marini si sciolgono entrambi in fretta e creano un forte segnale iniziale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="113"/>
         <source>Betaine adds to the betaine and glycine that krill already carries.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaina si aggiunge alla betaina e alla glicina già presenti nel krill.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="114"/>
         <source>Betaine rounds off the savoury taste of liver products.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaina arrotonda il sapore sapido dei prodotti a base di fegato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="115"/>
         <source>Betaine and mussel extracts carry the same natural stimulants and reinforce each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina ed estratti di cozza contengono gli stessi stimolanti naturali e si rafforzano a vicenda.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="116"/>
         <source>Betaine gives squid products a stronger soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La betaina dà ai prodotti di calamaro un segnale solubile più forte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="117"/>
         <source>Betaine and yeast extract give a savoury soluble signal that suits any base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaina ed estratto di lievito danno un segnale solubile sapido adatto a qualsiasi base.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="118"/>
         <source>Birdfoods soak up egg and roll into a smooth, crack-free paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>I pastoncini assorbono l&apos;uovo e si rullano in un impasto liscio e senza crepe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="119"/>
         <source>Bloodworm extract and free amino acids together mimic natural food.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estratto di bloodworm e amminoacidi liberi insieme imitano il cibo naturale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="121"/>
         <source>Transglutaminase cross-links casein and firms the paste before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transglutaminasi lega la caseina e rassoda l&apos;impasto prima della bollitura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="122"/>
         <source>Casein gives body and whey solubility; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caseina dà corpo e il siero solubilità; insieme bilanciano durezza e rilascio.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="123"/>
         <source>Acids and carbonates neutralise each other and release gas, so neither does its job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acidi e carbonati si neutralizzano a vicenda e liberano gas, così nessuno dei due fa il suo lavoro.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="124"/>
         <source>Calcium propionate gels sodium alginate on contact and the paste forms lumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il propionato di calcio gelifica l&apos;alginato di sodio al contatto e l&apos;impasto fa grumi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="125"/>
         <source>Benzoate with ascorbic acid can form traces of benzene; prefer sorbate when vitamin C is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il benzoato con l&apos;acido ascorbico può formare tracce di benzene; preferisci il sorbato quando usi vitamina C.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="126"/>
         <source>Much citric acid curdles caseinate and makes the paste grainy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto acido citrico fa cagliare il caseinato e rende l&apos;impasto granuloso.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="127"/>
         <source>Iron and copper in mineral premixes speed up the rancidity of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferro e rame nelle premiscele minerali accelerano l&apos;irrancidimento degli oli marini.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="128"/>
         <source>Carbonates and shell powders raise the pH and leave sorbate or benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carbonati e polveri di conchiglia alzano il pH e lasciano sorbato o benzoato con poco effetto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="120"/>
         <source>Egg binds cork or microspheres into the paste so pop-ups keep their lift.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;uovo lega sughero o microsfere nell&apos;impasto così i pop-up mantengono la spinta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="129"/>
         <source>A cream flavour matches the taste of milk proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aroma di crema corrisponde al sapore delle proteine del latte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="130"/>
         <source>Sugar carries cream flavours and makes them taste fuller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo zucchero veicola gli aromi di crema e li rende più pieni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="131"/>
         <source>CSL and molasses dissolve quickly and leave a sweet and savoury trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL e melassa si sciolgono in fretta e lasciano una scia dolce e sapida.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="132"/>
         <source>DMPT and betaine are related feeding stimulants and work well together at low doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>DMPT e betaina sono stimolanti alimentari affini e funzionano bene insieme a basse dosi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="133"/>
         <source>Free amino acids and nucleotides together make the savoury signal of natural prey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amminoacidi liberi e nucleotidi insieme creano il segnale sapido delle prede naturali.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="134"/>
         <source>Fruit flavours need a sweetener to taste like fruit rather than solvent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli aromi di frutta richiedono un dolcificante per sapere di frutta e non di solvente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="135"/>
         <source>Garlic sharpens the savoury taste of liver.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aglio accentua il sapore sapido del fegato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="136"/>
         <source>Glycine and alanine are both strong, sweet-tasting stimulants for carp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicina e alanina sono entrambe stimolanti forti e dal sapore dolce per le carpe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="137"/>
         <source>Guar and xanthan thicken liquids together more than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guar e xantano addensano i liquidi insieme più di ciascuno da solo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="138"/>
         <source>Hemp oil matches the seed profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;olio di canapa corrisponde al profilo di semi delle basi di pastoncino.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="139"/>
         <source>Hemp oil and hemp seed meal give one consistent seed profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olio di canapa e farina di semi di canapa danno un profilo di semi coerente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="140"/>
         <source>A marine hydrolysate adds soluble peptides that leave the bait before the fishmeal does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un idrolizzato marino aggiunge peptidi solubili che lasciano l&apos;esca prima della farina di pesce.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="141"/>
         <source>Krill adds a crustacean taste to the broader signal of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il krill aggiunge un sapore di crostaceo al segnale più ampio della farina di pesce.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="142"/>
         <source>Liver and yeast extract deepen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fegato ed estratto di lievito si rafforzano a vicenda nel sapore sapido.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="143"/>
         <source>Egg binds maize flours, which hold little together on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;uovo lega le farine di mais, che da sole tengono poco.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="144"/>
         <source>Soya supplies the lysine that maize lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La soia fornisce la lisina che manca al mais.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="145"/>
         <source>An emulsifier disperses the oil through the mix so it leaks out evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un emulsionante disperde l&apos;olio nel mix così fuoriesce in modo uniforme.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="146"/>
         <source>A marine oil matches the fishmeal&apos;s profile and carries fat-soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un olio marino corrisponde al profilo della farina di pesce e veicola attrattori liposolubili.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="147"/>
         <source>Glutamate and nucleotides strengthen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glutammato e nucleotidi rafforzano a vicenda il sapore sapido.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="148"/>
         <source>Mussel and krill together give a rich shellfish profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cozza e krill insieme danno un ricco profilo di molluschi e crostacei.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="149"/>
         <source>Maize flour gives oily nut flours the structure they lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farina di mais dà alle farine di frutta secca oleose la struttura che manca loro.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="150"/>
         <source>Nut flours and milk proteins make a creamy, nutty food profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farine di frutta secca e proteine del latte creano un profilo alimentare cremoso e nocciolato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="151"/>
         <source>A pop-up base mix with an added lift material floats more reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mix base pop-up con un materiale di spinta aggiunto galleggia in modo più affidabile.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="152"/>
         <source>A predigested marine meal adds quickly absorbed peptides beside the slower fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una farina marina predigerita aggiunge peptidi assorbiti rapidamente accanto alla farina di pesce più lenta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="153"/>
         <source>An acidulant keeps the mix acid enough for sorbate or benzoate to work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un acidificante mantiene il mix abbastanza acido perché sorbato o benzoato agiscano.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="154"/>
         <source>A humectant lowers the free water while the preservative holds back moulds: together they keep the bait far longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un umettante abbassa l&apos;acqua libera mentre il conservante frena le muffe: insieme conservano l&apos;esca molto più a lungo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="155"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-prolina e L-alanina sono tra gli amminoacidi che le carpe percepiscono di più.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="156"/>
         <source>Robin Red&apos;s peppers pair with other pungent spices.</source>
-        <translation type="unfinished"></translation>
+        <translation>I peperoni del Robin Red si abbinano ad altre spezie piccanti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="157"/>
         <source>Robin Red and yeast extract give the classic savoury, spicy birdfood profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robin Red ed estratto di lievito danno il classico profilo di pastoncino sapido e speziato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="158"/>
         <source>Rosemary extract slows the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estratto di rosmarino rallenta l&apos;ossidazione degli oli marini.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="159"/>
         <source>Rosemary extract and tocopherols protect oils better together than alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estratto di rosmarino e tocoferoli proteggono gli oli meglio insieme che da soli.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="160"/>
         <source>A little salt rounds off the savoury taste of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un po&apos; di sale arrotonda il sapore sapido della farina di pesce.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="161"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale e umettante abbassano entrambi l&apos;acqua utilizzabile dai microbi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="162"/>
         <source>Salt and sugar balance each other in sweet baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale e zucchero si bilanciano nelle esche dolci.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="163"/>
         <source>Scopex and milk proteins give the classic creamy butterscotch profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopex e proteine del latte danno il classico profilo cremoso di caramello al burro.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="164"/>
         <source>Egg albumen sets around the semolina when the baits are boiled and gives a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albume rapprende attorno alla semola quando le esche vengono bollite e dà una pelle compatta e uniforme.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="165"/>
         <source>Egg white powder sets semolina into a hard, clean skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;albume in polvere fissa la semola in una pelle dura e pulita.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="166"/>
         <source>Maize flour opens up a semolina base and makes it less dense.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farina di mais apre una base di semola e la rende meno densa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="167"/>
         <source>Pre-cooked semolina smooths a raw semolina paste and makes it easier to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semola precotta rende più liscio un impasto di semola cruda e più facile da rullare.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="168"/>
         <source>Semolina and full-fat soya are the classic half-and-half base: soya adds protein and fat, semolina structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semola e soia integrale sono la classica base metà e metà: la soia aggiunge proteine e grassi, la semola struttura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="169"/>
         <source>Gluten gives semolina a stretchy network that rolls without cracking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il glutine dà alla semola una rete elastica che si rulla senza spaccarsi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="170"/>
         <source>Whole egg powder binds semolina on boiling and adds fat that keeps the bait from drying out hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;uovo intero in polvere lega la semola in bollitura e aggiunge grassi che evitano che l&apos;esca secchi diventando dura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="171"/>
         <source>Fishmeal covers the methionine that soya lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La farina di pesce copre la metionina che manca alla soia.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="172"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un po&apos; di zucchero esalta la dolcezza naturale della tiger nut.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="173"/>
         <source>Ascorbic acid regenerates tocopherol, so together they protect oils longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acido ascorbico rigenera il tocoferolo, quindi insieme proteggono gli oli più a lungo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="174"/>
         <source>Tocopherols slow the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tocoferoli rallentano l&apos;ossidazione degli oli marini.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="175"/>
         <source>Vanilla rounds off a milk protein base.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vaniglia arrotonda una base di proteine del latte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="176"/>
         <source>Whey and egg proteins both set on heating and toughen the skin together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine del siero e dell&apos;uovo rapprendono entrambe col calore e insieme irrobustiscono la pelle.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="177"/>
         <source>Yeast adds B vitamins and nucleotides to a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lievito aggiunge vitamine del gruppo B e nucleotidi a una base di farina di pesce.</translation>
     </message>
 </context>
 <context>
@@ -40058,62 +40058,62 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="21"/>
         <source>Marine Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di proteine marine</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="22"/>
         <source>Milk Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di proteine del latte</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="23"/>
         <source>Plant Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di proteine vegetali</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="24"/>
         <source>Highly Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidi molto solubili</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="25"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrattori naturali</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="26"/>
         <source>Structural Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Leganti strutturali</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="27"/>
         <source>Energy Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di energia</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="28"/>
         <source>Cold-Water Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per acque fredde</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="29"/>
         <source>Flavour Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto aromatico</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="30"/>
         <source>Hookbait Structure Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto alla struttura dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="31"/>
         <source>Cereal Carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Veicoli di cereali</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="32"/>
         <source>Birdfood Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di pastoncino</translation>
     </message>
 </context>
 <context>
