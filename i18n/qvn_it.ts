@@ -5018,138 +5018,138 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="76"/>
         <source>Reduces excess moisture → improves drying and stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduce l&apos;umidità in eccesso → migliora essiccazione e stabilità</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="78"/>
         <source>Improves hydration balance → better bait breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora l&apos;equilibrio di idratazione → migliore disgregazione dell&apos;esca</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="80"/>
         <source>Improves yield → more efficient bait production</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora la resa → produzione di esche più efficiente</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="82"/>
         <source>Increases protein level → improves nutritional value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta il livello proteico → migliora il valore nutrizionale</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="89"/>
         <source>Higher moisture → may reduce shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità più alta → può ridurre la conservabilità</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="91"/>
         <source>Lower moisture → may reduce leakage and attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità più bassa → può ridurre rilascio e attrazione</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="93"/>
         <source>Lower yield → less efficient production</source>
-        <translation type="unfinished"></translation>
+        <translation>Resa più bassa → produzione meno efficiente</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="95"/>
         <source>Reduced protein level → weaker nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello proteico ridotto → profilo nutrizionale più debole</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="102"/>
         <source>Improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora la forza di legatura</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="104"/>
         <source>Strengthens structure and firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rafforza struttura e compattezza</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="106"/>
         <source>Improves protein quality and digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora qualità proteica e digeribilità</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="108"/>
         <source>Adjusts structure and density</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola struttura e densità</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="110"/>
         <source>Improves texture and breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora consistenza e disgregazione</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="143"/>
         <source>Adjusts ingredient balance for improved performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola l&apos;equilibrio degli ingredienti per migliorare le prestazioni</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="168"/>
         <source>Improves overall bait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora l&apos;equilibrio complessivo dell&apos;esca</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
         <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La qualità della ricetta è migliorata ma il candidato non ha superato tutti i controlli dell&apos;ottimizzatore.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
         <source>No meaningful improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun miglioramento significativo trovato</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione pop-up/wafter riuscita (+%1 punti)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ottimizzazione pop-up/wafter ha trovato un miglioramento (+%1 punti)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Recipe quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità della ricetta: %1</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ottimizzazione ha trovato un miglioramento modesto (+%1 punti)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
         <source>Optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione riuscita (+%1 punti)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione riuscita</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun candidato pop-up/wafter ha raggiunto le soglie di qualità e di profilo — vedi il registro di debug.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
         <source>No improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun miglioramento trovato</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
         <source>No valid improvement found within constraints</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun miglioramento valido trovato entro i vincoli</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="27"/>
         <source>Binding support is weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto alla legatura è debole</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
@@ -5159,7 +5159,7 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile: %1 | Tipo di esca: %2 | Prestazioni di partenza: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
@@ -5169,7 +5169,7 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile: %1 | Tipo di esca: %2 | Equilibrio di partenza: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
@@ -5179,82 +5179,82 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile: %1 | Tipo di esca: %2 | Qualità della ricetta di partenza: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata trovata un&apos;ottimizzazione sicura che migliori questa ricetta.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="95"/>
         <source>No valid preservation-only improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun miglioramento valido di sola conservazione trovato.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="96"/>
         <source>No shelf-stable correction needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione per la lunga conservazione necessaria.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
         <source>No complete shelf-stable correction found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione completa per la lunga conservazione trovata</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione per la lunga conservazione respinta (miglioramento del punteggio di profilo troppo piccolo).</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Rilevata molta acqua libera. Per una vera lunga conservazione servono un&apos;essiccazione significativa o la sostituzione dell&apos;acqua.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="35"/>
         <source>Improve overall balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora l&apos;equilibrio complessivo</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="37"/>
         <source>Increase digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta la digeribilità</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="39"/>
         <source>Improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora l&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="41"/>
         <source>Improve structural robustness</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora la robustezza strutturale</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="43"/>
         <source>Increase hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta la durezza</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="45"/>
         <source>Improve shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora la conservabilità</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="47"/>
         <source>Optimize for frozen storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza per la conservazione in congelatore</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="49"/>
         <source>Increase finished protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta la qualità proteica finita</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="51"/>
         <source>Optimize recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza la ricetta</translation>
     </message>
 </context>
 <context>
@@ -9147,258 +9147,258 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="178"/>
         <source>No ingredients selected yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun ingrediente ancora selezionato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
         <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona ingredienti di riferimento e suggeriti per valutare l&apos;equilibrio della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="190"/>
         <source>Protein source coverage is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca la copertura delle fonti proteiche</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="191"/>
         <source>Consider adding a protein-class ingredient such as marine, milk, or plant protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di aggiungere un ingrediente della classe proteica, come proteine marine, del latte o vegetali.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="193"/>
         <source>Binder diversity is low</source>
-        <translation type="unfinished"></translation>
+        <translation>La varietà di leganti è bassa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="194"/>
         <source>All structural support currently comes from a narrow binder set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto il supporto strutturale viene al momento da un insieme ristretto di leganti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="196"/>
         <source>Structural binder coverage is low</source>
-        <translation type="unfinished"></translation>
+        <translation>La copertura di leganti strutturali è bassa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="197"/>
         <source>Consider adding structural support from a binder category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di aggiungere supporto strutturale da una categoria di leganti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="201"/>
         <source>Soluble attraction may be limited</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;attrazione solubile potrebbe essere limitata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="202"/>
         <source>Consider adding a soluble liquid or hydrolysed attractor class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di aggiungere un liquido solubile o una classe di attrattori idrolizzati.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="204"/>
         <source>Liquid food coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>La copertura di alimenti liquidi è limitata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="205"/>
         <source>Consider adding a liquid food class to support the attraction target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di aggiungere una classe di alimenti liquidi per sostenere l&apos;obiettivo di attrazione.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="208"/>
         <source>Hookbait structure support is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il supporto alla struttura dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="209"/>
         <source>Consider adding hookbait technology materials for structure or buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di aggiungere materiali tecnici da innesco per struttura o galleggiamento.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="214"/>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="231"/>
         <source>Hydrolysate concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>La concentrazione di idrolizzati è alta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="215"/>
         <source>Consider reducing hydrolysate concentration; several selections share that class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di ridurre la concentrazione di idrolizzati; diverse selezioni appartengono a quella classe.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="217"/>
         <source>Birdfood concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>La concentrazione di pastoncino è alta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="218"/>
         <source>Consider reducing birdfood concentration; several selections share that class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di ridurre la concentrazione di pastoncino; diverse selezioni appartengono a quella classe.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="221"/>
         <source>Binder concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>La concentrazione di leganti è alta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="222"/>
         <source>Consider reducing binder concentration; structural support is clustered in one class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di ridurre la concentrazione di leganti; il supporto strutturale è concentrato in una sola classe.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="224"/>
         <source>Flavour powder concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>La concentrazione di aromi in polvere è alta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="225"/>
         <source>Consider reducing powdered flavour concentration from the same class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di ridurre la concentrazione di aromi in polvere della stessa classe.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="227"/>
         <source>Ingredient concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>La concentrazione di ingredienti è alta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="228"/>
         <source>Several selected ingredients share the same secondary category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diversi ingredienti selezionati appartengono alla stessa categoria secondaria.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="232"/>
         <source>Consider reducing hydrolysate concentration relative to the rest of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di ridurre la concentrazione di idrolizzati rispetto al resto del mix.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="235"/>
         <source>Oil-heavy profile lacks soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Al profilo ricco di olio manca attrazione solubile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="236"/>
         <source>The selection emphasises oils or high-energy materials without enough soluble attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selezione privilegia oli o materiali ad alta energia senza sufficiente attrazione solubile.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="239"/>
         <source>Protein emphasis may outpace attraction layers</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enfasi sulle proteine potrebbe superare gli strati di attrazione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="240"/>
         <source>Consider adding soluble attraction to balance a protein-heavy selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di aggiungere attrazione solubile per bilanciare una selezione ricca di proteine.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="243"/>
         <source>Cold-water profile vs oil-heavy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo per acque fredde rispetto a una selezione ricca di olio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="244"/>
         <source>Heavy oils dominate while soluble cold-water support is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli oli pesanti dominano mentre il supporto solubile per acque fredde è limitato.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="247"/>
         <source>Dense binder emphasis for cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfasi su leganti densi per il profilo per acque fredde</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="248"/>
         <source>Dense binders dominate; consider more soluble support for the cold-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominano i leganti densi; valuta più supporto solubile per il profilo per acque fredde.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="251"/>
         <source>Suitable soluble support for cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto solubile adatto al profilo per acque fredde</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="252"/>
         <source>Soluble or hydrolysed materials align with the selected cold-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>I materiali solubili o idrolizzati sono in linea con il profilo per acque fredde selezionato.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="255"/>
         <source>Energy sources present for warm-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di energia presenti per il profilo per acque calde</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="256"/>
         <source>Oil or energy materials are present alongside protein for the warm-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per il profilo per acque calde sono presenti oli o materiali energetici accanto alle proteine.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="259"/>
         <source>Shelf-life compatible preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto alla conservazione compatibile con la conservabilità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="260"/>
         <source>Preservation-related ingredients are present for the selected shelf-life target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono presenti ingredienti di conservazione per l&apos;obiettivo di conservabilità selezionato.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="263"/>
         <source>Shelf-life target lacks preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;obiettivo di conservabilità manca il supporto alla conservazione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="264"/>
         <source>Consider adding a preservation-class ingredient for the selected shelf-life target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di aggiungere un ingrediente di classe conservante per l&apos;obiettivo di conservabilità selezionato.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="266"/>
         <source>Strong marine protein profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di proteine marine forte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="267"/>
         <source>Multiple marine-class ingredients are present in the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella selezione sono presenti più ingredienti di classe marina.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="270"/>
         <source>Excellent soluble attraction coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottima copertura di attrazione solubile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="271"/>
         <source>Several soluble or hydrolysed attraction materials are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono selezionati diversi materiali di attrazione solubili o idrolizzati.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="273"/>
         <source>Balanced protein diversity</source>
-        <translation type="unfinished"></translation>
+        <translation>Varietà proteica bilanciata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="274"/>
         <source>Protein coverage spans more than one primary protein family.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copertura proteica comprende più di una famiglia proteica principale.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="276"/>
         <source>Flavour support is present</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto aromatico è presente</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="277"/>
         <source>Flavour-class ingredients are included for the selected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono inclusi ingredienti di classe aromatica per il profilo selezionato.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="279"/>
         <source>Flavour support is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto aromatico è limitato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="280"/>
         <source>Consider adding a flavour-class ingredient to match the selected flavour profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di aggiungere un ingrediente di classe aromatica in linea con il profilo aromatico selezionato.</translation>
     </message>
 </context>
 <context>
@@ -20798,7 +20798,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata trovata un&apos;ottimizzazione sicura che migliori questa ricetta.</translation>
     </message>
 </context>
 <context>
@@ -27360,205 +27360,205 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato aggiunto a %2 %3/kg, aumentando fase liquida e potenziale di attrazione.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 was removed, lowering liquid phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato rimosso, riducendo la fase liquida.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è aumentato di %2 %3/kg, aumentando sostanza secca liquida e potenziale di attrazione.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è diminuito di %2 %3/kg, riducendo la fase liquida.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato aggiunto a %2 %3/kg, sostenendo legatura e struttura proteica.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 was removed, reducing binding support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato rimosso, riducendo il supporto alla legatura.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è aumentato di %2 %3/kg, sostenendo compattezza e struttura proteica.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è diminuito di %2 %3/kg, riducendo il supporto alla legatura.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 was added at %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato aggiunto a %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 was removed, reducing cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato rimosso, riducendo il volume di cereali.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è aumentato di %2 %3/kg, aggiungendo volume di cereali.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è diminuito di %2 %3/kg, riducendo il volume di cereali.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato rimosso.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è aumentato di %2 %3/kg, alzando il livello di olio.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 decreased by %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è diminuito di %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato aggiunto a %2 %3/kg, aggiungendo supporto alla conservazione.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
         <source>%1 increased by %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è aumentato di %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="225"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ricette selezionate sono molto simili; sono state rilevate solo piccole modifiche.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine: %1 da %2% a %3%.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>protein</source>
-        <translation type="unfinished"></translation>
+        <translation>proteine</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Fat %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassi: %1 da %2% a %3%.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>fat</source>
-        <translation type="unfinished"></translation>
+        <translation>grassi</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>Fibre %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibre: %1 da %2% a %3%.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>fibre</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>increased</source>
-        <translation type="unfinished"></translation>
+        <translation>aumentate</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>diminuite</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
         <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati nutrizionali sono incompleti (%1) per alcuni ingredienti secchi, quindi quella variazione non viene mostrata.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase liquida più alta — controlla essiccazione e rischio di rilascio.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Cost per kg rose noticeably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il costo per kg è aumentato sensibilmente.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Binding fell while liquid rose — review structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>La legatura è calata mentre il liquido è aumentato — rivedi la struttura.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
         <source>Oil increase may affect shelf and leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aumento di olio può influire su conservazione e rilascio.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="338"/>
         <source>marine proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>proteine marine</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="342"/>
         <source>liquid changes</source>
-        <translation type="unfinished"></translation>
+        <translation>modifiche ai liquidi</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>cereal and bulk ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>ingredienti di cereali e di massa</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Recipe B differs mainly through %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta B differisce soprattutto per %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta B differisce soprattutto per le modifiche agli ingredienti qui sotto.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
-        <translation type="unfinished"></translation>
+        <translation>I totali della formulazione sono cambiati senza grandi variazioni nelle righe degli ingredienti.</translation>
     </message>
 </context>
 <context>
@@ -30399,7 +30399,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
@@ -32482,207 +32482,207 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte sistema di attrazione da farine marine e liquidi solubili.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="68"/>
         <source>Marine protein and meal content support feeding signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proteine e le farine marine sostengono il segnale alimentare.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="70"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buona attrazione solubile da idrolizzati, estratti o lievito.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
         <source>Solid soluble attraction and leakage profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solido profilo di attrazione solubile e rilascio.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
         <source>Protein level sits in a practical range for carp baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello proteico è in un intervallo pratico per le esche da carpa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una copertura utilizzabile del profilo amminoacidico sostiene l&apos;affidabilità nutrizionale.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
         <source>Free amino / peptide signal adds early attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il segnale di amminoacidi liberi / peptidi aggiunge attrazione iniziale.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
         <source>Structure sits within the preferred handling range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La struttura è nell&apos;intervallo di manipolazione preferito.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>La struttura è sotto l&apos;intervallo preferito per manipolazione e disgregazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
         <source>Oil level is moderate and session-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello di olio è moderato e adatto alle sessioni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
         <source>Hydration demand looks balanced for the current mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta di idratazione sembra bilanciata per il mix attuale.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
         <source>Preservation / shelf-stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>È presente un supporto alla conservazione / stabilizzazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="91"/>
         <source>Digestibility signal is supportive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il segnale di digeribilità è favorevole.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="93"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classe di galleggiamento pop-up sembra adatta al terminale obiettivo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="95"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;equilibrio strutturale del wafter sostiene un affondamento lento.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="100"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
-        <translation type="unfinished"></translation>
+        <translation>La legatura è moderata; l&apos;esca può ammorbidirsi se si aumentano i liquidi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una durezza bassa con un rilascio più alto può far disgregare l&apos;esca più rapidamente sotto carico liquido.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ritenzione di umidità dell&apos;esca finita è elevata per il profilo di essiccazione attuale.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="107"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fase liquida è alta; essiccazione e conservazione sono importanti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="111"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mix sembra secco; legatura e rullabilità potrebbero richiedere attenzione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico di olio è alto; il rilascio può rallentare in acqua più fredda.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Early soluble attraction signal looks limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il segnale di attrazione solubile iniziale sembra limitato.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il segnale proteico finito è basso per un profilo di esca alimentare.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello proteico è molto alto; bilancialo con leganti e veicoli.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stima di conservabilità indica la presenza di supporto alla stabilizzazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="126"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;umidità finale è elevata; la conservabilità dipende da essiccazione e conservazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conservabilità potrebbe richiedere supporto di conservazione o controllo dell&apos;umidità.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
         <source>Digestibility signal is below the balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il segnale di digeribilità è sotto l&apos;intervallo bilanciato.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il galleggiamento pop-up potrebbe richiedere una regolazione per una presentazione affidabile.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il bilanciamento del wafter potrebbe essere troppo galleggiante o troppo pesante per il terminale obiettivo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="141"/>
         <source>Amino quality detail is limited for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dettaglio sulla qualità amminoacidica è limitato per questa ricetta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="143"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
-        <translation type="unfinished"></translation>
+        <translation>La spiegazione amminoacidica usa una copertura del catalogo limitata — considerala indicativa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="145"/>
         <source>Amino basis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base amminoacidica: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni ingredienti del catalogo mancano dal magazzino — i punteggi usano i dati disponibili.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>popup performance</source>
-        <translation type="unfinished"></translation>
+        <translation>prestazioni pop-up</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>balance</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrio</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>qualità della ricetta</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta ottiene un buon risultato in %1 con pochi problemi pratici.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="154"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta mostra un profilo di %1 utilizzabile, con punti di forza e punti di attenzione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="156"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta ha un livello di %1 moderato — concentrati sui punti di attenzione qui sotto.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="158"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta ha margini di miglioramento in %1 — rivedi punti di forza e punti di attenzione.</translation>
     </message>
 </context>
 <context>
